@@ -1,0 +1,46 @@
+#pragma once
+
+#include "link/LinkStatus.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class SerialPortFacility;
+
+// The serial connection to the radio: opens the configured port with fixed
+// line settings, sends the probe, writes command strings and frames what
+// comes back into replies at ";".
+class TransceiverLink : public QObject
+{
+    Q_OBJECT
+public:
+    // Takes ownership of `facility`; a default one over QSerialPort when null.
+    explicit TransceiverLink(SerialPortFacility *facility = nullptr, QObject *parent = nullptr);
+    ~TransceiverLink() override;
+
+    // (Re)opens: lights unavailable, close any open port, then open the port
+    // named `portName` at the leading integer of `baudRate` (38400 when null)
+    // and send the probe "AI0;K30;OM;". A null `portName` opens nothing.
+    // A name starting with "/" is a device path, opened directly.
+    void openSerPort(const QString &portName, const QString &baudRate);
+    // Sends ASCII text unchanged; nothing when closed, empty or not ASCII.
+    void writeToTrx(const QString &commands);
+
+    bool isOpen() const;
+    LinkStatus status() const;
+
+    // The text received after the last ";".
+    QString pendingText() const;
+
+signals:
+    // One reply, without its ";", in order of arrival.
+    void replyReceived(const QString &reply);
+    void statusChanged(const LinkStatus &status);
+    // The open port's device went away; the port is closed already.
+    void portRemoved();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

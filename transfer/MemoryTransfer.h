@@ -1,0 +1,55 @@
+#pragma once
+
+#include "memory/MemoryBank.h"
+
+#include <QObject>
+#include <QString>
+
+class RadioInterface;
+
+enum class TransferOutcome {
+    Done,
+    Refused,  // a band row that cannot be stored; nothing sent
+    NoRadio,  // no port open; nothing sent, nothing changed
+    NoReply,  // the radio did not answer a query; that record left unchanged
+    LinkLost, // the port went away mid-transfer; what was done stays
+};
+
+// The command sequences that move memories between the banks and the radio.
+// Each operation runs to its end (or to a failure) before returning, pacing
+// itself with the radio's pumped waits.
+class MemoryTransfer : public QObject
+{
+    Q_OBJECT
+public:
+    MemoryTransfer(RadioInterface &radio, MemoryBank &bands, MemoryBank &groups,
+                   QObject *parent = nullptr);
+
+    TransferOutcome readAllBand(int band);
+    TransferOutcome writeAllBand(int band);
+    TransferOutcome readVfoIntoBandMem(int band, int slot);
+    TransferOutcome writeBandMem(int band, int slot);
+    TransferOutcome readGpGroup(int group);
+    TransferOutcome writeGpGroup(int group);
+    TransferOutcome writeGpMem(MemoryDataSet &record, qint64 channel);
+    TransferOutcome readVfoIntoGpMem(int group, int slot);
+
+    // The text of the last outcome, for the status bar.
+    QString lastMessage() const { return m_lastMessage; }
+
+    // Band names as the radio numbers them: 0 "160 m" .. 10 "6 m".
+    static QString bandName(int band);
+
+signals:
+    // A table should redisplay: band b is tag b + 1, group g is tag 201 + g.
+    void tableChanged(int tag);
+    // What the transfer is doing, e.g. "Reading 20 m M3", step `done` of `total`.
+    void progress(const QString &step, int done, int total);
+    void finished(TransferOutcome outcome, const QString &message);
+
+private:
+    RadioInterface &m_radio;
+    MemoryBank &m_bands;
+    MemoryBank &m_groups;
+    QString m_lastMessage;
+};
