@@ -5,14 +5,15 @@
 // What the status lights show, and why the link is not open.
 struct LinkStatus
 {
-    enum class Problem {
-        None,          // open
-        NotConfigured, // no "PortName" stored
-        NotPresent,    // no port of that name, or the device path does not exist
-        Busy,          // another program holds the port
+    enum class Problem
+    {
+        None,             // open
+        NotConfigured,    // no "PortName" stored
+        NotPresent,       // no port of that name, or the device path does not exist
+        Busy,             // another program holds the port
         PermissionDenied, // the user may not open the device (group "dialout")
-        OpenFailed,    // any other failure to open
-        Removed,       // the device went away while open
+        OpenFailed,       // any other failure to open
+        Removed,          // the device went away while open
     };
 
     bool open = false;
@@ -20,7 +21,7 @@ struct LinkStatus
     QString devicePath; // what was opened or tried
     QString ownerGroup; // the device's group, for PermissionDenied
     Problem problem = Problem::NotConfigured;
-    QString detail;     // the system's own error text, if any
+    QString detail; // the system's own error text, if any
 
     bool operator==(const LinkStatus &o) const
     {

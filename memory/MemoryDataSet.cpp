@@ -66,8 +66,8 @@ bool toInteger(const QVariant &v, qint64 *out)
 bool toReal(const QVariant &v, double *out)
 {
     bool ok = false;
-    const double d = v.metaType().id() == QMetaType::Bool ? (v.toBool() ? 1.0 : 0.0)
-                                                          : v.toDouble(&ok);
+    const double d =
+        v.metaType().id() == QMetaType::Bool ? (v.toBool() ? 1.0 : 0.0) : v.toDouble(&ok);
     if (v.metaType().id() == QMetaType::Bool)
         ok = true;
     if (ok)

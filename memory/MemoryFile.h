@@ -8,9 +8,10 @@
 
 // The three memory-file kinds: keyed archives whose root is one flat list of
 // numbers, five per record (frequencyA, modeA, split, frequencyB, modeB).
-enum class MemoryFileKind {
-    Group, // "kx1": 50 numbers, one memory group
-    AllGp, // "kx2": 500 numbers, memory groups 0..9
+enum class MemoryFileKind
+{
+    Group,   // "kx1": 50 numbers, one memory group
+    AllGp,   // "kx2": 500 numbers, memory groups 0..9
     AllBand, // "kx3": 220 numbers, bands 0..10
 };
 

@@ -24,7 +24,12 @@ public:
     static std::optional<MemoryBank> decode(const QByteArray &data, int lists, int slots,
                                             QString *error);
 
-    enum class LoadResult { Absent, Loaded, Unreadable };
+    enum class LoadResult
+    {
+        Absent,
+        Loaded,
+        Unreadable
+    };
     // The stored bank under `key`, or nothing. An unreadable value is copied
     // to unreadableKey(key) first.
     static std::optional<MemoryBank> load(QSettings &settings, const QString &key, int lists,

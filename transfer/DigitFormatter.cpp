@@ -17,8 +17,8 @@ QString DigitFormatter::format(qint64 value) const
 {
     const bool negative = value < 0;
     // Work on the unsigned magnitude so the smallest qint64 has one too.
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(value)
-                                       : static_cast<quint64>(value);
+    const quint64 magnitude =
+        negative ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
     QString digits = QString::number(magnitude);
     if (digits.size() < m_minimumDigits)
         digits.prepend(QString(m_minimumDigits - digits.size(), QLatin1Char('0')));
