@@ -1,0 +1,171 @@
+#include "memory/StoredBanks.h"
+
+#include "memory/KeyedArchive.h"
+
+#include <QMetaType>
+#include <QSettings>
+
+namespace {
+
+const QString &recordClass()
+{
+    static const QString s = QStringLiteral("MemoryDataSet");
+    return s;
+}
+
+bool isReferenceField(const QString &name)
+{
+    return name == QLatin1String("writeTrx") || name == QLatin1String("readVfo");
+}
+
+KeyedArchive::Node encodeRecord(const MemoryDataSet &r)
+{
+    KeyedArchive::Node obj = KeyedArchive::Node::object(recordClass());
+    for (const QString &name : MemoryDataSet::fieldNames()) {
+        if (isReferenceField(name)) {
+            obj.setField(name, KeyedArchive::Node()); // always the null reference
+        } else if (name == QLatin1String("split")) {
+            // An 8-bit integer, as the platform archives a BOOL property.
+            obj.setField(name, KeyedArchive::Node::integer(r.split() ? 1 : 0));
+        } else {
+            obj.setField(name, KeyedArchive::Node::number(r.valueForKey(name)));
+        }
+    }
+    return obj;
+}
+
+bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, const QString &where,
+                  QString *error)
+{
+    if (n.kind() != KeyedArchive::Node::Kind::Object || n.className() != recordClass()) {
+        *error = QStringLiteral("%1 is a %2, not a memory record.").arg(where, n.describe());
+        return false;
+    }
+    MemoryDataSet record;
+    for (const QString &name : MemoryDataSet::fieldNames()) {
+        const KeyedArchive::Node *value = n.field(name);
+        // Missing keys and null references keep the new record's value; the
+        // reference fields never carry data.
+        if (!value || value->kind() == KeyedArchive::Node::Kind::Null || isReferenceField(name))
+            continue;
+        if (!value->isNumber() || !record.setValueForKey(name, value->toVariant())) {
+            *error = QStringLiteral("%1 has a %2 as \"%3\", not a usable number.")
+                         .arg(where, value->describe(), name);
+            return false;
+        }
+    }
+    *r = record;
+    return true;
+}
+
+} // namespace
+
+QString StoredBanks::bandKey()
+{
+    return QStringLiteral("AllBandMemories");
+}
+
+QString StoredBanks::gpKey()
+{
+    return QStringLiteral("AllGpMemories");
+}
+
+QString StoredBanks::unreadableKey(const QString &key)
+{
+    return key + QLatin1String(".unreadable");
+}
+
+QByteArray StoredBanks::encode(const MemoryBank &bank)
+{
+    KeyedArchive::Node root = KeyedArchive::Node::array();
+    for (int l = 0; l < bank.listCount(); ++l) {
+        KeyedArchive::Node list = KeyedArchive::Node::array();
+        for (int s = 0; s < bank.slotCount(); ++s)
+            list.append(encodeRecord(bank.record(l, s)));
+        root.append(std::move(list));
+    }
+    return KeyedArchive::encode(root);
+}
+
+std::optional<MemoryBank> StoredBanks::decode(const QByteArray &data, int listCount, int slotCount,
+                                              QString *error)
+{
+    QString reason;
+    auto failWith = [&](const QString &r) {
+        if (error)
+            *error = r;
+        return std::optional<MemoryBank>();
+    };
+    const std::optional<KeyedArchive::Node> root = KeyedArchive::decode(data, &reason);
+    if (!root)
+        return failWith(reason);
+    if (root->kind() != KeyedArchive::Node::Kind::Array)
+        return failWith(QStringLiteral("The stored bank is a %1, not a list of memory listCount.")
+                            .arg(root->describe()));
+    if (root->count() != listCount)
+        return failWith(QStringLiteral("The stored bank has %1 listCount; %2 were expected.")
+                            .arg(root->count())
+                            .arg(listCount));
+    MemoryBank bank(listCount, slotCount);
+    for (int l = 0; l < listCount; ++l) {
+        const KeyedArchive::Node &list = root->items()[static_cast<size_t>(l)];
+        if (list.kind() != KeyedArchive::Node::Kind::Array)
+            return failWith(QStringLiteral("List %1 of the stored bank is a %2, not a list.")
+                                .arg(l)
+                                .arg(list.describe()));
+        if (list.count() != slotCount)
+            return failWith(QStringLiteral("List %1 of the stored bank has %2 records; %3 were "
+                                           "expected.")
+                                .arg(l)
+                                .arg(list.count())
+                                .arg(slotCount));
+        for (int s = 0; s < slotCount; ++s) {
+            const QString where = QStringLiteral("Record %1 of list %2").arg(s).arg(l);
+            if (!decodeRecord(list.items()[static_cast<size_t>(s)], &bank.record(l, s), where,
+                              &reason))
+                return failWith(reason);
+        }
+    }
+    return bank;
+}
+
+std::optional<MemoryBank> StoredBanks::load(QSettings &settings, const QString &key, int listCount,
+                                            int slotCount, LoadResult *result, QString *error)
+{
+    if (!settings.contains(key)) {
+        if (result)
+            *result = LoadResult::Absent;
+        return std::nullopt;
+    }
+    const QVariant value = settings.value(key);
+    QString reason;
+    std::optional<MemoryBank> bank;
+    if (value.metaType().id() == QMetaType::QByteArray)
+        bank = decode(value.toByteArray(), listCount, slotCount, &reason);
+    else
+        reason = QStringLiteral("The stored value is not data.");
+    if (bank) {
+        if (result)
+            *result = LoadResult::Loaded;
+        return bank;
+    }
+    // The caller will build an empty bank and store it under `key` at the
+    // end of the run; keep what was there so that it is not lost with it.
+    const QString keep = unreadableKey(key);
+    if (settings.value(keep) != value) {
+        settings.setValue(keep, value);
+        settings.sync();
+    }
+    if (result)
+        *result = LoadResult::Unreadable;
+    if (error)
+        *error = reason;
+    return std::nullopt;
+}
+
+bool StoredBanks::store(QSettings &settings, const QString &key, const MemoryBank &bank)
+{
+    settings.setValue(key, encode(bank));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
