@@ -7,7 +7,8 @@
 
 class RadioInterface;
 
-enum class TransferOutcome {
+enum class TransferOutcome
+{
     Done,
     Refused,  // a band row that cannot be stored; nothing sent
     NoRadio,  // no port open; nothing sent, nothing changed
@@ -48,6 +49,29 @@ signals:
     void finished(TransferOutcome outcome, const QString &message);
 
 private:
+    // How one general-purpose store ended.
+    enum class GpStore
+    {
+        Stored,
+        Emptied, // not storable: turned into the empty form
+        Lost,
+    };
+
+    // Both return false when the link has gone; the operation then stops.
+    bool sendCommand(const QString &commands);
+    bool pause(double seconds);
+    bool sendBandFormVfoCommands(const MemoryDataSet &record);
+    bool sendGpFormVfoCommands(const MemoryDataSet &record);
+    bool storeIntoQuickMemory(int slot, double kx3Wait, double k3Wait);
+    bool sendOpeningKeys();
+    GpStore storeGpMem(MemoryDataSet &record, qint64 channel);
+    void copySnapshot(MemoryDataSet &record) const;
+
+    TransferOutcome finish(TransferOutcome outcome, const QString &message);
+    TransferOutcome noRadio();
+    TransferOutcome linkLost();
+    TransferOutcome noSuchMemory();
+
     RadioInterface &m_radio;
     MemoryBank &m_bands;
     MemoryBank &m_groups;
