@@ -1,0 +1,104 @@
+#pragma once
+
+#include "VirtualClock.h"
+#include "link/ReplyParser.h"
+#include "transfer/RadioInterface.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+// A K3/KX3 seen through the RadioInterface, on a virtual clock: it keeps
+// every command string sent with the virtual time it was sent at, acts on
+// the commands a transfer uses (band change, memory recall, VFO settings,
+// queries) and answers queries the way the radio does. As on the real line,
+// answers reach the parser only during the next wait.
+class ScriptedRadio : public RadioInterface
+{
+public:
+    enum class Model
+    {
+        K3,
+        KX3
+    };
+
+    // What one VFO pair, or one memory, holds, in the radio's own codes:
+    // MD codes 1..9 and the DATA sub-mode 0..3.
+    struct Contents
+    {
+        qint64 aHz = 0;
+        qint64 bHz = 0;
+        int aMode = 3;
+        int bMode = 3;
+        int dataSubMode = 0;
+        bool split = false;
+    };
+
+    struct Sent
+    {
+        double time;
+        QString text;
+    };
+
+    explicit ScriptedRadio(VirtualClock &clock);
+
+    bool isConnected() const override { return m_connected; }
+    void send(const QString &commands) override;
+    bool wait(double seconds) override;
+    const RadioSnapshot &snapshot() const override { return m_parser.snapshot(); }
+
+    // --- Scripting --------------------------------------------------------
+    void setConnected(bool connected) { m_connected = connected; }
+    // Parses the option report of that model, as the link does on opening.
+    void identifyAs(Model model);
+    // No answers at all, or none from wait `n` + 1 on (waits count from 1).
+    void setSilent(bool silent) { m_silent = silent; }
+    void goSilentAfterWaits(int n) { m_silentAfter = n; }
+    // The device goes away during wait `n`: that wait returns false.
+    void loseLinkDuringWait(int n) { m_loseDuring = n; }
+    // The port closes just after wait `n`, which itself ends normally.
+    void closePortAfterWait(int n) { m_closeAfter = n; }
+    // A reply the radio sends of its own accord, parsed during wait `n`.
+    void replyDuringWait(int n, const QString &reply) { m_unsolicited[n].append(reply); }
+
+    // A channel never set answers its recall's DB query with "NOT SET".
+    void setChannel(int channel, const Contents &contents) { m_channels.insert(channel, contents); }
+    void setVfos(const Contents &contents);
+    const Contents &vfos() const { return m_vfos; }
+    int band() const { return m_band; }
+
+    // --- Observation ------------------------------------------------------
+    const QList<Sent> &sent() const { return m_sent; }
+    QStringList commands() const;
+    // "1.200 MC120;": time to the millisecond, so float sums compare equal.
+    QStringList timedLog() const;
+    int waits() const { return m_waitCount; }
+    // Waits asked for after the link had gone; a transfer should make none.
+    int waitsWhileClosed() const { return m_waitsWhileClosed; }
+
+    ReplyParser &parser() { return m_parser; }
+
+private:
+    void handle(const QString &command);
+    void reply(const QString &text) { m_pending.append(text); }
+
+    VirtualClock &m_clock;
+    ReplyParser m_parser;
+    Model m_model = Model::K3;
+    bool m_connected = true;
+    bool m_silent = false;
+    int m_silentAfter = -1;
+    int m_loseDuring = -1;
+    int m_closeAfter = -1;
+    QHash<int, QStringList> m_unsolicited;
+
+    QHash<int, Contents> m_channels;
+    Contents m_vfos;
+    int m_band = 0;
+    bool m_showsEmptyChannel = false;
+
+    QStringList m_pending;
+    QList<Sent> m_sent;
+    int m_waitCount = 0;
+    int m_waitsWhileClosed = 0;
+};
