@@ -26,12 +26,18 @@ public:
     void openSerPort(const QString &portName, const QString &baudRate);
     // Sends ASCII text unchanged; nothing when closed, empty or not ASCII.
     void writeToTrx(const QString &commands);
+    // New serial devices were connected: reopens with the last name and
+    // baud rate unless the port is open.
+    void serialPortsAdded();
 
     bool isOpen() const;
     LinkStatus status() const;
 
     // The text received after the last ";".
     QString pendingText() const;
+
+    // The facility in use, still owned by the link.
+    SerialPortFacility *facility() const;
 
 signals:
     // One reply, without its ";", in order of arrival.

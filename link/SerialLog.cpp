@@ -1,0 +1,4 @@
+#include "link/SerialLog.h"
+
+// Debug messages are disabled unless a logging rule asks for them.
+Q_LOGGING_CATEGORY(lcSerial, "memdeck.serial", QtInfoMsg)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "link/LinkStatus.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QSerialPort;
+
+// One serial port as the system lists it.
+struct SerialPortEntry
+{
+    QString name;        // QSerialPortInfo::portName(), e.g. "ttyUSB0"
+    QString devicePath;  // e.g. "/dev/ttyUSB0"
+    QString description; // for a tool tip; may be empty
+};
+
+// The platform's serial ports, one open at a time. Everything is delivered
+// on the thread that owns the facility (the main thread). Virtual so tests
+// can list ports of their own or stand in for the device.
+class SerialPortFacility : public QObject
+{
+    Q_OBJECT
+public:
+    struct OpenOutcome
+    {
+        LinkStatus::Problem problem = LinkStatus::Problem::OpenFailed;
+        QString detail;     // the system's error text
+        QString ownerGroup; // the device's group, for PermissionDenied
+        bool ok() const { return problem == LinkStatus::Problem::None; }
+    };
+
+    explicit SerialPortFacility(QObject *parent = nullptr);
+    ~SerialPortFacility() override;
+
+    // The ports present, sorted by name so the order is stable.
+    virtual QList<SerialPortEntry> availablePorts() const;
+
+    // Closes any open port, then opens `devicePath` at `baudRate`, 8N1,
+    // every flow control off, raw, exclusively, and de-asserts RTS and DTR.
+    virtual OpenOutcome open(const QString &devicePath, qint32 baudRate);
+    virtual void close();
+    virtual bool isOpen() const;
+    virtual QString openPath() const;
+    // Blocks until the driver has taken every byte; a write error ends the
+    // write. Returns whether all bytes went out.
+    virtual bool write(const QByteArray &bytes);
+
+signals:
+    void dataReceived(const QByteArray &chunk);
+    // Any error the port reports, removal included; informational only.
+    void errorOccurred(const QString &text);
+    // The open port's device went away; the port is already closed.
+    void deviceRemoved();
+
+private:
+    void onError(int error);
+    void dropOutput();
+
+    QSerialPort *m_port;
+};

@@ -1,0 +1,146 @@
+#include "link/TransceiverLink.h"
+
+#include "link/ReplyFramer.h"
+#include "link/ReplyParser.h"
+#include "link/SerialPortFacility.h"
+
+namespace {
+
+constexpr qint32 defaultBaudRate = 38400;
+const char probe[] = "AI0;K30;OM;";
+
+qint32 baudFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return defaultBaudRate;
+    const qint64 n = ReplyParser::numberAt(text, 0);
+    // Zero would hang the line up; nonsense gets the radio's default.
+    if (n <= 0 || n > std::numeric_limits<qint32>::max())
+        return defaultBaudRate;
+    return qint32(n);
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct TransceiverLink::Private
+{
+    std::unique_ptr<SerialPortFacility> facility;
+    ReplyFramer framer;
+    LinkStatus status;
+    QString portName;
+    QString baudRate;
+};
+
+TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>())
+{
+    d->facility.reset(facility ? facility : new SerialPortFacility);
+    // The link owns the facility through the unique_ptr, not as a QObject child.
+    d->facility->setParent(nullptr);
+
+    connect(d->facility.get(), &SerialPortFacility::dataReceived, this,
+            [this](const QByteArray &chunk) {
+                d->framer.feed(chunk,
+                               [this](QStringView reply) { emit replyReceived(reply.toString()); });
+            });
+    connect(d->facility.get(), &SerialPortFacility::deviceRemoved, this, [this] {
+        d->status.open = false;
+        d->status.problem = LinkStatus::Problem::Removed;
+        d->status.detail.clear();
+        emit statusChanged(d->status);
+        emit portRemoved();
+    });
+}
+
+TransceiverLink::~TransceiverLink() = default;
+
+void TransceiverLink::openSerPort(const QString &portName, const QString &baudRate)
+{
+    d->portName = portName;
+    d->baudRate = baudRate;
+
+    // The lights go out first, whatever follows.
+    LinkStatus status;
+    status.portName = portName;
+    status.problem =
+        portName.isEmpty() ? LinkStatus::Problem::NotConfigured : LinkStatus::Problem::NotPresent;
+    d->status = status;
+    emit statusChanged(status);
+
+    if (d->facility->isOpen())
+        d->facility->close();
+    if (portName.isEmpty())
+        return;
+
+    // A path names its device directly: pseudo-terminals are never listed.
+    QString devicePath;
+    if (portName.startsWith(u'/')) {
+        devicePath = portName;
+    } else {
+        const auto ports = d->facility->availablePorts();
+        for (const SerialPortEntry &port : ports) {
+            if (port.name == portName) {
+                devicePath = port.devicePath;
+                break;
+            }
+        }
+        if (devicePath.isEmpty())
+            return;
+    }
+    status.devicePath = devicePath;
+
+    const SerialPortFacility::OpenOutcome outcome =
+        d->facility->open(devicePath, baudFromText(baudRate));
+    status.problem = outcome.problem;
+    status.detail = outcome.detail;
+    status.ownerGroup = outcome.ownerGroup;
+    status.open = outcome.ok();
+    if (!(status == d->status)) {
+        d->status = status;
+        emit statusChanged(status);
+    }
+    if (status.open)
+        writeToTrx(QLatin1String(probe));
+}
+
+void TransceiverLink::serialPortsAdded()
+{
+    if (!isOpen())
+        openSerPort(d->portName, d->baudRate);
+}
+
+void TransceiverLink::writeToTrx(const QString &commands)
+{
+    if (commands.isEmpty() || !isAscii(commands) || !d->facility->isOpen())
+        return;
+    d->facility->write(commands.toLatin1());
+}
+
+bool TransceiverLink::isOpen() const
+{
+    return d->facility->isOpen();
+}
+
+LinkStatus TransceiverLink::status() const
+{
+    return d->status;
+}
+
+QString TransceiverLink::pendingText() const
+{
+    return d->framer.pending();
+}
+
+SerialPortFacility *TransceiverLink::facility() const
+{
+    return d->facility.get();
+}
