@@ -1,7 +1,265 @@
+#include "ArchiveFixtures.h"
+#include "memory/KeyedArchive.h"
+#include "memory/MemoryFile.h"
+#include "memory/StoredBanks.h"
+
+#include <QFile>
 #include <QtTest>
-class T : public QObject
+
+using namespace fixtures;
+using Node = KeyedArchive::Node;
+
+class TestKeyedArchive : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void writerLayout();
+    void readerAccepts_data();
+    void readerAccepts();
+    void readerRefuses_data();
+    void readerRefuses();
+    void appleArchivesAreRefusedAsMemoryData_data();
+    void appleArchivesAreRefusedAsMemoryData();
 };
-QTEST_GUILESS_MAIN(T)
+
+static PlistValue mutableArrayClass()
+{
+    return classDict(
+        {QStringLiteral("NSMutableArray"), QStringLiteral("NSArray"), QStringLiteral("NSObject")});
+}
+
+void TestKeyedArchive::writerLayout()
+{
+    Node root = Node::array();
+    root.append(Node::real(1.5));
+    root.append(Node::integer(-1));
+    root.append(Node::boolean(true));
+    root.append(Node::real(1.5));
+    Node rec = Node::object(QStringLiteral("MemoryDataSet"));
+    rec.setField(QStringLiteral("modeA"), Node::integer(3));
+    rec.setField(QStringLiteral("writeTrx"), Node());
+    root.append(rec);
+
+    QString error;
+    const auto top = BinaryPlist::read(KeyedArchive::encode(root), &error);
+    QVERIFY2(top, qPrintable(error));
+    QCOMPARE(*top->value(QStringLiteral("$archiver")), str("NSKeyedArchiver"));
+    QCOMPARE(*top->value(QStringLiteral("$version")), PlistValue::integer(100000));
+    QCOMPARE(*top->value(QStringLiteral("$top"))->value(QStringLiteral("root")),
+             PlistValue::uid(1));
+
+    // The expected table: the array before its members, each distinct number
+    // once, classes after the members that first use them.
+    PlistValue members = PlistValue::array();
+    for (quint64 u : {2, 3, 4, 2, 5})
+        members.append(PlistValue::uid(u));
+    PlistValue array = PlistValue::dict();
+    array.insert(QStringLiteral("NS.objects"), members);
+    array.insert(QStringLiteral("$class"), PlistValue::uid(8));
+    PlistValue record = PlistValue::dict();
+    record.insert(QStringLiteral("modeA"), PlistValue::uid(6));
+    record.insert(QStringLiteral("writeTrx"), PlistValue::uid(0));
+    record.insert(QStringLiteral("$class"), PlistValue::uid(7));
+    PlistValue objects = PlistValue::array();
+    for (const PlistValue &v :
+         {str("$null"), array, PlistValue::real(1.5), PlistValue::integer(-1),
+          PlistValue::boolean(true), record, PlistValue::integer(3),
+          classDict({QStringLiteral("MemoryDataSet"), QStringLiteral("NSObject")}),
+          mutableArrayClass()})
+        objects.append(v);
+    QCOMPARE(*top->value(QStringLiteral("$objects")), objects);
+}
+
+void TestKeyedArchive::readerAccepts_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("expected"); // a compact rendering of the root
+
+    QTest::newRow("NSMutableArray")
+        << keyedArchive({arrayObject({PlistValue::uid(3), PlistValue::uid(4)}, 2),
+                         mutableArrayClass(), PlistValue::real(7.5), PlistValue::integer(-2)})
+        << QStringLiteral("NSMutableArray[r7.5,i-2]");
+    QTest::newRow("NSArray, class without chain")
+        << keyedArchive({arrayObject({PlistValue::uid(3)}, 2),
+                         [] {
+                             PlistValue c = PlistValue::dict();
+                             c.insert(QStringLiteral("$classname"), str("NSArray"));
+                             return c;
+                         }(),
+                         PlistValue::boolean(true)})
+        << QStringLiteral("NSArray[b1]");
+    QTest::newRow("shared entries and an orphan")
+        << keyedArchive(
+               {arrayObject({PlistValue::uid(3), PlistValue::uid(3), PlistValue::uid(0)}, 2),
+                mutableArrayClass(), PlistValue::integer(9), str("nobody refers here")})
+        << QStringLiteral("NSMutableArray[i9,i9,null]");
+    PlistValue inlineRecord = PlistValue::dict();
+    inlineRecord.insert(QStringLiteral("a"), PlistValue::integer(5));
+    inlineRecord.insert(QStringLiteral("b"), PlistValue::real(-0.5));
+    inlineRecord.insert(QStringLiteral("c"), PlistValue::uid(3));
+    inlineRecord.insert(QStringLiteral("$class"), PlistValue::uid(2));
+    QTest::newRow("inline values")
+        << keyedArchive({inlineRecord,
+                         classDict({QStringLiteral("MemoryDataSet"), QStringLiteral("NSObject")}),
+                         PlistValue::boolean(false)})
+        << QStringLiteral("MemoryDataSet{a=i5,b=r-0.5,c=b0}");
+    QTest::newRow("null root") << keyedArchive({}, 0) << QStringLiteral("null");
+}
+
+static QString render(const Node &n)
+{
+    switch (n.kind()) {
+    case Node::Kind::Null:
+        return QStringLiteral("null");
+    case Node::Kind::Integer:
+        return QLatin1Char('i') + QString::number(n.toVariant().toLongLong());
+    case Node::Kind::Real:
+        return QLatin1Char('r') + QString::number(n.toVariant().toDouble());
+    case Node::Kind::Bool:
+        return QLatin1Char('b') + QString::number(n.toVariant().toBool() ? 1 : 0);
+    case Node::Kind::String:
+        return QLatin1Char('"') + n.toString() + QLatin1Char('"');
+    case Node::Kind::Data:
+        return QStringLiteral("data");
+    case Node::Kind::Array: {
+        QStringList parts;
+        for (const Node &m : n.items())
+            parts << render(m);
+        return n.className() + QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    case Node::Kind::Object: {
+        QStringList parts;
+        for (size_t i = 0; i < n.keys().size(); ++i)
+            parts << n.keys()[i] + QLatin1Char('=') + render(n.items()[i]);
+        return n.className() + QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    }
+    return QString();
+}
+
+void TestKeyedArchive::readerAccepts()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, expected);
+    QString error;
+    const auto root = KeyedArchive::decode(data, &error);
+    QVERIFY2(root, qPrintable(error));
+    QCOMPARE(render(*root), expected);
+}
+
+void TestKeyedArchive::readerRefuses_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("reason");
+
+    const PlistValue cls = mutableArrayClass();
+    const auto top = [](const char *archiver, qint64 version, const char *null) {
+        PlistValue objects = PlistValue::array();
+        objects.append(str(null));
+        PlistValue t = PlistValue::dict();
+        t.insert(QStringLiteral("root"), PlistValue::uid(0));
+        PlistValue a = PlistValue::dict();
+        a.insert(QStringLiteral("$version"), PlistValue::integer(version));
+        a.insert(QStringLiteral("$archiver"), str(archiver));
+        a.insert(QStringLiteral("$top"), t);
+        a.insert(QStringLiteral("$objects"), objects);
+        return BinaryPlist::write(a);
+    };
+    QTest::newRow("not a plist") << QByteArray("hello") << QStringLiteral("property list");
+    QTest::newRow("plain plist") << BinaryPlist::write(PlistValue::array())
+                                 << QStringLiteral("not a keyed archive");
+    QTest::newRow("other archiver")
+        << top("NSArchiver", 100000, "$null") << QStringLiteral("not a keyed archive");
+    QTest::newRow("other version")
+        << top("NSKeyedArchiver", 99999, "$null") << QStringLiteral("version");
+    QTest::newRow("no $null") << top("NSKeyedArchiver", 100000, "null")
+                              << QStringLiteral("object table");
+    QTest::newRow("reference out of range")
+        << keyedArchive({arrayObject({PlistValue::uid(40)}, 2), cls})
+        << QStringLiteral("does not exist");
+    QTest::newRow("root out of range") << keyedArchive({}, 7) << QStringLiteral("does not exist");
+    QTest::newRow("cycle") << keyedArchive({arrayObject({PlistValue::uid(1)}, 2), cls})
+                           << QStringLiteral("cycle");
+    QTest::newRow("two-step cycle") << keyedArchive({arrayObject({PlistValue::uid(3)}, 2), cls,
+                                                     arrayObject({PlistValue::uid(1)}, 2)})
+                                    << QStringLiteral("cycle");
+    QTest::newRow("class out of range")
+        << keyedArchive({arrayObject({}, 9)}) << QStringLiteral("no valid class");
+    PlistValue noClass = PlistValue::dict();
+    noClass.insert(QStringLiteral("x"), PlistValue::integer(1));
+    QTest::newRow("object without class")
+        << keyedArchive({noClass}) << QStringLiteral("no valid class");
+    PlistValue badName = PlistValue::dict();
+    badName.insert(QStringLiteral("$classname"), PlistValue::integer(4));
+    QTest::newRow("class name not a string")
+        << keyedArchive({arrayObject({}, 2), badName}) << QStringLiteral("without a name");
+    PlistValue badChain = PlistValue::dict();
+    badChain.insert(QStringLiteral("$classname"), str("NSArray"));
+    badChain.insert(QStringLiteral("$classes"), str("NSArray"));
+    QTest::newRow("class chain not a list")
+        << keyedArchive({arrayObject({}, 2), badChain}) << QStringLiteral("class chain");
+    PlistValue noMembers = PlistValue::dict();
+    noMembers.insert(QStringLiteral("$class"), PlistValue::uid(2));
+    QTest::newRow("array without members")
+        << keyedArchive({noMembers, cls}) << QStringLiteral("no member list");
+    QTest::newRow("reference to a reference")
+        << keyedArchive({PlistValue::uid(1)}) << QStringLiteral("bare reference");
+    // Entries: 1 array -> 3 -> 4 ... each one level deeper.
+    QList<PlistValue> chain{arrayObject({PlistValue::uid(3)}, 2), cls};
+    for (int i = 0; i < 40; ++i)
+        chain << arrayObject({PlistValue::uid(static_cast<quint64>(i + 4))}, 2);
+    chain << PlistValue::integer(1);
+    QTest::newRow("deep nesting") << keyedArchive(chain) << QStringLiteral("nested too deeply");
+}
+
+void TestKeyedArchive::readerRefuses()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, reason);
+    QString error;
+    QVERIFY(!KeyedArchive::decode(data, &error));
+    QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+}
+
+void TestKeyedArchive::appleArchivesAreRefusedAsMemoryData_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &n : appleFixtureNames())
+        QTest::newRow(qPrintable(n)) << n;
+}
+
+void TestKeyedArchive::appleArchivesAreRefusedAsMemoryData()
+{
+    QFETCH(QString, name);
+    QFile f(apple(name.toLatin1().constData()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+
+    // Every container is a sound property list; what differs is the graph.
+    QString error;
+    QVERIFY2(BinaryPlist::read(data, &error), qPrintable(error));
+    const auto root = KeyedArchive::decode(data, &error);
+    if (name.startsWith(QLatin1String("broken-")) ||
+        name == QLatin1String("objc-circularReference.plist"))
+        QVERIFY(!root);
+    if (name == QLatin1String("objc-circularReference.plist"))
+        QVERIFY2(error.contains(QLatin1String("cycle")), qPrintable(error));
+
+    for (MemoryFileKind kind :
+         {MemoryFileKind::Group, MemoryFileKind::AllGp, MemoryFileKind::AllBand}) {
+        QString reason;
+        QVariantList numbers;
+        QVERIFY(!MemoryFile::decode(kind, data, &numbers, &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(numbers.isEmpty());
+    }
+    for (auto [lists, slotCount] : {std::pair{11, 4}, std::pair{11, 10}}) {
+        QString reason;
+        QVERIFY(!StoredBanks::decode(data, lists, slotCount, &reason));
+        QVERIFY(!reason.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestKeyedArchive)
 #include "test_keyed_archive.moc"
