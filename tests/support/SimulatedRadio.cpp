@@ -1,0 +1,376 @@
+#include "SimulatedRadio.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+const qint64 bandFrequencies[SimulatedRadio::BandCount] = {1830000,  3550000,  5357000,  7030000,
+                                                           10120000, 14060000, 18086000, 21060000,
+                                                           24906000, 28060000, 50100000};
+
+// Every mode code the radio knows.
+bool isModeCode(qint64 n)
+{
+    return n >= 1 && n <= 9 && n != 8;
+}
+
+// The digits after a command's letters, or -1 when there are none or
+// something else follows.
+qint64 argument(const QByteArray &command, qsizetype letters)
+{
+    const QByteArray digits = command.mid(letters);
+    if (digits.isEmpty())
+        return -1;
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+QByteArray number(qint64 n, int width)
+{
+    return QByteArray::number(n).rightJustified(width, '0');
+}
+
+} // namespace
+
+bool SimulatedRadio::VfoState::operator==(const VfoState &o) const
+{
+    return frequencyA == o.frequencyA && frequencyB == o.frequencyB && modeA == o.modeA &&
+           modeB == o.modeB && dataSubMode == o.dataSubMode && split == o.split;
+}
+
+SimulatedRadio::SimulatedRadio(Model model, QObject *parent) : QObject(parent), m_model(model)
+{
+    for (int b = 0; b < BandCount; ++b) {
+        m_bandVfos[b].frequencyA = bandFrequencies[b];
+        m_bandVfos[b].frequencyB = bandFrequencies[b];
+    }
+    m_vfos = m_bandVfos[m_band];
+
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
+        m_master = m_slave = -1;
+        return;
+    }
+    m_devicePath = QString::fromLocal8Bit(name);
+    // Raw both ways until the link sets its own line settings. The slave
+    // stays open here so the pty lives on while the link closes and reopens.
+    termios tio;
+    if (::tcgetattr(m_slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slave, TCSANOW, &tio);
+    }
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SimulatedRadio::readMaster);
+    m_replyTimer = new QTimer(this);
+    m_replyTimer->setSingleShot(true);
+    m_replyTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_replyTimer, &QTimer::timeout, this, &SimulatedRadio::flushDue);
+}
+
+SimulatedRadio::~SimulatedRadio()
+{
+    unplug();
+}
+
+QString SimulatedRadio::optionReport() const
+{
+    if (!m_optionReport.isEmpty())
+        return m_optionReport;
+    return m_model == Model::KX3 ? QStringLiteral(" APF---TB--02")
+                                 : QStringLiteral(" AP-S-F-L----");
+}
+
+SimulatedRadio::Channel SimulatedRadio::channel(int n) const
+{
+    return n >= 0 && n < ChannelCount ? m_channels[n] : Channel();
+}
+
+void SimulatedRadio::setChannel(int n, const Channel &channel)
+{
+    if (n >= 0 && n < ChannelCount)
+        m_channels[n] = channel;
+}
+
+void SimulatedRadio::setBand(int band)
+{
+    if (band >= 0 && band < BandCount)
+        m_band = band;
+}
+
+void SimulatedRadio::sendRaw(const QByteArray &bytes)
+{
+    if (m_master >= 0)
+        (void)::write(m_master, bytes.constData(), size_t(bytes.size()));
+}
+
+void SimulatedRadio::unplug()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    m_pending.clear();
+    if (m_replyTimer)
+        m_replyTimer->stop();
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = m_slave = -1;
+}
+
+termios SimulatedRadio::lineSettings() const
+{
+    termios tio = {};
+    if (m_slave >= 0)
+        ::tcgetattr(m_slave, &tio);
+    return tio;
+}
+
+int SimulatedRadio::lineBaudRate() const
+{
+    const termios tio = lineSettings();
+    switch (::cfgetospeed(&tio)) {
+    case B4800:
+        return 4800;
+    case B9600:
+        return 9600;
+    case B19200:
+        return 19200;
+    case B38400:
+        return 38400;
+    case B57600:
+        return 57600;
+    case B115200:
+        return 115200;
+    default:
+        return 0;
+    }
+}
+
+void SimulatedRadio::readMaster()
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        m_input.append(buffer, n);
+    }
+    qsizetype sep;
+    while ((sep = m_input.indexOf(';')) >= 0) {
+        const QByteArray command = m_input.left(sep);
+        m_input.remove(0, sep + 1);
+        m_log.append(QString::fromLatin1(command) + u';');
+        emit commandReceived(m_log.constLast());
+        handle(command.toUpper());
+    }
+}
+
+void SimulatedRadio::reply(const QByteArray &text)
+{
+    if (m_silent || m_master < 0)
+        return;
+    m_pending.append({QDeadlineTimer(m_replyDelayMs, Qt::PreciseTimer), text + ';'});
+    flushDue();
+}
+
+void SimulatedRadio::flushDue()
+{
+    while (!m_pending.isEmpty() && m_pending.constFirst().due.hasExpired()) {
+        sendRaw(m_pending.constFirst().bytes);
+        m_pending.removeFirst();
+    }
+    if (!m_pending.isEmpty() && !m_replyTimer->isActive())
+        m_replyTimer->start(int(m_pending.constFirst().due.remainingTime()));
+}
+
+void SimulatedRadio::handle(const QByteArray &command)
+{
+    if (command.startsWith("SWT") || command.startsWith("SWH")) {
+        // Key presses have no reply, taken or not.
+        handleKey(command);
+        return;
+    }
+    auto is = [&command](const char *letters) { return command.startsWith(letters); };
+
+    if (is("FA") || is("FB")) {
+        qint64 &f = command.at(1) == 'A' ? m_vfos.frequencyA : m_vfos.frequencyB;
+        if (command.size() == 2) {
+            reply(command + number(f, 11));
+            return;
+        }
+        const qint64 n = argument(command, 2);
+        if (n >= 0) {
+            f = n;
+            touchVfos();
+            return;
+        }
+    } else if (is("MD$") || is("MD")) {
+        const bool b = is("MD$");
+        const qsizetype letters = b ? 3 : 2;
+        int &mode = b ? m_vfos.modeB : m_vfos.modeA;
+        if (command.size() == letters) {
+            reply(command + QByteArray::number(mode));
+            return;
+        }
+        const qint64 n = argument(command, letters);
+        if (command.size() == letters + 1 && isModeCode(n)) {
+            mode = int(n);
+            touchVfos();
+            return;
+        }
+    } else if (is("DT")) {
+        if (command.size() == 2) {
+            reply("DT" + QByteArray::number(m_vfos.dataSubMode));
+            return;
+        }
+        const qint64 n = argument(command, 2);
+        if (command.size() == 3 && n >= 0 && n <= 3) {
+            m_vfos.dataSubMode = int(n);
+            touchVfos();
+            return;
+        }
+    } else if (is("FT") || is("FR")) {
+        const bool ft = is("FT");
+        if (command.size() == 2) {
+            reply(command + (ft ? QByteArray(m_vfos.split ? "1" : "0") : QByteArray("0")));
+            return;
+        }
+        const qint64 n = argument(command, 2);
+        if (command.size() == 3 && (n == 0 || n == 1)) {
+            // FT1 transmits on VFO B; FR0 receives on A, which ends split.
+            if (ft)
+                m_vfos.split = n == 1;
+            else if (n == 0)
+                m_vfos.split = false;
+            touchVfos();
+            return;
+        }
+    } else if (command == "DB") {
+        if (m_notSetShown) {
+            reply("DBNOT SET");
+        } else {
+            const qint64 f = m_vfos.frequencyB;
+            reply("DB" + QByteArray::number(f / 1000000).rightJustified(3, ' ') + '.' +
+                  number(f / 1000 % 1000, 3) + '.' + number(f / 10 % 100, 2));
+        }
+        return;
+    } else if (command == "OM") {
+        reply("OM" + optionReport().toLatin1());
+        return;
+    } else if (is("BN")) {
+        if (command.size() == 2) {
+            reply("BN" + number(m_band, 2));
+            return;
+        }
+        const qint64 n = argument(command, 2);
+        if (command.size() == 4 && n >= 0 && n < BandCount) {
+            changeBand(int(n));
+            return;
+        }
+    } else if (is("MC")) {
+        if (command.size() == 2) {
+            reply("MC" + number(qMax(m_recalled, 0), 3));
+            return;
+        }
+        const qint64 n = argument(command, 2);
+        if (command.size() == 5 && n >= 0 && n < ChannelCount) {
+            m_recalled = int(n);
+            if (n >= 100)
+                changeBand(int(n - 100) / 4);
+            const Channel &c = m_channels[n];
+            if (c.empty) {
+                // The radio keeps its VFOs and shows the channel as unset.
+                m_notSetShown = true;
+            } else {
+                m_vfos = c.vfos;
+                m_notSetShown = false;
+            }
+            m_keyState = KeyState::Idle;
+            return;
+        }
+        // An invalid number is ignored without a word.
+        if (n >= 0)
+            return;
+    } else if (is("AI") || is("K3")) {
+        int &value = is("AI") ? m_autoInfo : m_commandMode;
+        if (command.size() == 2) {
+            reply(command + QByteArray::number(value));
+            return;
+        }
+        const qint64 n = argument(command, 2);
+        if (command.size() == 3 && n >= 0 && n <= (is("AI") ? 2 : 1)) {
+            value = int(n);
+            return;
+        }
+    }
+    reply("?");
+}
+
+bool SimulatedRadio::handleKey(const QByteArray &command)
+{
+    const bool kx3 = m_model == Model::KX3;
+    const QByteArray storeKey = kx3 ? "SWH41" : "SWT15";
+    const QByteArray clearKey = kx3 ? "SWT35" : "SWT53";
+    const QList<QByteArray> slotKeys = kx3 ? QList<QByteArray>{"SWT19", "SWT27", "SWT20", "SWT28"}
+                                           : QList<QByteArray>{"SWT21", "SWT31", "SWT35", "SWT39"};
+
+    switch (m_keyState) {
+    case KeyState::Idle:
+        if (command == storeKey) {
+            m_keyState = KeyState::Armed;
+            return true;
+        }
+        return false;
+    case KeyState::Armed: {
+        m_keyState = KeyState::Idle;
+        const qsizetype slot = slotKeys.indexOf(command);
+        if (slot >= 0) {
+            storeInto(quickChannel(m_band, int(slot)));
+            return true;
+        }
+        if (command == storeKey) {
+            storeInto(m_recalled);
+            return true;
+        }
+        if (command == clearKey) {
+            if (m_recalled >= 0)
+                m_channels[m_recalled] = Channel();
+            m_keyState = KeyState::AfterClear;
+            return true;
+        }
+        return false;
+    }
+    case KeyState::AfterClear:
+        m_keyState = KeyState::Idle;
+        return command == (kx3 ? QByteArray("SWT08") : QByteArray("SWT37")) ||
+               (kx3 && command == "SWH08");
+    }
+    return false;
+}
+
+void SimulatedRadio::storeInto(int channel)
+{
+    if (channel < 0 || channel >= ChannelCount)
+        return;
+    m_channels[channel] = Channel::stored(m_vfos);
+    m_notSetShown = false;
+}
+
+void SimulatedRadio::changeBand(int band)
+{
+    if (band == m_band)
+        return;
+    m_bandVfos[m_band] = m_vfos;
+    m_band = band;
+    m_vfos = m_bandVfos[band];
+    m_notSetShown = false;
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <termios.h>
+
+class QSocketNotifier;
+class QTimer;
+
+// A K3 or KX3 at the far end of a pseudo-terminal, for tests that go
+// through the real serial port. Runs on the thread that creates it, off the
+// event loop, so it answers only while that thread pumps events (for
+// example inside a pumped wait).
+//
+// Answers the queries FA FB MD MD$ DT FT FR DB OM BN MC AI K3 with the
+// radio's reply forms, takes the setting commands FAn FBn MDn MD$n DTn FT1
+// FT0 FR0 BNnn MCnnn AIn K3n, and emulates the key codes that store memories:
+//   K3:  SWT15 (V>M) then SWT21/31/35/39 stores the VFOs into M1..M4 of the
+//        current band; SWT15 SWT53 SWT37 erases the recalled channel;
+//        SWT15 SWT15 stores the VFOs into the recalled channel.
+//   KX3: SWH41 (STORE) then SWT19/27/20/28 for M1..M4; SWH41 SWT35 SWT08
+//        erases the recalled channel; SWH41 SWH41 stores into it.
+// Anything else gets "?;". Commands are taken in any case, answered in
+// upper case.
+class SimulatedRadio : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Model
+    {
+        K3,
+        KX3
+    };
+
+    // Radio mode codes: 1 LSB, 2 USB, 3 CW, 4 FM, 5 AM, 6 DATA, 7 CW-REV,
+    // 9 DATA-REV; data sub-mode 0..3 (DT).
+    struct VfoState
+    {
+        qint64 frequencyA = 14060000; // Hz
+        qint64 frequencyB = 14060000;
+        int modeA = 3;
+        int modeB = 3;
+        int dataSubMode = 0;
+        bool split = false;
+        bool operator==(const VfoState &o) const;
+        bool operator!=(const VfoState &o) const { return !(*this == o); }
+    };
+
+    struct Channel
+    {
+        bool empty = true;
+        VfoState vfos;
+        static Channel stored(const VfoState &v) { return {false, v}; }
+        bool operator==(const Channel &o) const
+        {
+            return empty == o.empty && (empty || vfos == o.vfos);
+        }
+    };
+
+    static constexpr int ChannelCount = 144; // 0..99 general, 100..143 quick
+    static constexpr int BandCount = 11;
+    static int quickChannel(int band, int slot) { return 100 + 4 * band + slot; }
+
+    explicit SimulatedRadio(Model model = Model::K3, QObject *parent = nullptr);
+    ~SimulatedRadio() override;
+
+    // False when no pseudo-terminal could be made.
+    bool isValid() const { return m_master >= 0; }
+    // The slave side, e.g. "/dev/pts/7"; what the link opens.
+    QString devicePath() const { return m_devicePath; }
+
+    Model model() const { return m_model; }
+    void setModel(Model model) { m_model = model; }
+    // The OM reply without "OM" and ";"; by default " AP-S-F-L----" (K3)
+    // or " APF---TB--02" (KX3). An empty text restores the default.
+    void setOptionReport(const QString &text) { m_optionReport = text; }
+    QString optionReport() const;
+
+    Channel channel(int n) const;
+    void setChannel(int n, const Channel &channel);
+    VfoState vfos() const { return m_vfos; }
+    void setVfos(const VfoState &v) { m_vfos = v; }
+    int band() const { return m_band; }
+    void setBand(int band);
+    int recalledChannel() const { return m_recalled; }
+    int autoInfo() const { return m_autoInfo; }
+    int commandMode() const { return m_commandMode; }
+
+    // Every command taken, with its ";", in order of arrival.
+    QStringList commandLog() const { return m_log; }
+    void clearCommandLog() { m_log.clear(); }
+
+    // Each reply goes out this long after its command came in.
+    void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
+    // Takes commands but answers nothing.
+    void setSilent(bool silent) { m_silent = silent; }
+    // Sends bytes as they stand, e.g. unsolicited reports or garbage.
+    void sendRaw(const QByteArray &bytes);
+    // Pulls the cable: closes the pseudo-terminal, so the open end sees its
+    // device vanish.
+    void unplug();
+    bool isPlugged() const { return m_master >= 0; }
+
+    // The line settings the open end left on the device.
+    termios lineSettings() const;
+    // The line's baud rate as a number, 0 when unknown.
+    int lineBaudRate() const;
+
+signals:
+    void commandReceived(const QString &command);
+
+private:
+    void readMaster();
+    void handle(const QByteArray &command);
+    void reply(const QByteArray &text);
+    void flushDue();
+    bool handleKey(const QByteArray &command);
+    void storeInto(int channel);
+    void changeBand(int band);
+    void touchVfos() { m_notSetShown = false; }
+
+    enum class KeyState
+    {
+        Idle,
+        Armed,      // store key taken, waiting for a slot or a second store
+        AfterClear, // channel erased, waiting for the closing key
+    };
+
+    Model m_model;
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_devicePath;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_replyTimer = nullptr;
+    QByteArray m_input;
+    struct Pending
+    {
+        QDeadlineTimer due;
+        QByteArray bytes;
+    };
+    QList<Pending> m_pending;
+
+    QString m_optionReport;
+    Channel m_channels[ChannelCount];
+    VfoState m_vfos;
+    VfoState m_bandVfos[BandCount];
+    int m_band = 5;
+    int m_recalled = -1;
+    int m_autoInfo = 0;
+    int m_commandMode = 0;
+    bool m_notSetShown = false;
+    KeyState m_keyState = KeyState::Idle;
+
+    QStringList m_log;
+    int m_replyDelayMs = 0;
+    bool m_silent = false;
+};
