@@ -304,6 +304,8 @@ bool MemoryTransfer::sendCommand(const QString &commands)
 
 bool MemoryTransfer::pause(double seconds)
 {
+    if (!m_radio.isConnected())
+        return false;
     return m_radio.wait(seconds);
 }
 
@@ -380,7 +382,9 @@ MemoryTransfer::GpStore MemoryTransfer::storeGpMem(MemoryDataSet &record, qint64
         return GpStore::Lost;
     if (!record.isStorable()) {
         // The channel gets only the recall and the opening keys; the record
-        // shows what the channel will hold.
+        // shows what the channel will hold, unless the link has gone first.
+        if (!m_radio.isConnected())
+            return GpStore::Lost;
         record.setEmptyForm();
         return pause(0.3) ? GpStore::Emptied : GpStore::Lost;
     }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "support/ScriptedRadio.h"
+#include "support/VirtualClock.h"
+#include "memory/MemoryBank.h"
+#include "transfer/MemoryTransfer.h"
+
+#include <QtTest>
+
+// A transfer wired to a scripted radio on a virtual clock, with everything
+// it signals collected in order.
+struct TransferRig
+{
+    VirtualClock clock;
+    ScriptedRadio radio{clock};
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    MemoryTransfer transfer{radio, bands, groups};
+
+    QList<int> tables;
+    QStringList progress; // "Reading 20 m M3 3/4"
+    QList<TransferOutcome> outcomes;
+    QStringList messages;
+
+    TransferRig()
+    {
+        QObject::connect(&transfer, &MemoryTransfer::tableChanged, &transfer,
+                         [this](int tag) { tables.append(tag); });
+        QObject::connect(&transfer, &MemoryTransfer::progress, &transfer,
+                         [this](const QString &step, int done, int total) {
+                             progress.append(
+                                 QStringLiteral("%1 %2/%3").arg(step).arg(done).arg(total));
+                         });
+        QObject::connect(&transfer, &MemoryTransfer::finished, &transfer,
+                         [this](TransferOutcome outcome, const QString &message) {
+                             outcomes.append(outcome);
+                             messages.append(message);
+                         });
+    }
+};
+
+inline MemoryDataSet makeRecord(double frequencyA, double frequencyB, qint64 modeA, qint64 modeB,
+                                bool split = false)
+{
+    MemoryDataSet r;
+    r.setFrequencyA(frequencyA);
+    r.setFrequencyB(frequencyB);
+    r.setModeA(modeA);
+    r.setModeB(modeB);
+    r.setSplit(split);
+    return r;
+}
+
+// The record's data alone; general-purpose records carry their channel number.
+inline MemoryDataSet withoutId(MemoryDataSet r)
+{
+    r.setIdNumber(0);
+    return r;
+}
+
+inline MemoryDataSet emptyForm()
+{
+    return makeRecord(0.0, 0.0, -1, -1, false);
+}
+
+inline ScriptedRadio::Contents contents(qint64 aHz, qint64 bHz, int aMode, int bMode,
+                                        int dataSubMode = 0, bool split = false)
+{
+    return {aHz, bHz, aMode, bMode, dataSubMode, split};
+}
+
+inline char *toString(TransferOutcome outcome)
+{
+    static const char *const names[] = {"Done", "Refused", "NoRadio", "NoReply", "LinkLost"};
+    return qstrdup(names[int(outcome)]);
+}
+
+namespace QTest {
+template <> inline char *toString(const MemoryDataSet &r)
+{
+    return qstrdup(QStringLiteral("{A %1 kHz mode %2, B %3 kHz mode %4, split %5}")
+                       .arg(r.frequencyA(), 0, 'f', 3)
+                       .arg(r.modeA())
+                       .arg(r.frequencyB(), 0, 'f', 3)
+                       .arg(r.modeB())
+                       .arg(r.split() ? 1 : 0)
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
+
+Q_DECLARE_METATYPE(MemoryDataSet)
+Q_DECLARE_METATYPE(ScriptedRadio::Model)
