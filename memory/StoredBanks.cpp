@@ -100,10 +100,10 @@ std::optional<MemoryBank> StoredBanks::decode(const QByteArray &data, int listCo
     if (!root)
         return failWith(reason);
     if (root->kind() != KeyedArchive::Node::Kind::Array)
-        return failWith(QStringLiteral("The stored bank is a %1, not a list of memory listCount.")
+        return failWith(QStringLiteral("The stored bank is a %1, not a list of memory lists.")
                             .arg(root->describe()));
     if (root->count() != listCount)
-        return failWith(QStringLiteral("The stored bank has %1 listCount; %2 were expected.")
+        return failWith(QStringLiteral("The stored bank has %1 lists; %2 were expected.")
                             .arg(root->count())
                             .arg(listCount));
     MemoryBank bank(listCount, slotCount);
