@@ -1,11 +1,20 @@
-#include <QApplication>
-#include <QMessageBox>
+#include "app/AppDelegate.h"
 
-// Placeholder until the main window lands.
+#include <QApplication>
+#include <QSettings>
+#include <QTimer>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QStringLiteral("memdeck"),
-                             QStringLiteral("memdeck: the main window is not built yet."));
-    return 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("memdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("memdeck"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MEMDECK_VERSION));
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    // The window stays hidden, not gone, when closed; Quit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppDelegate delegate;
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    return app.exec();
 }

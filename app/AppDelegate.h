@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QSystemTrayIcon;
+class WinMain;
+
+// Creates the main window once the event loop runs and keeps it for the
+// whole run; closing the window does not end the program.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AppDelegate(QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    WinMain *winMain() const { return winMainCtrler.get(); }
+
+public slots:
+    void applicationDidFinishLaunching();
+    // Shows the main window again and brings it to the front.
+    void menuWindowFront();
+
+private:
+    void mainWindowClosed();
+
+    std::unique_ptr<WinMain> winMainCtrler;
+    QSystemTrayIcon *m_tray = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The save and open panels of the memory-file actions. Behind an interface
+// so tests can answer them without a dialog.
+class FilePanels
+{
+public:
+    virtual ~FilePanels() = default;
+
+    // The chosen path, or a null string when the user cancelled. Only files
+    // with `extension` (without the dot) are offered; a typed name without
+    // it gets it added.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &extension,
+                                   const QString &description) = 0;
+    virtual QString chooseOpenFile(QWidget *parent, const QString &extension,
+                                   const QString &description) = 0;
+};
+
+// Window-modal QFileDialogs over the main window.
+class DialogFilePanels : public FilePanels
+{
+public:
+    QString chooseSaveFile(QWidget *parent, const QString &extension,
+                           const QString &description) override;
+    QString chooseOpenFile(QWidget *parent, const QString &extension,
+                           const QString &description) override;
+
+private:
+    QString m_lastDirectory;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// What a memory table asks of its controller. Tables are told apart by their
+// tag alone (band b: b + 1, group g: 201 + g) and columns by the name of the
+// record field they show.
+class MemoryTableDataSource
+{
+public:
+    virtual ~MemoryTableDataSource() = default;
+
+    virtual qint64 numberOfRowsInTableView(int tag) const = 0;
+    // The field named `columnId` of the row's record, or "" for a frequency
+    // that is shown blank.
+    virtual QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const = 0;
+    // An edit, or a click on a row's button (any non-null value).
+    virtual void setObjectValue(int tag, const QVariant &value, const QString &columnId,
+                                int row) = 0;
+};

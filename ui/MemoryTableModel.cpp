@@ -1,0 +1,273 @@
+#include "ui/MemoryTableModel.h"
+
+#include "ui/MemoryTableDataSource.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+enum Column
+{
+    FrequencyA,
+    ModeA,
+    FrequencyB,
+    ModeB,
+    Split,
+    ReadVfo,
+    WriteTrx,
+    ColumnCount
+};
+} // namespace
+
+MemoryTableModel::MemoryTableModel(MemoryTableDataSource &source, int tag, QObject *parent)
+    : QAbstractTableModel(parent), m_source(source), m_tag(tag)
+{
+}
+
+const QStringList &MemoryTableModel::columnIds()
+{
+    static const QStringList ids{
+        QStringLiteral("frequencyA"), QStringLiteral("modeA"), QStringLiteral("frequencyB"),
+        QStringLiteral("modeB"),      QStringLiteral("split"), QStringLiteral("readVfo"),
+        QStringLiteral("writeTrx"),
+    };
+    return ids;
+}
+
+const QStringList &MemoryTableModel::modeNames()
+{
+    static const QStringList names{
+        QStringLiteral("CW"),         QStringLiteral("LSB"),        QStringLiteral("USB"),
+        QStringLiteral("DATA FSK D"), QStringLiteral("DATA PSK D"), QStringLiteral("DATA AFSK A"),
+        QStringLiteral("DATA A"),     QStringLiteral("FM"),         QStringLiteral("AM"),
+    };
+    return names;
+}
+
+QString MemoryTableModel::modeText(qint64 modeIndex)
+{
+    if (modeIndex >= 0 && modeIndex < modeNames().size())
+        return modeNames().at(int(modeIndex));
+    if (modeIndex < 0)
+        return QString();
+    // An imported file may hold any number; show it rather than hide it.
+    return QString::number(modeIndex);
+}
+
+bool MemoryTableModel::parseFrequency(const QString &text, double *kHz)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    // The user's own decimal separator first, then the C form, so "7040.5"
+    // is taken everywhere.
+    bool ok = false;
+    double v = QLocale().toDouble(t, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v) || v < 0.0)
+        return false;
+    *kHz = v;
+    return true;
+}
+
+int MemoryTableModel::columnOf(const QString &columnId) const
+{
+    return int(columnIds().indexOf(columnId));
+}
+
+void MemoryTableModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int MemoryTableModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return int(m_source.numberOfRowsInTableView(m_tag));
+}
+
+int MemoryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+bool MemoryTableModel::isFrequency(int column) const
+{
+    return column == FrequencyA || column == FrequencyB;
+}
+
+bool MemoryTableModel::isMode(int column) const
+{
+    return column == ModeA || column == ModeB;
+}
+
+bool MemoryTableModel::isButton(int column) const
+{
+    return column == ReadVfo || column == WriteTrx;
+}
+
+QString MemoryTableModel::rowLabel(int row) const
+{
+    if (m_tag < 201)
+        return QStringLiteral("M%1").arg(row + 1);
+    return QStringLiteral("%1").arg(10 * (m_tag - 201) + row, 2, 10, QLatin1Char('0'));
+}
+
+QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const int col = index.column();
+    const QString &id = columnIds().at(col);
+
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        if (col == ReadVfo)
+            return tr("Take the radio's current VFOs into %1").arg(rowLabel(index.row()));
+        if (col == WriteTrx)
+            return tr("Store %1 into the radio").arg(rowLabel(index.row()));
+        return QVariant();
+    }
+
+    const bool wantText = role == Qt::DisplayRole || role == Qt::AccessibleTextRole;
+    if (!wantText && role != Qt::EditRole && role != Qt::CheckStateRole &&
+        role != Qt::TextAlignmentRole)
+        return QVariant();
+
+    if (isButton(col)) {
+        if (!wantText)
+            return QVariant();
+        return col == ReadVfo ? tr("Read") : tr("Write");
+    }
+
+    const QVariant value = m_source.objectValueForTableColumn(m_tag, id, index.row());
+
+    if (isFrequency(col)) {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::CheckStateRole)
+            return QVariant();
+        if (value.typeId() == QMetaType::QString)
+            return value; // shown blank
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(value.toDouble(), 'f', 3);
+    }
+    if (col == Split) {
+        if (role == Qt::CheckStateRole)
+            return value.toBool() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::AccessibleTextRole)
+            return value.toBool() ? tr("Split on") : tr("Split off");
+        return QVariant();
+    }
+    if (isMode(col)) {
+        if (role == Qt::CheckStateRole || role == Qt::TextAlignmentRole)
+            return QVariant();
+        if (role == Qt::EditRole)
+            return value.toLongLong();
+        return modeText(value.toLongLong());
+    }
+    return QVariant();
+}
+
+QVariant MemoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole && section >= 0 && section < rowCount())
+            return rowLabel(section);
+        return QVariant();
+    }
+    if (section < 0 || section >= ColumnCount)
+        return QVariant();
+    if (role == ColumnIdRole)
+        return columnIds().at(section);
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case FrequencyA:
+        return tr("VFO A kHz");
+    case ModeA:
+        return tr("Mode A");
+    case FrequencyB:
+        return tr("VFO B kHz");
+    case ModeB:
+        return tr("Mode B");
+    case Split:
+        return tr("Split");
+    case ReadVfo:
+        return tr("From VFO");
+    case WriteTrx:
+        return tr("To radio");
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags MemoryTableModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    const int col = index.column();
+    if (col == Split)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    if (isButton(col))
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool MemoryTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        !value.isValid())
+        return false;
+    const int col = index.column();
+    const int row = index.row();
+    const QString &id = columnIds().at(col);
+
+    if (isButton(col)) {
+        // The controller runs the transfer and reloads the table itself.
+        m_source.setObjectValue(m_tag, QVariant(true), id, row);
+        return true;
+    }
+
+    QVariant stored;
+    if (col == Split) {
+        if (role != Qt::CheckStateRole && role != Qt::EditRole)
+            return false;
+        stored = role == Qt::CheckStateRole ? QVariant(value.value<Qt::CheckState>() == Qt::Checked)
+                                            : QVariant(value.toBool());
+    } else if (role != Qt::EditRole) {
+        return false;
+    } else if (isFrequency(col)) {
+        const QString text = value.toString();
+        const QVariant shown = data(index, Qt::EditRole);
+        // Leaving a blank cell without typing anything is not an edit.
+        if (text.trimmed().isEmpty() && shown.toString().isEmpty())
+            return false;
+        double kHz = 0.0;
+        if (!parseFrequency(text, &kHz)) {
+            emit editRefused(
+                tr("%1 %2: \"%3\" is not a frequency. Type kHz as a number of 0 "
+                   "or more (0 clears it), e.g. 7040.000.")
+                    .arg(rowLabel(row), col == FrequencyA ? tr("VFO A") : tr("VFO B"), text));
+            return false;
+        }
+        stored = kHz;
+    } else {
+        bool ok = false;
+        const qlonglong mode = value.toLongLong(&ok);
+        if (!ok) {
+            emit editRefused(tr("%1: \"%2\" is not a mode.").arg(rowLabel(row), value.toString()));
+            return false;
+        }
+        stored = mode;
+    }
+
+    m_source.setObjectValue(m_tag, stored, id, row);
+    // A frequency B cell is blank or not depending on frequency A, so the
+    // whole row is redrawn.
+    emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
+    return true;
+}

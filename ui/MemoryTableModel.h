@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class MemoryTableDataSource;
+
+// The table adapter of one memory table: it holds nothing but its tag and
+// turns the controller's field values into cells and typed text back into
+// field values.
+class MemoryTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // headerData(section, Horizontal, ColumnIdRole) is the column identifier.
+    static constexpr int ColumnIdRole = Qt::UserRole + 1;
+
+    MemoryTableModel(MemoryTableDataSource &source, int tag, QObject *parent = nullptr);
+
+    // "frequencyA", "modeA", "frequencyB", "modeB", "split", "readVfo", "writeTrx".
+    static const QStringList &columnIds();
+    // Mode names for indexes 0..8.
+    static const QStringList &modeNames();
+    // The text a mode index shows: its name, blank for -1.
+    static QString modeText(qint64 modeIndex);
+    // Typed frequency text in kHz; false unless it is a number of 0 or more.
+    static bool parseFrequency(const QString &text, double *kHz);
+
+    int tag() const { return m_tag; }
+    int columnOf(const QString &columnId) const;
+    // Re-reads the row count and every cell.
+    void reload();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+signals:
+    // Typed text was not taken; the record is unchanged.
+    void editRefused(const QString &message);
+
+private:
+    bool isFrequency(int column) const;
+    bool isMode(int column) const;
+    bool isButton(int column) const;
+    QString rowLabel(int row) const;
+
+    MemoryTableDataSource &m_source;
+    int m_tag;
+};

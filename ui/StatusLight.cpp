@@ -1,0 +1,62 @@
+#include "ui/StatusLight.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace StatusLight {
+
+QPixmap pixmap(bool available, int size)
+{
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = available ? QColor(40, 180, 60) : QColor(210, 40, 40);
+    const QRectF r(1.0, 1.0, size - 2.0, size - 2.0);
+    QRadialGradient g(r.center() - QPointF(size / 6.0, size / 6.0), size / 1.6);
+    g.setColorAt(0.0, base.lighter(160));
+    g.setColorAt(1.0, base);
+    p.setBrush(g);
+    p.setPen(QPen(base.darker(150), 1.0));
+    p.drawEllipse(r);
+    return pix;
+}
+
+static QString tr(const char *text)
+{
+    return QCoreApplication::translate("StatusLight", text);
+}
+
+QString toolTip(const LinkStatus &status)
+{
+    const QString port = status.portName.isEmpty() ? status.devicePath : status.portName;
+    using P = LinkStatus::Problem;
+    if (status.open)
+        return tr("Connected to %1").arg(port);
+    switch (status.problem) {
+    case P::NotConfigured:
+        return tr("No serial port chosen. Choose one in Preferences.");
+    case P::NotPresent:
+        return tr("%1: not present").arg(port);
+    case P::Busy:
+        return tr("%1: busy (held by another program)").arg(port);
+    case P::PermissionDenied: {
+        const QString group =
+            status.ownerGroup.isEmpty() ? QStringLiteral("dialout") : status.ownerGroup;
+        return tr("%1: permission denied. You must be a member of the group \"%2\" "
+                  "(\"dialout\" on Debian and Ubuntu), then log in again.")
+            .arg(port, group);
+    }
+    case P::Removed:
+        return tr("%1: the device was removed").arg(port);
+    case P::OpenFailed:
+    case P::None:
+        break;
+    }
+    if (!status.detail.isEmpty())
+        return tr("%1: could not be opened (%2)").arg(port, status.detail);
+    return tr("%1: could not be opened").arg(port);
+}
+
+} // namespace StatusLight
