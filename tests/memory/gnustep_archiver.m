@@ -55,17 +55,33 @@ static BOOL inlineStyle = YES;
     [coder encodeObject:nil forKey:@"readVfo"];
 }
 
-// Reads numbers however they were stored: GNUstep's scalar decoders accept
-// an archived NSNumber as well as an inline value.
+// Records written the way the program writes them hold NSNumber objects
+// (behind references), which GNUstep's scalar decoders refuse; scalars
+// written inline are read with those decoders.
+static NSNumber *numberForKey(NSCoder *coder, NSString *key)
+{
+    id o = nil;
+    NS_DURING
+        o = [coder decodeObjectForKey:key];
+    NS_HANDLER
+        o = nil;
+    NS_ENDHANDLER
+    return [o isKindOfClass:[NSNumber class]] ? o : nil;
+}
+
+#define DECODE(coder, key, kind, scalar)                                                       \
+    (numberForKey(coder, key) ? [numberForKey(coder, key) kind##Value]                           \
+                              : [coder scalar:key])
+
 - (id)initWithCoder:(NSCoder *)coder
 {
     if ((self = [super init]) != nil) {
-        idNumber = [coder decodeInt64ForKey:@"idNumber"];
-        frequencyA = [coder decodeDoubleForKey:@"frequencyA"];
-        frequencyB = [coder decodeDoubleForKey:@"frequencyB"];
-        modeA = [coder decodeInt64ForKey:@"modeA"];
-        modeB = [coder decodeInt64ForKey:@"modeB"];
-        split = [coder decodeBoolForKey:@"split"];
+        idNumber = DECODE(coder, @"idNumber", longLong, decodeInt64ForKey);
+        frequencyA = DECODE(coder, @"frequencyA", double, decodeDoubleForKey);
+        frequencyB = DECODE(coder, @"frequencyB", double, decodeDoubleForKey);
+        modeA = DECODE(coder, @"modeA", longLong, decodeInt64ForKey);
+        modeB = DECODE(coder, @"modeB", longLong, decodeInt64ForKey);
+        split = DECODE(coder, @"split", bool, decodeBoolForKey);
         if ([coder decodeObjectForKey:@"writeTrx"] != nil
             || [coder decodeObjectForKey:@"readVfo"] != nil)
             fprintf(stderr, "a reference field holds an object\n");
