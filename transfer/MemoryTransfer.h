@@ -26,12 +26,18 @@ public:
     MemoryTransfer(RadioInterface &radio, MemoryBank &bands, MemoryBank &groups,
                    QObject *parent = nullptr);
 
+    // Every operation ends with finished(). Without an open port nothing is
+    // sent and nothing changes (NoRadio); a band or slot outside the bank is
+    // Refused the same way.
     TransferOutcome readAllBand(int band);
     TransferOutcome writeAllBand(int band);
     TransferOutcome readVfoIntoBandMem(int band, int slot);
+    // A record that is not storable is Refused before the port is looked at.
     TransferOutcome writeBandMem(int band, int slot);
     TransferOutcome readGpGroup(int group);
     TransferOutcome writeGpGroup(int group);
+    // A record that is not storable is turned into the empty form (Done).
+    // Emits no tableChanged: the caller redisplays the row it wrote.
     TransferOutcome writeGpMem(MemoryDataSet &record, qint64 channel);
     TransferOutcome readVfoIntoGpMem(int group, int slot);
 
