@@ -1,5 +1,7 @@
 #include "TransferRig.h"
 
+#include <limits>
+
 namespace {
 
 QStringList lines(std::initializer_list<const char *> texts)
@@ -171,6 +173,13 @@ void TestGpTransfer::writeGpMem_data()
                               << 2.9 << wrote;
     QTest::newRow("K3 no frequency B")
         << M::K3 << noB
+        << lines({"0.000 MC037;", "0.500 SWT15;", "0.700 SWT53;", "0.900 SWT37;",
+                  "1.100 FA00014074000;", "1.600 MD2;", "1.600 MD$2;", "1.600 FR0;", "1.900 SWT15;",
+                  "2.200 SWT15;"})
+        << 2.6 << wrote;
+    // A frequency with no digit form is left out together with its wait.
+    QTest::newRow("K3 infinite frequency B")
+        << M::K3 << makeRecord(14074.0, std::numeric_limits<double>::infinity(), 2, 2)
         << lines({"0.000 MC037;", "0.500 SWT15;", "0.700 SWT53;", "0.900 SWT37;",
                   "1.100 FA00014074000;", "1.600 MD2;", "1.600 MD$2;", "1.600 FR0;", "1.900 SWT15;",
                   "2.200 SWT15;"})
