@@ -78,7 +78,9 @@ SimulatedRadio::SimulatedRadio(Model model, QObject *parent) : QObject(parent), 
 
 SimulatedRadio::~SimulatedRadio()
 {
+    const int saved = errno;
     unplug();
+    errno = saved;
 }
 
 QString SimulatedRadio::optionReport() const
@@ -112,7 +114,7 @@ void SimulatedRadio::sendRaw(const QByteArray &bytes)
         (void)::write(m_master, bytes.constData(), size_t(bytes.size()));
 }
 
-void SimulatedRadio::unplug()
+void SimulatedRadio::unplug(Unplug how)
 {
     delete m_notifier;
     m_notifier = nullptr;
@@ -124,6 +126,12 @@ void SimulatedRadio::unplug()
     if (m_master >= 0)
         ::close(m_master);
     m_master = m_slave = -1;
+    // QSerialPort reads end-of-file from the hung-up slave and reports
+    // whatever errno is left over. With the radio in another process that
+    // is the ENOTTY of the port's own RTS/DTR ioctls, which gives the
+    // endless ReadError; EAGAIN makes it a single ResourceError, as an
+    // unplugged USB adapter gives.
+    errno = how == Unplug::PseudoTerminal ? ENOTTY : EAGAIN;
 }
 
 termios SimulatedRadio::lineSettings() const

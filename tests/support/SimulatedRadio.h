@@ -101,9 +101,15 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     // Sends bytes as they stand, e.g. unsolicited reports or garbage.
     void sendRaw(const QByteArray &bytes);
+    // How the open end learns that the device is gone.
+    enum class Unplug
+    {
+        PseudoTerminal, // read errors over and over, port stays open
+        UsbAdapter,     // one ResourceError
+    };
     // Pulls the cable: closes the pseudo-terminal, so the open end sees its
     // device vanish.
-    void unplug();
+    void unplug(Unplug how = Unplug::PseudoTerminal);
     bool isPlugged() const { return m_master >= 0; }
 
     // The line settings the open end left on the device.
