@@ -1,0 +1,182 @@
+#include "link/EventLoopClock.h"
+#include "link/LinkedRadio.h"
+#include "link/ReplyParser.h"
+#include "link/TransceiverLink.h"
+#include "support/SimulatedRadio.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Sim = SimulatedRadio;
+Q_DECLARE_METATYPE(Sim::Channel)
+
+namespace {
+
+Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false, int sub = 0)
+{
+    Sim::VfoState v;
+    v.frequencyA = a;
+    v.frequencyB = b;
+    v.modeA = modeA;
+    v.modeB = modeB;
+    v.split = split;
+    v.dataSubMode = sub;
+    return v;
+}
+
+// The simulator behind the real link, with waits 20 times shorter.
+struct Bench
+{
+    explicit Bench(Sim::Model model) : sim(model), clock(0.05), radio(&link, &parser, &clock)
+    {
+        link.openSerPort(sim.devicePath(), {});
+        radio.wait(0.4); // the probe's answer
+    }
+    // Sends each command string followed by a short wait.
+    void play(const QStringList &steps)
+    {
+        for (const QString &s : steps) {
+            radio.send(s);
+            radio.wait(0.4);
+        }
+    }
+    Sim sim;
+    TransceiverLink link;
+    ReplyParser parser;
+    EventLoopClock clock;
+    LinkedRadio radio;
+};
+
+} // namespace
+
+class TestSimulatedRadio : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storeSequences_data();
+    void storeSequences();
+    void memoryQuery_data();
+    void memoryQuery();
+    void takesAnyCaseAndRefusesUnknown();
+    void silentRadioLogsButAnswersNothing();
+};
+
+void TestSimulatedRadio::storeSequences_data()
+{
+    QTest::addColumn<Sim::Model>("model");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<Sim::Channel>("expected");
+
+    const auto L = [](std::initializer_list<const char *> l) {
+        QStringList out;
+        for (const char *s : l)
+            out.append(QString::fromLatin1(s));
+        return out;
+    };
+    const Sim::Channel stored20m = Sim::Channel::stored(vfos(14074000, 14080000, 6, 2, true, 2));
+    QTest::newRow("K3 quick memory M3 of band 5")
+        << Sim::Model::K3
+        << L({"BN05;", "FA00014074000;", "FB00014080000;", "MD6;DT2;", "MD$2;", "FT1;", "SWT15;",
+              "SWT35;"})
+        << Sim::quickChannel(5, 2) << stored20m;
+    QTest::newRow("KX3 quick memory M3 of band 5")
+        << Sim::Model::KX3
+        << L({"BN05;", "FA00014074000;", "FB00014080000;", "MD6;DT2;", "MD$2;", "FT1;", "SWH41;",
+              "SWT20;"})
+        << Sim::quickChannel(5, 2) << stored20m;
+    QTest::newRow("K3 keys do nothing on a KX3")
+        << Sim::Model::KX3 << L({"BN05;", "FA00014074000;", "MD2;", "SWT15;", "SWT35;"})
+        << Sim::quickChannel(5, 2) << Sim::Channel();
+    QTest::newRow("K3 general memory")
+        << Sim::Model::K3
+        << L({"MC007;", "SWT15;", "SWT53;", "SWT37;", "FB00007040500;", "FA00007030000;", "MD3;",
+              "MD$3;", "FR0;", "SWT15;", "SWT15;"})
+        << 7 << Sim::Channel::stored(vfos(7030000, 7040500, 3, 3));
+    QTest::newRow("KX3 general memory")
+        << Sim::Model::KX3
+        << L({"MC042;", "SWH41;", "SWT35;SWT08;", "FB00003550000;", "FA00003560000;", "MD1;",
+              "MD$1;", "FT1;", "SWH41;", "SWH41;"})
+        << 42 << Sim::Channel::stored(vfos(3560000, 3550000, 1, 1, true));
+    QTest::newRow("K3 opening sequence alone erases")
+        << Sim::Model::K3 << L({"MC009;", "SWT15;", "SWT53;", "SWT37;"}) << 9 << Sim::Channel();
+    QTest::newRow("KX3 opening sequence alone erases")
+        << Sim::Model::KX3 << L({"MC009;", "SWH41;", "SWT35;SWT08;"}) << 9 << Sim::Channel();
+}
+
+void TestSimulatedRadio::storeSequences()
+{
+    QFETCH(Sim::Model, model);
+    QFETCH(QStringList, steps);
+    QFETCH(int, channel);
+    QFETCH(Sim::Channel, expected);
+
+    Bench b(model);
+    QVERIFY(b.link.isOpen());
+    // Something to erase, and a different VFO state to recall.
+    b.sim.setChannel(9, Sim::Channel::stored(vfos(7000000, 7000000, 3, 3)));
+    b.play(steps);
+    QCOMPARE(b.sim.channel(channel), expected);
+    QCOMPARE(b.sim.commandLog().mid(3).join(QString()), steps.join(QString()).remove(u' '));
+}
+
+void TestSimulatedRadio::memoryQuery_data()
+{
+    QTest::addColumn<Sim::Channel>("stored");
+    QTest::addColumn<qint64>("aVfoQrg");
+    QTest::addColumn<qint64>("aMode");
+    QTest::addColumn<qint64>("bMode");
+
+    QTest::newRow("empty channel reads NOT SET")
+        << Sim::Channel() << qint64(0) << qint64(-1) << qint64(-1);
+    QTest::newRow("data mode with sub-mode")
+        << Sim::Channel::stored(vfos(14070000, 14070000, 6, 6, false, 3)) << qint64(14070000)
+        << qint64(4) << qint64(4);
+    QTest::newRow("CW reversed reads as CW") << Sim::Channel::stored(vfos(10120000, 10121000, 7, 5))
+                                             << qint64(10120000) << qint64(0) << qint64(8);
+}
+
+void TestSimulatedRadio::memoryQuery()
+{
+    QFETCH(Sim::Channel, stored);
+    QFETCH(qint64, aVfoQrg);
+    QFETCH(qint64, aMode);
+    QFETCH(qint64, bMode);
+
+    Bench b(Sim::Model::K3);
+    b.sim.setChannel(12, stored);
+    b.play({QStringLiteral("MC012;"), QStringLiteral("FA;FB;MD;MD$;DT;FT;DB;")});
+    const RadioSnapshot &s = b.radio.snapshot();
+    QCOMPARE(s.aVfoQrg, aVfoQrg);
+    QCOMPARE(s.aMode, aMode);
+    QCOMPARE(s.bMode, bMode);
+    QCOMPARE(s.dbReplies, quint64(1));
+    QCOMPARE(b.sim.recalledChannel(), 12);
+}
+
+void TestSimulatedRadio::takesAnyCaseAndRefusesUnknown()
+{
+    Bench b(Sim::Model::K3);
+    QSignalSpy replies(&b.link, &TransceiverLink::replyReceived);
+    b.play({QStringLiteral("bn03;fa;XYZ;MC200;SWT99;")});
+    QCOMPARE(b.sim.band(), 3);
+    QStringList got;
+    for (const auto &r : std::as_const(replies))
+        got.append(r.at(0).toString());
+    // Band 3 brings up its own VFO; an invalid channel and an unknown key
+    // are ignored without a word.
+    QCOMPARE(got, (QStringList{QStringLiteral("FA00007030000"), QStringLiteral("?")}));
+}
+
+void TestSimulatedRadio::silentRadioLogsButAnswersNothing()
+{
+    Bench b(Sim::Model::KX3);
+    b.sim.setSilent(true);
+    QSignalSpy replies(&b.link, &TransceiverLink::replyReceived);
+    b.play({QStringLiteral("FA;OM;")});
+    QCOMPARE(replies.size(), 0);
+    QVERIFY(b.sim.commandLog().endsWith(QStringLiteral("OM;")));
+}
+
+QTEST_GUILESS_MAIN(TestSimulatedRadio)
+#include "tst_simulatedradio.moc"
