@@ -1,0 +1,62 @@
+// Writes starting inputs for the fuzz targets: valid memory files of each
+// kind and stored banks from our own writer, and reply streams.
+#include "memory/MemoryBank.h"
+#include "memory/MemoryFile.h"
+#include "memory/StoredBanks.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+static bool put(const QString &dir, const QString &name, const QByteArray &bytes)
+{
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_seeds OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    for (int g = 0; g < 11; ++g)
+        for (int s = 0; s < 10; ++s) {
+            MemoryDataSet &r = groups.record(g, s);
+            r.setFrequencyA(1800.0 + g * 1000 + s * 0.125);
+            r.setModeA((g + s) % 10 - 1);
+            r.setFrequencyB(s % 2 ? 0.0 : 7040.5);
+            r.setModeB(s % 3 - 1);
+            r.setSplit(s % 2);
+        }
+    bands.record(5, 2).setFrequencyA(14074.0);
+    bands.record(5, 2).setModeA(3);
+
+    bool ok = true;
+    const QString files = out + QStringLiteral("/memoryfile");
+    ok &= put(files, QStringLiteral("group.kx1"),
+              MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::Group, groups, 2)));
+    ok &= put(files, QStringLiteral("all.kx2"),
+              MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllGp, groups)));
+    ok &= put(files, QStringLiteral("bands.kx3"),
+              MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllBand, bands)));
+    const QString stored = out + QStringLiteral("/storedbanks");
+    ok &= put(stored, QStringLiteral("bands.bin"), StoredBanks::encode(bands));
+    ok &= put(stored, QStringLiteral("groups.bin"), StoredBanks::encode(groups));
+    const QString receive = out + QStringLiteral("/receive");
+    ok &= put(receive, QStringLiteral("memory.txt"),
+              QByteArrayLiteral("OM APF---TB--02;\xff"
+                                "FA00014074000;FB00007040500;MD6;MD$2;DT2;FT1;DB7.040;\xff"
+                                "FA00000000000;FB0000;MD3;MD$3;DT0;FT0;DBNOT SET;\xff"
+                                "FA0001407\xff"
+                                "4000;FB00007040500;MD9;MD$9;DT1;FT0;DB;"));
+    if (!ok) {
+        std::fprintf(stderr, "make_seeds: could not write into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
