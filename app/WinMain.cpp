@@ -88,7 +88,14 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     attachTables();
 }
 
-WinMain::~WinMain() = default;
+WinMain::~WinMain()
+{
+    // The table adapters ask this object for their cells; detach them before
+    // the window's children outlive the data source.
+    const auto views = findChildren<QTableView *>();
+    for (QTableView *view : views)
+        view->setModel(nullptr);
+}
 
 QLabel *WinMain::img1() const
 {
@@ -127,6 +134,10 @@ void WinMain::windowDidLoad()
 
     loadBanks();
     for (int tag = 1; tag <= MemoryBank::BandCount; ++tag)
+        reloadTableWithTag(tag);
+    // A Qt view keeps the row count it read when its model was attached
+    // (none, before the banks existed), so the group tables are told too.
+    for (int tag = 201; tag <= 210; ++tag)
         reloadTableWithTag(tag);
 
     // The transfers write the frequencies with their 11-digit formatter.
@@ -179,9 +190,22 @@ void WinMain::attachTables()
         h->setSectionResizeMode(QHeaderView::Stretch);
         h->setSectionResizeMode(model->columnOf(QStringLiteral("split")),
                                 QHeaderView::ResizeToContents);
+        // Wide enough for "14060.000", "DATA AFSK A" and the button captions.
+        const QFontMetrics fm = view->fontMetrics();
+        int width = 0;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString widest = model->headerData(c, Qt::Horizontal).toString();
+            const QString sample =
+                ids.at(c).startsWith(QLatin1String("frequency")) ? QStringLiteral("000000.000")
+                : ids.at(c).startsWith(QLatin1String("mode"))    ? QStringLiteral("DATA AFSK A")
+                                                                 : widest;
+            width += qMax(fm.horizontalAdvance(widest), fm.horizontalAdvance(sample)) + 28;
+        }
         QHeaderView *v = view->verticalHeader();
         v->setSectionResizeMode(QHeaderView::Fixed);
-        v->setDefaultSectionSize(view->fontMetrics().height() + 10);
+        v->setDefaultSectionSize(fm.height() + 8);
+        view->setMinimumWidth(width + fm.horizontalAdvance(QStringLiteral("000")) + 16 +
+                              2 * view->frameWidth());
         // Band tables always have 4 rows and group tables 10: size them to fit
         // exactly, so the window needs no scrolling.
         const int rows = tag.toInt() < 201 ? MemoryBank::BandSlots : MemoryBank::GroupSlots;

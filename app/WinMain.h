@@ -1,10 +1,12 @@
 #pragma once
 
+#include "link/Clock.h"
 #include "link/LinkStatus.h"
 #include "link/ReplyParser.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
 #include "transfer/MemoryTransfer.h"
+#include "ui/FilePanels.h"
 #include "ui/MemoryTableDataSource.h"
 #include "ui/WinPefs.h"
 
@@ -17,9 +19,7 @@ namespace Ui {
 class WinMain;
 }
 
-class Clock;
 class DeviceMonitor;
-class FilePanels;
 class LinkedRadio;
 class QLabel;
 class QProgressBar;
