@@ -44,7 +44,7 @@ void TestWinMainRadio::readsAndWritesABandThroughThePort()
     }
     WinMain::Dependencies deps;
     deps.settingsFile = settingsPath;
-    deps.clock = std::make_unique<EventLoopClock>(0.05);
+    deps.clock = std::make_unique<EventLoopClock>(0.2);
     deps.watchDevices = false;
     int beeps = 0;
     deps.beep = [&beeps] { ++beeps; };
