@@ -186,7 +186,19 @@ void SimulatedRadio::reply(const QByteArray &text)
 {
     if (m_silent || m_master < 0)
         return;
-    m_pending.append({QDeadlineTimer(m_replyDelayMs, Qt::PreciseTimer), text + ';'});
+    const QDeadlineTimer due(m_replyDelayMs, Qt::PreciseTimer);
+    if (!m_noise.isEmpty())
+        m_pending.append({due, m_noise});
+    const QByteArray bytes = text + ';';
+    if (m_splitReplies && bytes.size() > 1) {
+        const qsizetype half = bytes.size() / 2;
+        m_pending.append({due, bytes.left(half)});
+        // Later than the first half, and never earlier than what follows it
+        // in the queue would be, so the order of bytes is kept.
+        m_pending.append({QDeadlineTimer(m_replyDelayMs + 3, Qt::PreciseTimer), bytes.mid(half)});
+    } else {
+        m_pending.append({due, bytes});
+    }
     flushDue();
 }
 
@@ -202,6 +214,12 @@ void SimulatedRadio::flushDue()
 
 void SimulatedRadio::handle(const QByteArray &command)
 {
+    for (const QString &prefix : std::as_const(m_refused)) {
+        if (command.startsWith(prefix.toLatin1())) {
+            reply("?");
+            return;
+        }
+    }
     if (command.startsWith("SWT") || command.startsWith("SWH")) {
         // Key presses have no reply, taken or not.
         handleKey(command);

@@ -99,6 +99,16 @@ public:
     void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
     // Takes commands but answers nothing.
     void setSilent(bool silent) { m_silent = silent; }
+    // Busy: commands starting with any of these letters (after upper-casing;
+    // "" for every command, key presses included) are not carried out and
+    // get "?;" instead, as a radio in a menu or transmitting answers.
+    void setRefused(const QStringList &prefixes) { m_refused = prefixes; }
+    // Line noise: these bytes go out in a write of their own before every
+    // reply. Empty for none.
+    void setNoise(const QByteArray &bytes) { m_noise = bytes; }
+    // Each reply goes out in two writes, the second a few milliseconds
+    // after the first, so the open end reads it in pieces.
+    void setSplitReplies(bool split) { m_splitReplies = split; }
     // Sends bytes as they stand, e.g. unsolicited reports or garbage.
     void sendRaw(const QByteArray &bytes);
     // How the open end learns that the device is gone.
@@ -165,4 +175,7 @@ private:
     QStringList m_log;
     int m_replyDelayMs = 0;
     bool m_silent = false;
+    QStringList m_refused;
+    QByteArray m_noise;
+    bool m_splitReplies = false;
 };

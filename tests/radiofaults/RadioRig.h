@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/WinMain.h"
+#include "link/EventLoopClock.h"
+#include "link/TransceiverLink.h"
+#include "ui/StatusLight.h"
+
+#include "support/SimulatedRadio.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The real window on the real serial link, talking to a simulated radio on
+// a pseudo-terminal. "PortName" names a symbolic link that follows the
+// radio, so a radio plugged in again (a new pseudo-terminal with a new
+// path) is found under the same name.
+struct RadioRig
+{
+    QTemporaryDir dir;
+    QString portPath = dir.filePath(QStringLiteral("radio"));
+    QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
+    std::unique_ptr<SimulatedRadio> radio;
+    std::unique_ptr<WinMain> win;
+    int beeps = 0;
+
+    static QStringList probe()
+    {
+        return {QStringLiteral("AI0;"), QStringLiteral("K30;"), QStringLiteral("OM;")};
+    }
+
+    // A new radio behind the port name; the old one, if any, is gone.
+    bool plugIn(SimulatedRadio::Model model = SimulatedRadio::Model::K3)
+    {
+        radio.reset();
+        radio = std::make_unique<SimulatedRadio>(model);
+        QFile::remove(portPath);
+        return radio->isValid() && QFile::link(radio->devicePath(), portPath);
+    }
+
+    // Waits are shortened by `scale`; the replies of the pseudo-terminal
+    // take well under a millisecond, so even a fifth leaves ample margin.
+    // `facility`, when given, goes to the window, which owns it.
+    WinMain &start(double scale = 0.2, SerialPortFacility *facility = nullptr)
+    {
+        {
+            QSettings s(settingsPath, QSettings::IniFormat);
+            s.setValue(QStringLiteral("PortName"), portPath);
+            s.setValue(QStringLiteral("AlertSeen"), true);
+        }
+        WinMain::Dependencies deps;
+        deps.settingsFile = settingsPath;
+        deps.facility = facility;
+        deps.clock = std::make_unique<EventLoopClock>(scale);
+        deps.watchDevices = false;
+        deps.beep = [this] { ++beeps; };
+        win = std::make_unique<WinMain>(std::move(deps));
+        win->showWindow();
+        return *win;
+    }
+
+    // The probe has reached the radio (and its OM reply has had time to
+    // come back).
+    bool probed() const
+    {
+        return QTest::qWaitFor([this] { return radio->commandLog().mid(0, 3) == probe(); }, 5000) &&
+               (QTest::qWait(20), true);
+    }
+
+    void click(const QString &button) const { win->findChild<QAbstractButton *>(button)->click(); }
+
+    QString statusMessage() const { return win->statusBar()->currentMessage(); }
+
+    // Both lights show the same state; checks that and returns it.
+    bool lightsGreen() const
+    {
+        const QImage green = StatusLight::pixmap(true).toImage();
+        const QImage red = StatusLight::pixmap(false).toImage();
+        const QImage one = win->img1()->pixmap().toImage();
+        const QImage two = win->img2()->pixmap().toImage();
+        if (one != two || (one != green && one != red))
+            qWarning("status lights disagree or show neither state");
+        return one == green;
+    }
+
+    QString lightTip() const { return win->img1()->toolTip(); }
+};
