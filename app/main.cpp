@@ -1,8 +1,12 @@
 #include "app/AppDelegate.h"
+#include "app/SingleInstance.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,7 +18,25 @@ int main(int argc, char *argv[])
     // The window stays hidden, not gone, when closed; Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before the banks are loaded: a second program must not store its own
+    // copy over the first one's.
+    SingleInstance instance(QStringLiteral("memdeck"));
+    switch (instance.claim()) {
+    case SingleInstance::Role::First:
+        if (!instance.errorString().isEmpty())
+            std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.errorString()));
+        break;
+    case SingleInstance::Role::HandedOff:
+        return 0;
+    case SingleInstance::Role::Failed:
+        std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.errorString()));
+        QMessageBox::warning(nullptr, QCoreApplication::applicationName(), instance.errorString());
+        return 1;
+    }
+
     AppDelegate delegate;
+    QObject::connect(&instance, &SingleInstance::showRequested, &delegate,
+                     &AppDelegate::menuWindowFront);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();
 }
