@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/SingleInstance.h"
 #include "app/WinMain.h"
 
 #include <QAction>
@@ -67,6 +68,12 @@ void AppDelegate::applicationDidFinishLaunching()
         m_tray->show();
     }
     winMainCtrler->showWindow();
+}
+
+void AppDelegate::listenForShowRequests(SingleInstance *instance)
+{
+    // Before launching has finished there is no window yet; it is shown then.
+    connect(instance, &SingleInstance::showRequested, this, &AppDelegate::menuWindowFront);
 }
 
 void AppDelegate::menuWindowFront()

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QSystemTrayIcon;
+class SingleInstance;
 class WinMain;
 
 // Creates the main window once the event loop runs and keeps it for the
@@ -16,6 +17,8 @@ public:
     ~AppDelegate() override;
 
     WinMain *winMain() const { return winMainCtrler.get(); }
+    // A later start of the program asks for the window through `instance`.
+    void listenForShowRequests(SingleInstance *instance);
 
 public slots:
     void applicationDidFinishLaunching();

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QTableView>
 #include <QTimer>
 
@@ -57,15 +59,29 @@ QString fileDescription(MemoryFileKind kind)
     return QString();
 }
 
+// A settings format that reads nothing and refuses every write: what the
+// window works on when the user's file can neither be read nor copied, so
+// that the file stays as it is.
+QSettings::Format refusingFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("memdeck-refused"),
+        [](QIODevice &, QSettings::SettingsMap &) { return true; },
+        [](QIODevice &, const QSettings::SettingsMap &) { return false; });
+    return format;
+}
+
 } // namespace
 
 WinMain::WinMain(QWidget *parent) : WinMain(Dependencies(), parent) {}
 
 WinMain::WinMain(Dependencies deps, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::WinMain>()),
-      m_settings(deps.settingsFile.isEmpty()
-                     ? std::make_unique<QSettings>()
-                     : std::make_unique<QSettings>(deps.settingsFile, QSettings::IniFormat)),
+      m_openSettings([file = deps.settingsFile] {
+          return file.isEmpty() ? std::make_unique<QSettings>()
+                                : std::make_unique<QSettings>(file, QSettings::IniFormat);
+      }),
+      m_settings(m_openSettings()),
       m_beep(deps.beep ? std::move(deps.beep) : std::function<void()>(&QApplication::beep)),
       m_watchDevices(deps.watchDevices), alllBandsArray(MemoryBank::emptyBandBank()),
       allTenArray(MemoryBank::emptyGpBank()),
@@ -132,7 +148,9 @@ void WinMain::windowDidLoad()
     setPalette(pal);
     setAutoFillBackground(true);
 
+    keepUnreadableSettingsFile();
     loadBanks();
+    showStartupProblems();
     for (int tag = 1; tag <= MemoryBank::BandCount; ++tag)
         reloadTableWithTag(tag);
     // A Qt view keeps the row count it read when its model was attached
@@ -252,7 +270,8 @@ void WinMain::connectButtons()
 
 void WinMain::loadBanks()
 {
-    QStringList unreadable;
+    QStringList &unreadable = m_startupProblems;
+    const qsizetype before = unreadable.size();
     const auto loadOne = [&](const QString &key, MemoryBank &bank, int lists, int slotCount) {
         StoredBanks::LoadResult result = StoredBanks::LoadResult::Absent;
         QString error;
@@ -266,17 +285,55 @@ void WinMain::loadBanks()
     loadOne(StoredBanks::bandKey(), alllBandsArray, MemoryBank::BandCount, MemoryBank::BandSlots);
     loadOne(StoredBanks::gpKey(), allTenArray, MemoryBank::GroupCount, MemoryBank::GroupSlots);
     m_banksExist = true;
+    if (unreadable.size() > before && m_startupTitle.isEmpty())
+        m_startupTitle = tr("Stored memories could not be read; empty memories are used instead.");
+}
 
-    if (unreadable.isEmpty())
+void WinMain::keepUnreadableSettingsFile()
+{
+    m_settings->allKeys(); // QSettings reads the file on first use
+    const QSettings::Status status = m_settings->status();
+    const QString path = m_settings->fileName();
+    if (status == QSettings::NoError || !QFileInfo::exists(path))
         return;
+    // A file that was read but cannot be written is not at risk; storing
+    // into it just fails, and that is reported when it happens.
+    if (status == QSettings::AccessError && QFileInfo(path).isReadable())
+        return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString copy = path + QLatin1String(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    m_startupTitle = tr("The settings file could not be read.");
+    if (QFile::copy(path, copy)) {
+        // A fresh object: QSettings keeps reporting the read error, which
+        // would make every later store look failed.
+        m_settings = m_openSettings();
+        m_startupProblems << tr("%1 could not be read. A copy of it was kept as %2; memdeck "
+                                "goes on with what could be read.")
+                                 .arg(QDir::toNativeSeparators(path),
+                                      QDir::toNativeSeparators(copy));
+        return;
+    }
+    m_settings = std::make_unique<QSettings>(path, refusingFormat());
+    m_openSettings = [path] { return std::make_unique<QSettings>(path, refusingFormat()); };
+    m_startupProblems << tr("%1 could not be read, and no copy of it could be made. memdeck "
+                            "will not write to it during this run; changes are not saved.")
+                             .arg(QDir::toNativeSeparators(path));
+}
+
+void WinMain::showStartupProblems()
+{
+    if (m_startupProblems.isEmpty())
+        return;
+    const QString title = m_startupTitle;
+    const QString details = m_startupProblems.join(QLatin1Char('\n'));
     // Shown once the window is up, so it appears over it.
-    QTimer::singleShot(0, this, [this, unreadable] {
+    QTimer::singleShot(0, this, [this, title, details] {
         auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                    tr("Stored memories could not be read; empty memories are "
-                                       "used instead."),
-                                    QMessageBox::Ok, this);
+                                    title, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("unreadableNotice"));
-        box->setInformativeText(unreadable.join(QLatin1Char('\n')));
+        box->setInformativeText(details);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
         box->open();
@@ -639,11 +696,50 @@ void WinMain::menuHelpAbout()
 
 void WinMain::storeBanks()
 {
+    // QSettings keeps reporting a failed write even after a later one
+    // succeeded; a fresh object tells this store's own outcome.
+    if (m_storeFailing || m_settings->status() != QSettings::NoError)
+        m_settings = m_openSettings();
     const bool bands = StoredBanks::store(*m_settings, StoredBanks::bandKey(), alllBandsArray);
     const bool gp = StoredBanks::store(*m_settings, StoredBanks::gpKey(), allTenArray);
-    if (!bands || !gp)
-        statusBar()->showMessage(tr("The memories could not be saved in the settings (%1).")
-                                     .arg(QDir::toNativeSeparators(m_settings->fileName())));
+    const QString file = QDir::toNativeSeparators(m_settings->fileName());
+    if (bands && gp) {
+        if (m_storeFailing)
+            statusBar()->showMessage(tr("The memories are saved again in %1.").arg(file));
+        m_storeFailing = false;
+        return;
+    }
+    const QString reason = settingsWriteProblem();
+    statusBar()->showMessage(tr("The memories could not be saved in %1: %2").arg(file, reason));
+    if (m_storeFailing)
+        return; // told once per streak of failures, not on every edit
+    m_storeFailing = true;
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                tr("The memories could not be saved."), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("storeProblem"));
+    box->setInformativeText(tr("%1\n\n%2\n\nThey stay in this window; the next change is saved "
+                               "as soon as the file can be written again.")
+                                .arg(file, reason));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+QString WinMain::settingsWriteProblem() const
+{
+    const QFileInfo file(m_settings->fileName());
+    const QString folder = file.absolutePath();
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.isReadOnly())
+        return tr("the disk is read-only.");
+    if (!QFileInfo(folder).isWritable() || (file.exists() && !file.isWritable()))
+        return tr("there is no permission to write the file or its folder.");
+    // The file is written whole beside the old one before replacing it.
+    if (disk.isValid() && disk.bytesAvailable() < file.size() + 64 * 1024)
+        return tr("the disk is full.");
+    if (m_settings->status() == QSettings::FormatError)
+        return tr("the file could not be read.");
+    return tr("the file could not be written.");
 }
 
 void WinMain::appQuitts()

@@ -119,6 +119,12 @@ private:
     void attachTables();
     void connectButtons();
     void loadBanks();
+    // A settings file that QSettings cannot read would be written back
+    // without what it could not read; a copy is kept first, or nothing is
+    // written to it at all.
+    void keepUnreadableSettingsFile();
+    void showStartupProblems();
+    QString settingsWriteProblem() const;
     void showLinkStatus(const LinkStatus &status);
     void winPrefsClosed();
 
@@ -138,6 +144,7 @@ private:
     void beep();
 
     std::unique_ptr<Ui::WinMain> ui;
+    std::function<std::unique_ptr<QSettings>()> m_openSettings;
     std::unique_ptr<QSettings> m_settings;
     std::function<void()> m_beep;
     bool m_watchDevices;
@@ -162,4 +169,9 @@ private:
     bool m_loaded = false;
     bool m_transferRunning = false;
     bool m_quitDone = false;
+    // Storing failed last time; the user has been told and is told again
+    // only after a store has succeeded in between.
+    bool m_storeFailing = false;
+    QStringList m_startupProblems;
+    QString m_startupTitle;
 };

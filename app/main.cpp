@@ -35,8 +35,7 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate delegate;
-    QObject::connect(&instance, &SingleInstance::showRequested, &delegate,
-                     &AppDelegate::menuWindowFront);
+    delegate.listenForShowRequests(&instance);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();
 }
