@@ -1,0 +1,7 @@
+#include <QTest>
+class TestDiskFaults : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(TestDiskFaults)
+#include "tst_diskfaults.moc"

@@ -1,0 +1,7 @@
+#include <QTest>
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
