@@ -22,4 +22,13 @@ struct RadioSnapshot
     quint64 dbReplies = 0;
     quint64 ftReplies = 0;
     quint64 replies = 0;
+    // Replies that set the field they report; a transfer copies a field
+    // only when its reply came, so a lost or garbled one does not leave the
+    // previous memory's value in the record.
+    quint64 faReplies = 0;
+    quint64 fbReplies = 0;
+    quint64 mdReplies = 0;  // VFO A mode
+    quint64 mdBReplies = 0; // VFO B mode ("MD$")
+    // "?": the radio is busy or refused the command.
+    quint64 busyReplies = 0;
 };

@@ -58,17 +58,25 @@ void ReplyParser::analyseCommand(QStringView reply)
         ++s.dbReplies;
     if (reply.startsWith(QLatin1String("FT")))
         ++s.ftReplies;
+    if (reply == QLatin1String("?"))
+        ++s.busyReplies;
 
     if (fits(reply, "FA", 5)) {
         s.aVfoQrg = numberAt(reply, 2);
+        ++s.faReplies;
     } else if (fits(reply, "FB", 5)) {
         s.bVfoQrg = numberAt(reply, 2);
+        ++s.fbReplies;
     } else if (fits(reply, "FT", 3)) {
         s.splitIsOn = numberAt(reply, 2) > 0;
     } else if (fits(reply, "MD$", 4)) {
         applyModeRule(numberAt(reply, 3), s.bMode, s.bDataModeIsOn);
+        ++s.mdBReplies;
     } else if (fits(reply, "MD", 3)) {
         applyModeRule(numberAt(reply, 2), s.aMode, s.aDataModeIsOn);
+        // A bare "MD$" lands here too, yet reports no VFO A mode.
+        if (!reply.startsWith(QLatin1String("MD$")))
+            ++s.mdReplies;
     } else if (fits(reply, "DT", 3)) {
         applySubModeRule(numberAt(reply, 2));
     } else if (fits(reply, "OM", 15)) {

@@ -76,6 +76,11 @@ QString noReplyFor(const QString &what)
     return QStringLiteral("No reply from the radio for %1").arg(what);
 }
 
+QString refusedRecall(const QString &what)
+{
+    return QStringLiteral("The radio refused to recall %1 (busy)").arg(what);
+}
+
 } // namespace
 
 MemoryTransfer::MemoryTransfer(RadioInterface &radio, MemoryBank &bands, MemoryBank &groups,
@@ -107,14 +112,22 @@ TransferOutcome MemoryTransfer::readAllBand(int band)
     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
         emit progress(QStringLiteral("Reading %1").arg(memoryName(band, slot)), slot + 1,
                       MemoryBank::BandSlots);
+        const Answers beforeRecall = answers();
         if (!sendCommand(channelCommand(quickMemoryChannel(band, slot))) || !pause(0.2))
             return linkLost();
-        const quint64 dbBefore = m_radio.snapshot().dbReplies;
-        if (!sendCommand(memoryQuery()) || !pause(1.2))
-            return linkLost();
-        // Without a DB answer the snapshot still holds the previous memory.
-        if (m_radio.snapshot().dbReplies == dbBefore)
+        // A refused recall leaves the previous memory on the VFOs.
+        if (refusedSince(beforeRecall))
+            return finish(TransferOutcome::NoReply, refusedRecall(memoryName(band, slot)));
+        // Without a full answer the snapshot still holds some of the
+        // previous memory.
+        switch (query(true, 1.2)) {
+        case Query::Answered:
+            break;
+        case Query::Unanswered:
             return finish(TransferOutcome::NoReply, noReplyFor(memoryName(band, slot)));
+        case Query::Lost:
+            return linkLost();
+        }
         // An empty memory arrives as frequencies 0 and modes -1 through the
         // DB reset; split stays as the radio reported it.
         copySnapshot(m_bands.record(band, slot));
@@ -152,13 +165,21 @@ TransferOutcome MemoryTransfer::readVfoIntoBandMem(int band, int slot)
 
     const QString name = memoryName(band, slot);
     emit progress(QStringLiteral("Reading the VFOs into %1").arg(name), 1, 1);
+    const Answers beforeBand = answers();
     if (!sendCommand(bandCommand(band)) || !pause(0.4))
         return linkLost();
-    const quint64 ftBefore = m_radio.snapshot().ftReplies;
-    if (!sendCommand(vfoQuery()) || !pause(0.2))
-        return linkLost();
-    if (m_radio.snapshot().ftReplies == ftBefore)
+    // Refused, the VFOs still show another band.
+    if (refusedSince(beforeBand))
+        return finish(TransferOutcome::NoReply,
+                      QStringLiteral("The radio refused to change to %1").arg(bandName(band)));
+    switch (query(false, 0.2)) {
+    case Query::Answered:
+        break;
+    case Query::Unanswered:
         return finish(TransferOutcome::NoReply, noReplyFor(name));
+    case Query::Lost:
+        return linkLost();
+    }
     copySnapshot(m_bands.record(band, slot));
     emit tableChanged(bandTag(band));
     return finish(TransferOutcome::Done, QStringLiteral("Read the VFOs into %1").arg(name));
@@ -200,13 +221,19 @@ TransferOutcome MemoryTransfer::readGpGroup(int group)
         const qint64 channel = gpChannel(group, slot);
         emit progress(QStringLiteral("Reading %1").arg(channelName(channel)), slot + 1,
                       MemoryBank::GroupSlots);
+        const Answers beforeRecall = answers();
         if (!sendCommand(channelCommand(channel)) || !pause(0.6))
             return linkLost();
-        const quint64 dbBefore = m_radio.snapshot().dbReplies;
-        if (!sendCommand(memoryQuery()) || !pause(1.5))
-            return linkLost();
-        if (m_radio.snapshot().dbReplies == dbBefore)
+        if (refusedSince(beforeRecall))
+            return finish(TransferOutcome::NoReply, refusedRecall(channelName(channel)));
+        switch (query(true, 1.5)) {
+        case Query::Answered:
+            break;
+        case Query::Unanswered:
             return finish(TransferOutcome::NoReply, noReplyFor(channelName(channel)));
+        case Query::Lost:
+            return linkLost();
+        }
         MemoryDataSet &record = m_groups.record(group, slot);
         // "NOT SET" zeroes the VFO A frequency: an empty channel, whose
         // reported split means nothing.
@@ -279,11 +306,14 @@ TransferOutcome MemoryTransfer::readVfoIntoGpMem(int group, int slot)
 
     const QString name = channelName(gpChannel(group, slot));
     emit progress(QStringLiteral("Reading the VFOs into %1").arg(name), 1, 1);
-    const quint64 ftBefore = m_radio.snapshot().ftReplies;
-    if (!sendCommand(vfoQuery()) || !pause(0.2))
-        return linkLost();
-    if (m_radio.snapshot().ftReplies == ftBefore)
+    switch (query(false, 0.2)) {
+    case Query::Answered:
+        break;
+    case Query::Unanswered:
         return finish(TransferOutcome::NoReply, noReplyFor(name));
+    case Query::Lost:
+        return linkLost();
+    }
     // The VFOs always hold something, so there is no empty-form test here.
     copySnapshot(m_groups.record(group, slot));
     emit tableChanged(groupTag(group));
@@ -394,6 +424,53 @@ MemoryTransfer::GpStore MemoryTransfer::storeGpMem(MemoryDataSet &record, qint64
     if (!sendCommand(storeKey(kx3)) || !pause(0.3) || !sendCommand(storeKey(kx3)) || !pause(0.4))
         return GpStore::Lost;
     return GpStore::Stored;
+}
+
+MemoryTransfer::Answers MemoryTransfer::answers() const
+{
+    const RadioSnapshot &s = m_radio.snapshot();
+    return {s.faReplies, s.fbReplies, s.mdReplies,  s.mdBReplies,
+            s.ftReplies, s.dbReplies, s.busyReplies};
+}
+
+bool MemoryTransfer::answeredSince(const Answers &before, bool withDb) const
+{
+    // DT is left out: it only completes a data mode, and a radio may not
+    // answer it in other modes.
+    const Answers now = answers();
+    return now.fa != before.fa && now.fb != before.fb && now.md != before.md &&
+           now.mdB != before.mdB && now.ft != before.ft && (!withDb || now.db != before.db);
+}
+
+bool MemoryTransfer::refusedSince(const Answers &before) const
+{
+    // Band and channel commands have no reply of their own, so a "?" in
+    // their wait is theirs.
+    return answers().busy != before.busy;
+}
+
+MemoryTransfer::Query MemoryTransfer::query(bool withDb, double seconds)
+{
+    if (m_answerOwed) {
+        m_answerOwed = false;
+        // The late answer ends with DB (memory query) or FT (VFO query).
+        // If it has not come yet, it gets its own query's time to come now,
+        // before the counting starts, rather than be counted as this one's.
+        const Answers now = answers();
+        const bool arrived = m_owedWithDb ? now.db != m_owedAt.db : now.ft != m_owedAt.ft;
+        if (!arrived && !pause(m_owedWait))
+            return Query::Lost;
+    }
+    const Answers before = answers();
+    if (!sendCommand(withDb ? memoryQuery() : vfoQuery()) || !pause(seconds))
+        return Query::Lost;
+    if (answeredSince(before, withDb))
+        return Query::Answered;
+    m_answerOwed = true;
+    m_owedWithDb = withDb;
+    m_owedWait = seconds;
+    m_owedAt = before;
+    return Query::Unanswered;
 }
 
 void MemoryTransfer::copySnapshot(MemoryDataSet &record) const

@@ -12,7 +12,8 @@ enum class TransferOutcome
     Done,
     Refused,  // a band row that cannot be stored; nothing sent
     NoRadio,  // no port open; nothing sent, nothing changed
-    NoReply,  // the radio did not answer a query; that record left unchanged
+    NoReply,  // the radio did not answer a query in full, or refused the
+              // recall or band change ("?"); that record left unchanged
     LinkLost, // the port went away mid-transfer; what was done stays
 };
 
@@ -73,6 +74,26 @@ private:
     GpStore storeGpMem(MemoryDataSet &record, qint64 channel);
     void copySnapshot(MemoryDataSet &record) const;
 
+    // Reply counts of the snapshot, taken before a command goes out.
+    struct Answers
+    {
+        quint64 fa, fb, md, mdB, ft, db, busy;
+    };
+    Answers answers() const;
+    // Every field the query reports has been answered since `before`.
+    bool answeredSince(const Answers &before, bool withDb) const;
+    bool refusedSince(const Answers &before) const;
+    // Sends a VFO or memory query and waits. False with a NoReply message in
+    // `failure` when the answer did not come in full; the answer may still
+    // arrive later, and the next query first gives it time to.
+    enum class Query
+    {
+        Answered,
+        Unanswered,
+        Lost,
+    };
+    Query query(bool withDb, double seconds);
+
     TransferOutcome finish(TransferOutcome outcome, const QString &message);
     TransferOutcome noRadio();
     TransferOutcome linkLost();
@@ -82,4 +103,10 @@ private:
     MemoryBank &m_bands;
     MemoryBank &m_groups;
     QString m_lastMessage;
+    // A query whose answer had not come when its wait ended: that answer
+    // may still be on its way and must not be taken for the next one's.
+    bool m_answerOwed = false;
+    bool m_owedWithDb = false;
+    double m_owedWait = 0;
+    Answers m_owedAt{};
 };
