@@ -203,7 +203,9 @@ bool MemoryFile::writeFile(const QString &path, const QByteArray &data, QString 
             *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
         return false;
     }
-    if (file.write(data) != data.size() || !file.commit()) {
+    // QSaveFile::commit() replaces the target even when flushing the last
+    // buffered bytes failed (a full disk), so the flush is checked first.
+    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
         file.cancelWriting();
