@@ -151,7 +151,11 @@ std::optional<MemoryBank> StoredBanks::load(QSettings &settings, const QString &
     }
     // The caller will build an empty bank and store it under `key` at the
     // end of the run; keep what was there so that it is not lost with it.
-    const QString keep = unreadableKey(key);
+    // A value kept from an earlier unreadable one is not replaced either: the
+    // new one goes beside it, under the first free numbered key.
+    QString keep = unreadableKey(key);
+    for (int n = 2; settings.contains(keep) && settings.value(keep) != value && n <= 100; ++n)
+        keep = unreadableKey(key) + QLatin1Char('.') + QString::number(n);
     if (settings.value(keep) != value) {
         settings.setValue(keep, value);
         settings.sync();

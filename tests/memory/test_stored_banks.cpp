@@ -26,6 +26,7 @@ private slots:
     void loadAndStore();
     void unreadableValueIsKept_data();
     void unreadableValueIsKept();
+    void laterUnreadableValueGoesBesideTheFirst();
     void storeReportsFailure();
 };
 
@@ -254,6 +255,28 @@ void TestStoredBanks::unreadableValueIsKept()
     QVERIFY(StoredBanks::load(later, StoredBanks::gpKey(), 11, 10, &result));
     QCOMPARE(result, StoredBanks::LoadResult::Loaded);
     QCOMPARE(later.value(StoredBanks::unreadableKey(StoredBanks::gpKey())), stored);
+}
+
+void TestStoredBanks::laterUnreadableValueGoesBesideTheFirst()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("memdeck.ini")), QSettings::IniFormat);
+    const QString key = StoredBanks::bandKey();
+    const QString kept = StoredBanks::unreadableKey(key);
+    const QByteArray first = QByteArrayLiteral("first damaged value");
+    const QByteArray second = QByteArrayLiteral("second damaged value");
+
+    settings.setValue(key, first);
+    QVERIFY(!StoredBanks::load(settings, key, 11, 4));
+    // The same value again is not kept twice.
+    QVERIFY(!StoredBanks::load(settings, key, 11, 4));
+    settings.setValue(key, second);
+    QVERIFY(!StoredBanks::load(settings, key, 11, 4));
+    QVERIFY(!StoredBanks::load(settings, key, 11, 4));
+
+    QCOMPARE(settings.value(kept).toByteArray(), first);
+    QCOMPARE(settings.value(kept + QStringLiteral(".2")).toByteArray(), second);
+    QVERIFY(!settings.contains(kept + QStringLiteral(".3")));
 }
 
 void TestStoredBanks::storeReportsFailure()
