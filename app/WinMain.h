@@ -65,6 +65,8 @@ public:
     // and brings it to the front.
     void showWindow();
     bool isLoaded() const { return m_loaded; }
+    // A transfer is under way; quitting now would cut a store in the radio short.
+    bool isTransferRunning() const { return m_transferRunning; }
 
     // --- Memory tables ------------------------------------------------------
     qint64 numberOfRowsInTableView(int tag) const override;

@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
+#include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
+#include "app/WinMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,7 +36,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    QuitOnSignal quitOnSignal;
     AppDelegate delegate;
+    quitOnSignal.setMayQuit(
+        [&delegate] { return !delegate.winMain() || !delegate.winMain()->isTransferRunning(); });
     delegate.listenForShowRequests(&instance);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();

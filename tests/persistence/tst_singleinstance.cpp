@@ -47,6 +47,7 @@ private slots:
     void secondStartAsksTheFirstToShow();
     void killedFirstDoesNotBlockTheNext();
     void memdeckItselfRunsOnce();
+    void terminatedMemdeckQuitsCleanly();
     void showRequestBringsTheClosedWindowBack();
 };
 
@@ -136,6 +137,39 @@ void TestSingleInstance::memdeckItselfRunsOnce()
     QCOMPARE(third->state(), QProcess::Running);
     third->kill();
     third->waitForFinished();
+}
+
+void TestSingleInstance::terminatedMemdeckQuitsCleanly()
+{
+    // A logout or a `kill` sends SIGTERM: the program must end as if Quit
+    // had been chosen, storing the banks and freeing its lock.
+    QTemporaryDir runtime, config;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess memdeck;
+    memdeck.setProcessEnvironment(env);
+    memdeck.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    memdeck.start(QStringLiteral(MEMDECK_BINARY), QStringList());
+    QVERIFY(memdeck.waitForStarted());
+    const QString socketPath = QDir(runtime.path()).filePath(QStringLiteral("memdeck.socket"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath), 20000);
+
+    memdeck.terminate();
+    QVERIFY(memdeck.waitForFinished(20000));
+    QCOMPARE(memdeck.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(memdeck.exitCode(), 0);
+
+    QSettings stored(QDir(config.path()).filePath(QStringLiteral("memdeck/memdeck.conf")),
+                     QSettings::IniFormat);
+    QVERIFY(stored.contains(QStringLiteral("AllBandMemories")));
+    QVERIFY(stored.contains(QStringLiteral("AllGpMemories")));
+    QLockFile lock(QDir(runtime.path()).filePath(QStringLiteral("memdeck.lock")));
+    lock.setStaleLockTime(0);
+    QVERIFY(lock.tryLock(0));
 }
 
 void TestSingleInstance::showRequestBringsTheClosedWindowBack()
