@@ -35,6 +35,34 @@ Started runHelper(const QString &folder)
     return s;
 }
 
+// The real memdeck binary in private runtime and settings folders.
+struct MemdeckSandbox
+{
+    QTemporaryDir runtime, config;
+
+    MemdeckSandbox()
+    {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+    }
+    QString runtimeFile(const char *name) const
+    {
+        return QDir(runtime.path()).filePath(QLatin1String(name));
+    }
+    std::unique_ptr<QProcess> launch() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(MEMDECK_BINARY), QStringList());
+        return p;
+    }
+};
+
 } // namespace
 
 // Two programs storing the same banks would overwrite each other's
@@ -92,22 +120,10 @@ void TestSingleInstance::killedFirstDoesNotBlockTheNext()
 
 void TestSingleInstance::memdeckItselfRunsOnce()
 {
-    QTemporaryDir runtime, config;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const auto launch = [&] {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(MEMDECK_BINARY), QStringList());
-        return p;
-    };
-    const QString lockPath = QDir(runtime.path()).filePath(QStringLiteral("memdeck.lock"));
-    const QString socketPath = QDir(runtime.path()).filePath(QStringLiteral("memdeck.socket"));
+    const MemdeckSandbox sandbox;
+    const auto launch = [&] { return sandbox.launch(); };
+    const QString lockPath = sandbox.runtimeFile("memdeck.lock");
+    const QString socketPath = sandbox.runtimeFile("memdeck.socket");
     const auto lockOwner = [&] {
         qint64 pid = 0;
         QString host, app;
@@ -143,19 +159,11 @@ void TestSingleInstance::terminatedMemdeckQuitsCleanly()
 {
     // A logout or a `kill` sends SIGTERM: the program must end as if Quit
     // had been chosen, storing the banks and freeing its lock.
-    QTemporaryDir runtime, config;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess memdeck;
-    memdeck.setProcessEnvironment(env);
-    memdeck.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    memdeck.start(QStringLiteral(MEMDECK_BINARY), QStringList());
+    const MemdeckSandbox sandbox;
+    const std::unique_ptr<QProcess> process = sandbox.launch();
+    QProcess &memdeck = *process;
     QVERIFY(memdeck.waitForStarted());
-    const QString socketPath = QDir(runtime.path()).filePath(QStringLiteral("memdeck.socket"));
+    const QString socketPath = sandbox.runtimeFile("memdeck.socket");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath), 20000);
 
     memdeck.terminate();
@@ -163,11 +171,11 @@ void TestSingleInstance::terminatedMemdeckQuitsCleanly()
     QCOMPARE(memdeck.exitStatus(), QProcess::NormalExit);
     QCOMPARE(memdeck.exitCode(), 0);
 
-    QSettings stored(QDir(config.path()).filePath(QStringLiteral("memdeck/memdeck.conf")),
+    QSettings stored(QDir(sandbox.config.path()).filePath(QStringLiteral("memdeck/memdeck.conf")),
                      QSettings::IniFormat);
     QVERIFY(stored.contains(QStringLiteral("AllBandMemories")));
     QVERIFY(stored.contains(QStringLiteral("AllGpMemories")));
-    QLockFile lock(QDir(runtime.path()).filePath(QStringLiteral("memdeck.lock")));
+    QLockFile lock(sandbox.runtimeFile("memdeck.lock"));
     lock.setStaleLockTime(0);
     QVERIFY(lock.tryLock(0));
 }
