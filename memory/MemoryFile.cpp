@@ -1,8 +1,8 @@
 #include "memory/MemoryFile.h"
 
 #include "memory/KeyedArchive.h"
+#include "memory/RegularFile.h"
 
-#include <QFile>
 #include <QMetaType>
 #include <QSaveFile>
 
@@ -171,28 +171,7 @@ void MemoryFile::apply(MemoryFileKind kind, const QVariantList &numbers, MemoryB
 
 bool MemoryFile::readFile(const QString &path, QByteArray *data, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    // Read one byte past the cap so that a file growing while read, or a
-    // device without a size, is refused too.
-    QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (bytes.size() > MaxFileBytes) {
-        if (error)
-            *error = QStringLiteral("\"%1\" is too large to be a memory file.").arg(path);
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    if (data)
-        *data = std::move(bytes);
-    return true;
+    return readRegularFile(path, MaxFileBytes, data, error);
 }
 
 bool MemoryFile::writeFile(const QString &path, const QByteArray &data, QString *error)

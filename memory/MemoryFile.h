@@ -39,7 +39,8 @@ public:
     static void apply(MemoryFileKind kind, const QVariantList &numbers, MemoryBank &bank,
                       int group = 0);
 
-    // Whole-file read with a size cap far above any valid memory file.
+    // Whole-file read of a regular file with a size cap far above any valid
+    // memory file; FIFOs, devices and folders are refused without waiting.
     static bool readFile(const QString &path, QByteArray *data, QString *error);
     // Atomic write: a failure leaves any earlier file at `path` intact.
     static bool writeFile(const QString &path, const QByteArray &data, QString *error);

@@ -1,7 +1,11 @@
 #include "ui/FilePanels.h"
 
+#include "memory/RegularFile.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -35,5 +39,20 @@ QString DialogFilePanels::chooseSaveFile(QWidget *parent, const QString &extensi
 QString DialogFilePanels::chooseOpenFile(QWidget *parent, const QString &extension,
                                          const QString &description)
 {
-    return run(parent, QFileDialog::AcceptOpen, extension, description, m_lastDirectory);
+    // A FIFO, socket or device named like a memory file is refused here, by
+    // its type alone, and the panel offered again; nothing is opened.
+    for (;;) {
+        const QString path =
+            run(parent, QFileDialog::AcceptOpen, extension, description, m_lastDirectory);
+        QString reason;
+        if (path.isEmpty() || isRegularFile(path, &reason))
+            return path;
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        QCoreApplication::translate("FilePanels", "This cannot be opened."),
+                        QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("notARegularFile"));
+        box.setWindowModality(Qt::WindowModal);
+        box.setInformativeText(reason);
+        box.exec();
+    }
 }

@@ -13,7 +13,8 @@ public:
 
     // The chosen path, or a null string when the user cancelled. Only files
     // with `extension` (without the dot) are offered; a typed name without
-    // it gets it added.
+    // it gets it added. The open panel gives only regular files: anything
+    // else chosen (a FIFO, socket, device) is refused with a message.
     virtual QString chooseSaveFile(QWidget *parent, const QString &extension,
                                    const QString &description) = 0;
     virtual QString chooseOpenFile(QWidget *parent, const QString &extension,

@@ -1,13 +1,23 @@
 #include "memory/KeyedArchive.h"
 #include "memory/MemoryFile.h"
+#include "memory/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <future>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using Node = KeyedArchive::Node;
 
@@ -30,6 +40,9 @@ private slots:
     void refusesWithoutChangingAnything();
     void fileReadAndWrite();
     void failedWriteKeepsTheOldFile();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
+    void fifoIsRefusedWithoutWaiting();
 };
 
 static MemoryBank bankFor(MemoryFileKind kind)
@@ -373,6 +386,148 @@ void TestMemoryFile::failedWriteKeepsTheOldFile()
     QVERIFY(read);
     QCOMPARE(back, QByteArray("old contents"));
     QCOMPARE(files, QStringList{QStringLiteral("group.kx1")});
+}
+
+// What each kind of path is made into inside a scratch folder.
+enum class PathKind
+{
+    Regular,
+    AtLimit,
+    OverLimit,
+    Missing,
+    Folder,
+    Device,
+    Socket,
+    LinkToRegular,
+    LinkToFolder,
+};
+Q_DECLARE_METATYPE(PathKind)
+
+static constexpr qint64 TestLimit = 4096;
+
+// Makes `kind` at `dir`/name and gives its path (empty when it cannot be made).
+static QString makePath(const QTemporaryDir &dir, PathKind kind)
+{
+    const QString path = dir.filePath(QStringLiteral("thing.kx3"));
+    auto writeBytes = [](const QString &p, qint64 n) {
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(n, 'x')) == n;
+    };
+    switch (kind) {
+    case PathKind::Regular:
+        return writeBytes(path, 100) ? path : QString();
+    case PathKind::AtLimit:
+        return writeBytes(path, TestLimit) ? path : QString();
+    case PathKind::OverLimit:
+        return writeBytes(path, TestLimit + 1) ? path : QString();
+    case PathKind::Missing:
+        return path;
+    case PathKind::Folder:
+        return QDir(dir.path()).mkdir(QStringLiteral("thing.kx3")) ? path : QString();
+    case PathKind::Device:
+        return QStringLiteral("/dev/null");
+    case PathKind::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        if (fd < 0 || native.size() >= static_cast<qsizetype>(sizeof addr.sun_path))
+            return QString();
+        std::memcpy(addr.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+        ::close(fd); // the socket file stays behind
+        return bound ? path : QString();
+    }
+    case PathKind::LinkToRegular: {
+        const QString target = dir.filePath(QStringLiteral("target"));
+        return writeBytes(target, 10) && QFile::link(target, path) ? path : QString();
+    }
+    case PathKind::LinkToFolder:
+        return QDir(dir.path()).mkdir(QStringLiteral("sub")) &&
+                       QFile::link(dir.filePath(QStringLiteral("sub")), path)
+                   ? path
+                   : QString();
+    }
+    return QString();
+}
+
+void TestMemoryFile::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<PathKind>("kind");
+    QTest::addColumn<qint64>("expectedSize"); // -1: refused
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("regular") << PathKind::Regular << qint64(100) << QString();
+    QTest::newRow("exactly at the limit") << PathKind::AtLimit << TestLimit << QString();
+    QTest::newRow("one byte over")
+        << PathKind::OverLimit << qint64(-1) << QStringLiteral("too large");
+    QTest::newRow("missing") << PathKind::Missing << qint64(-1) << QStringLiteral("Cannot open");
+    QTest::newRow("folder") << PathKind::Folder << qint64(-1) << QStringLiteral("a folder");
+    QTest::newRow("device") << PathKind::Device << qint64(-1) << QStringLiteral("a device");
+    QTest::newRow("socket") << PathKind::Socket << qint64(-1) << QStringLiteral("a socket");
+    QTest::newRow("link to a file") << PathKind::LinkToRegular << qint64(10) << QString();
+    QTest::newRow("link to a folder")
+        << PathKind::LinkToFolder << qint64(-1) << QStringLiteral("a folder");
+}
+
+void TestMemoryFile::readsOnlyRegularFiles()
+{
+    QFETCH(PathKind, kind);
+    QFETCH(qint64, expectedSize);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = makePath(dir, kind);
+    if (path.isEmpty())
+        QSKIP("This kind of file cannot be made here.");
+    QByteArray out = "kept";
+    QString error;
+    const bool ok = readRegularFile(path, TestLimit, &out, &error);
+    QString checked;
+    const bool typeOk = isRegularFile(path, &checked);
+    if (expectedSize >= 0) {
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(out.size(), expectedSize);
+        QVERIFY(typeOk);
+    } else {
+        QVERIFY(!ok);
+        QCOMPARE(out, QByteArray("kept"));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        // The reason names the file the user chose, not a link target.
+        QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));
+    }
+}
+
+void TestMemoryFile::fifoIsRefusedWithoutWaiting()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pipe.kx3"));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+
+    // The import path and the plain reader both run on a helper thread, so
+    // that a read blocked on the FIFO fails the test instead of hanging it.
+    for (int round = 0; round < 2; ++round) {
+        auto result = std::async(std::launch::async, [path, round] {
+            QString error;
+            QByteArray data;
+            const bool ok = round == 0 ? MemoryFile::readFile(path, &data, &error)
+                                       : readRegularFile(path, TestLimit, &data, &error);
+            return std::make_pair(ok, error);
+        });
+        if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // A writer that opens and closes at once releases the blocked reader.
+            const int w = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            if (w >= 0)
+                ::close(w);
+            result.wait();
+            QFAIL("Reading a FIFO waited for a writer.");
+        }
+        const auto [ok, error] = result.get();
+        QVERIFY(!ok);
+        QVERIFY2(error.contains(QLatin1String("named pipe")), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("pipe.kx3")), qPrintable(error));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMemoryFile)
