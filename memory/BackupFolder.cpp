@@ -1,0 +1,196 @@
+#include "memory/BackupFolder.h"
+
+#include "memory/MemoryFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+// UTC, fixed width: names sort in the order the backups were taken.
+const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+const QString Prefix = QStringLiteral("backup-");
+
+const QRegularExpression &namePattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^backup-(\\d{8}-\\d{6}-\\d{3})\\.(kx2|kx3)$"));
+    return re;
+}
+
+QDateTime parseStamp(const QString &stamp)
+{
+    QDateTime t = QDateTime::fromString(stamp, StampFormat);
+    t.setTimeSpec(Qt::UTC);
+    return t;
+}
+
+// Reads a file of ours only when it is a plain file, so that a FIFO or a
+// link someone put into the folder cannot block or redirect the read.
+bool readNumbers(const QString &path, MemoryFileKind kind, QVariantList *numbers, QString *error)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("\"%1\" is not a regular file.").arg(path);
+        return false;
+    }
+    QByteArray data;
+    if (!MemoryFile::readFile(path, &data, error))
+        return false;
+    return MemoryFile::decode(kind, data, numbers, error);
+}
+
+// Records with a frequency, from the first number of each five.
+int filledCount(const QVariantList &numbers)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 4 < numbers.size(); i += 5)
+        n += numbers.at(i).toDouble() >= 1.0 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+struct BackupFolder::Found
+{
+    QString stamp;
+    bool hasBand = false;
+    bool hasChannels = false;
+    bool readable = false; // both files decoded (only when scanned with decode)
+    QVariantList bandNumbers;
+    QVariantList channelNumbers;
+};
+
+BackupFolder::BackupFolder(const QString &dir) : m_dir(dir) {}
+
+QString BackupFolder::defaultDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/backups");
+}
+
+// Every stamp with a file of ours, newest first.
+QList<BackupFolder::Found> BackupFolder::scan(bool decode) const
+{
+    QList<Found> out;
+    const QDir d(m_dir);
+    QStringList names = d.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::Reversed);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = namePattern().match(name);
+        if (!m.hasMatch() || !parseStamp(m.captured(1)).isValid())
+            continue;
+        const QString stamp = m.captured(1);
+        if (out.isEmpty() || out.last().stamp != stamp) {
+            Found f;
+            f.stamp = stamp;
+            out.append(f);
+        }
+        Found &f = out.last();
+        (m.captured(2) == QLatin1String("kx3") ? f.hasBand : f.hasChannels) = true;
+    }
+    if (decode) {
+        for (Found &f : out) {
+            if (!f.hasBand || !f.hasChannels)
+                continue;
+            const QString stem = d.filePath(Prefix + f.stamp);
+            f.readable = readNumbers(stem + QStringLiteral(".kx3"), MemoryFileKind::AllBand,
+                                     &f.bandNumbers, nullptr) &&
+                         readNumbers(stem + QStringLiteral(".kx2"), MemoryFileKind::AllGp,
+                                     &f.channelNumbers, nullptr);
+        }
+    }
+    return out;
+}
+
+QList<BackupFolder::Entry> BackupFolder::list() const
+{
+    QList<Entry> out;
+    const QDir d(m_dir);
+    for (const Found &f : scan(true)) {
+        if (!f.readable)
+            continue;
+        const QString stem = d.filePath(Prefix + f.stamp);
+        Entry e;
+        e.taken = parseStamp(f.stamp);
+        e.bandFile = stem + QStringLiteral(".kx3");
+        e.channelFile = stem + QStringLiteral(".kx2");
+        e.bandMemories = filledCount(f.bandNumbers);
+        e.channels = filledCount(f.channelNumbers);
+        out.append(e);
+    }
+    return out;
+}
+
+bool BackupFolder::read(const Entry &entry, QVariantList *bandNumbers, QVariantList *channelNumbers,
+                        QString *error)
+{
+    QVariantList bands, channels;
+    if (!readNumbers(entry.bandFile, MemoryFileKind::AllBand, &bands, error) ||
+        !readNumbers(entry.channelFile, MemoryFileKind::AllGp, &channels, error))
+        return false;
+    if (bandNumbers)
+        *bandNumbers = std::move(bands);
+    if (channelNumbers)
+        *channelNumbers = std::move(channels);
+    return true;
+}
+
+QString BackupFolder::save(const MemoryBank &bands, const MemoryBank &groups)
+{
+    if (!bands.hasShape(MemoryBank::BandCount, MemoryBank::BandSlots) ||
+        !groups.hasShape(MemoryBank::GroupCount, MemoryBank::GroupSlots))
+        return QStringLiteral("The memories to back up do not have the shape of the banks.");
+
+    if (!QDir().mkpath(m_dir))
+        return QStringLiteral("Cannot make the backup folder \"%1\".").arg(m_dir);
+
+    const QVariantList bandNumbers = MemoryFile::numberList(MemoryFileKind::AllBand, bands);
+    const QVariantList channelNumbers = MemoryFile::numberList(MemoryFileKind::AllGp, groups);
+
+    const QList<Found> found = scan(true);
+    const auto newest =
+        std::find_if(found.begin(), found.end(), [](const Found &f) { return f.readable; });
+    if (newest != found.end() && newest->bandNumbers == bandNumbers &&
+        newest->channelNumbers == channelNumbers)
+        return QString();
+
+    // Later than every name already there, even when the clock went back or
+    // two backups fall into one millisecond, so no file is ever replaced.
+    QDateTime when = QDateTime::currentDateTimeUtc();
+    if (!found.isEmpty()) {
+        const QDateTime last = parseStamp(found.first().stamp);
+        if (when <= last)
+            when = last.addMSecs(1);
+    }
+    const QString stem = QDir(m_dir).filePath(Prefix + when.toString(StampFormat));
+    const QString bandPath = stem + QStringLiteral(".kx3");
+    const QString channelPath = stem + QStringLiteral(".kx2");
+
+    QString error;
+    if (!MemoryFile::writeFile(bandPath, MemoryFile::encode(bandNumbers), &error))
+        return error;
+    if (!MemoryFile::writeFile(channelPath, MemoryFile::encode(channelNumbers), &error)) {
+        QFile::remove(bandPath);
+        return error;
+    }
+
+    // Older backups beyond the kept number go, both files of each together.
+    // A backup that cannot be read is not counted and not removed.
+    int kept = 1; // the one just written
+    for (const Found &f : found) {
+        if (!f.readable)
+            continue;
+        if (++kept <= KeptCount)
+            continue;
+        const QString oldStem = QDir(m_dir).filePath(Prefix + f.stamp);
+        QFile::remove(oldStem + QStringLiteral(".kx3"));
+        QFile::remove(oldStem + QStringLiteral(".kx2"));
+    }
+    return QString();
+}
