@@ -49,8 +49,9 @@ TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
 
     connect(d->facility.get(), &SerialPortFacility::dataReceived, this,
             [this](const QByteArray &chunk) {
-                d->framer.feed(chunk,
-                               [this](QStringView reply) { emit replyReceived(reply.toString()); });
+                if (!d->framer.feed(
+                        chunk, [this](QStringView reply) { emit replyReceived(reply.toString()); }))
+                    emit chunkDropped(chunk);
             });
     connect(d->facility.get(), &SerialPortFacility::deviceRemoved, this, [this] {
         d->status.open = false;
@@ -120,9 +121,19 @@ void TransceiverLink::serialPortsAdded()
 
 void TransceiverLink::writeToTrx(const QString &commands)
 {
-    if (commands.isEmpty() || !isAscii(commands) || !d->facility->isOpen())
+    if (commands.isEmpty())
         return;
-    d->facility->write(commands.toLatin1());
+    if (!isAscii(commands)) {
+        emit commandDropped(commands, QStringLiteral("not ASCII"));
+        return;
+    }
+    if (!d->facility->isOpen()) {
+        emit commandDropped(commands, QStringLiteral("no port open"));
+        return;
+    }
+    emit commandSent(commands);
+    if (!d->facility->write(commands.toLatin1()))
+        emit commandWriteFailed(commands);
 }
 
 bool TransceiverLink::isOpen() const

@@ -42,6 +42,14 @@ public:
 signals:
     // One reply, without its ";", in order of arrival.
     void replyReceived(const QString &reply);
+    // A command string goes to the port now, before any reply to it can be
+    // read; commandWriteFailed follows when it did not all go out.
+    void commandSent(const QString &commands);
+    void commandWriteFailed(const QString &commands);
+    // A command string was not sent at all, and why.
+    void commandDropped(const QString &commands, const QString &why);
+    // A received chunk that is not valid UTF-8, dropped whole.
+    void chunkDropped(const QByteArray &chunk);
     void statusChanged(const LinkStatus &status);
     // The open port's device went away; the port is closed already.
     void portRemoved();
