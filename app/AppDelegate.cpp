@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSystemTrayIcon>
 
+#include <utility>
+
 namespace {
 
 // Drawn here so the program needs no icon files or theme.
@@ -68,18 +70,33 @@ void AppDelegate::applicationDidFinishLaunching()
         m_tray->show();
     }
     winMainCtrler->showWindow();
+    if (!m_pendingFiles.isEmpty())
+        winMainCtrler->openMemoryFiles(std::exchange(m_pendingFiles, {}));
 }
 
 void AppDelegate::listenForShowRequests(SingleInstance *instance)
 {
     // Before launching has finished there is no window yet; it is shown then.
     connect(instance, &SingleInstance::showRequested, this, &AppDelegate::menuWindowFront);
+    connect(instance, &SingleInstance::openRequested, this, &AppDelegate::openFiles);
+}
+
+void AppDelegate::openFiles(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    if (winMainCtrler && winMainCtrler->isLoaded())
+        winMainCtrler->openMemoryFiles(files);
+    else
+        m_pendingFiles += files;
 }
 
 void AppDelegate::menuWindowFront()
 {
     if (winMainCtrler)
         winMainCtrler->showWindow();
+    if (!m_pendingFiles.isEmpty())
+        winMainCtrler->openMemoryFiles(std::exchange(m_pendingFiles, {}));
 }
 
 void AppDelegate::mainWindowClosed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 class QSystemTrayIcon;
@@ -17,8 +18,12 @@ public:
     ~AppDelegate() override;
 
     WinMain *winMain() const { return winMainCtrler.get(); }
-    // A later start of the program asks for the window through `instance`.
+    // A later start of the program asks for the window, and hands over its
+    // files, through `instance`.
     void listenForShowRequests(SingleInstance *instance);
+    // Memory files to import, from the command line or a later start; held
+    // until the window exists.
+    void openFiles(const QStringList &files);
 
 public slots:
     void applicationDidFinishLaunching();
@@ -30,4 +35,5 @@ private:
 
     std::unique_ptr<WinMain> winMainCtrler;
     QSystemTrayIcon *m_tray = nullptr;
+    QStringList m_pendingFiles;
 };

@@ -3,22 +3,63 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray showRequest = QByteArrayLiteral("show\n");
+const QByteArray showLine = QByteArrayLiteral("show");
+const QByteArray openPrefix = QByteArrayLiteral("open ");
+const QByteArray answer = QByteArrayLiteral("ok\n");
 
 // Long enough for a first instance that has the lock but is still setting
-// up its server, short enough that a wedged one does not keep the user
+// up its window, short enough that a wedged one does not keep the user
 // waiting.
 constexpr int answerWaitMs = 5000;
+// A request is a few lines; anything larger is not one of ours.
+constexpr qsizetype maxRequestBytes = 256 * 1024;
+// A client that connects and then says nothing is dropped after this.
+constexpr int clientIdleMs = 10000;
+
+bool socketAddress(const QString &path, sockaddr_un *addr)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memset(addr, 0, sizeof(*addr));
+    addr->sun_family = AF_UNIX;
+    if (encoded.size() >= qsizetype(sizeof(addr->sun_path)))
+        return false;
+    std::memcpy(addr->sun_path, encoded.constData(), size_t(encoded.size()));
+    return true;
+}
+
+// Waits for `events` on `fd` until `deadline`; false on timeout or error.
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    while (true) {
+        pollfd p{fd, events, 0};
+        const int ms = int(qMax<qint64>(0, deadline.remainingTime()));
+        const int n = ::poll(&p, 1, ms);
+        if (n > 0)
+            return true;
+        if (n == 0 || errno != EINTR)
+            return false;
+    }
+}
 
 } // namespace
 
@@ -29,8 +70,16 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder, QObje
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    for (const Client &client : std::as_const(m_clients)) {
+        delete client.notifier;
+        ::close(client.fd);
+    }
+    delete m_listenNotifier;
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        // Only the lock's holder listens, so the socket is ours to remove.
+        QFile::remove(serverPath());
+    }
 }
 
 QString SingleInstance::defaultFolder()
@@ -56,27 +105,25 @@ QString SingleInstance::serverPath() const
     return QDir(m_folder).filePath(m_name + QLatin1String(".socket"));
 }
 
-SingleInstance::Role SingleInstance::claim()
+SingleInstance::Role SingleInstance::claim(const QStringList &files)
 {
-    if (m_server)
+    if (m_lock && m_lock->isLocked())
         return Role::First;
     m_lock = std::make_unique<QLockFile>(lockPath());
     // The first instance holds the lock for the whole run, so only a dead
     // owner makes it stale, never its age.
     m_lock->setStaleLockTime(0);
-    const QDeadlineTimer deadline(answerWaitMs);
+    QElapsedTimer started;
+    started.start();
     while (true) {
         if (m_lock->tryLock(0)) {
-            // A socket left by a killed first instance would refuse to listen.
-            QLocalServer::removeServer(serverPath());
-            m_server = new QLocalServer(this);
-            m_server->setSocketOptions(QLocalServer::UserAccessOption);
-            connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::serveConnection);
-            if (!m_server->listen(serverPath())) {
+            if (!listenOnSocket()) {
                 // Still the only one running: the lock is what keeps the
                 // stored banks safe, the socket only brings the window up.
                 qWarning("memdeck: cannot listen on %s: %s", qPrintable(serverPath()),
-                         qPrintable(m_server->errorString()));
+                         std::strerror(errno));
+            } else if (QCoreApplication::instance()) {
+                serve();
             }
             return Role::First;
         }
@@ -87,9 +134,11 @@ SingleInstance::Role SingleInstance::claim()
             // would keep the user from them altogether.
             return Role::First;
         }
-        if (askFirstToShow())
+        const HandOff handed = handOff(files, answerWaitMs - started.elapsed());
+        if (handed == HandOff::Answered)
             return Role::HandedOff;
-        if (deadline.hasExpired())
+        // Asking again would open the files twice if the first one is only slow.
+        if (handed == HandOff::NoAnswer || started.hasExpired(answerWaitMs))
             break;
         QThread::msleep(100);
     }
@@ -98,31 +147,163 @@ SingleInstance::Role SingleInstance::claim()
     return Role::Failed;
 }
 
-bool SingleInstance::askFirstToShow()
+bool SingleInstance::listenOnSocket()
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverPath());
-    if (!socket.waitForConnected(1000))
+    sockaddr_un addr;
+    if (!socketAddress(serverPath(), &addr)) {
+        errno = ENAMETOOLONG;
         return false;
-    socket.write(showRequest);
-    if (!socket.waitForBytesWritten(1000))
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
         return false;
-    // The first one closes the connection once it has read the request.
-    socket.waitForDisconnected(1000);
+    // A socket left by a killed first instance would refuse the bind; we
+    // hold the lock, so nobody else is using it.
+    ::unlink(addr.sun_path);
+    // Only this user may ask us for anything.
+    const mode_t oldMask = ::umask(0077);
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr));
+    ::umask(oldMask);
+    if (bound != 0 || ::listen(fd, 8) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    m_listenFd = fd;
     return true;
 }
 
-void SingleInstance::serveConnection()
+void SingleInstance::serve()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QByteArray line = socket->readLine(64);
-            socket->disconnectFromServer();
-            if (line == showRequest)
-                emit showRequested();
-        });
+    if (m_listenFd < 0 || m_listenNotifier)
+        return;
+    m_listenNotifier = new QSocketNotifier(m_listenFd, QSocketNotifier::Read, this);
+    connect(m_listenNotifier, &QSocketNotifier::activated, this, &SingleInstance::acceptClients);
+}
+
+SingleInstance::HandOff SingleInstance::handOff(const QStringList &files, qint64 waitMs)
+{
+    sockaddr_un addr;
+    if (!socketAddress(serverPath(), &addr))
+        return HandOff::NoListener;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return HandOff::NoListener;
+    // No listener yet (the first one is between its lock and its socket):
+    // the caller tries again.
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return HandOff::NoListener;
+    }
+    QByteArray request;
+    for (const QString &file : files)
+        request += openPrefix + QFile::encodeName(file).toPercentEncoding() + '\n';
+    request += showLine + '\n';
+
+    // Connected: the request goes out once, however long the answer takes,
+    // so a file is never opened twice.
+    const QDeadlineTimer deadline(qMax<qint64>(waitMs, 1000));
+    qsizetype sent = 0;
+    while (sent < request.size()) {
+        if (!waitFor(fd, POLLOUT, deadline))
+            break;
+        const ssize_t n =
+            ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        sent += n;
+    }
+    QByteArray reply;
+    while (sent == request.size() && !reply.contains('\n') && waitFor(fd, POLLIN, deadline)) {
+        char buf[16];
+        const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        reply.append(buf, n);
+    }
+    ::close(fd);
+    if (sent == 0)
+        return HandOff::NoListener;
+    return reply == answer ? HandOff::Answered : HandOff::NoAnswer;
+}
+
+void SingleInstance::acceptClients()
+{
+    while (true) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return; // EAGAIN: all taken
+        Client client;
+        client.fd = fd;
+        client.id = m_nextClientId++;
+        client.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        const quint64 id = client.id;
+        connect(client.notifier, &QSocketNotifier::activated, this, [this, id] { readClient(id); });
+        QTimer::singleShot(clientIdleMs, this, [this, id] { dropClient(id); });
+        m_clients.append(client);
+    }
+}
+
+void SingleInstance::readClient(quint64 id)
+{
+    auto it = std::find_if(m_clients.begin(), m_clients.end(),
+                           [id](const Client &c) { return c.id == id; });
+    if (it == m_clients.end())
+        return;
+    char buf[4096];
+    while (true) {
+        const ssize_t n = ::recv(it->fd, buf, sizeof(buf), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (n <= 0) {
+            dropClient(id); // closed before the request was complete
+            return;
+        }
+        it->received.append(buf, n);
+        if (it->received.size() > maxRequestBytes) {
+            dropClient(id);
+            return;
+        }
+    }
+    const QByteArray &received = it->received;
+    if (!received.endsWith('\n'))
+        return;
+    QList<QByteArray> lines = received.split('\n');
+    lines.removeLast(); // empty, after the final line end
+    if (lines.isEmpty() || lines.last() != showLine)
+        return; // more to come
+    QStringList files;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (!line.startsWith(openPrefix)) {
+            dropClient(id);
+            return;
+        }
+        files << QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(openPrefix.size())));
+    }
+    ::send(it->fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+    dropClient(id);
+    emit showRequested();
+    if (!files.isEmpty())
+        emit openRequested(files);
+}
+
+void SingleInstance::dropClient(quint64 id)
+{
+    for (qsizetype i = 0; i < m_clients.size(); ++i) {
+        if (m_clients.at(i).id == id) {
+            const Client client = m_clients.takeAt(i);
+            client.notifier->setEnabled(false);
+            client.notifier->deleteLater();
+            ::close(client.fd);
+            return;
+        }
     }
 }

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -540,6 +541,11 @@ void WinMain::importFile(MemoryFileKind kind, int group)
         m_panels->chooseOpenFile(this, MemoryFile::extension(kind), fileDescription(kind));
     if (path.isEmpty())
         return;
+    importFromFile(kind, group, path);
+}
+
+void WinMain::importFromFile(MemoryFileKind kind, int group, const QString &path)
+{
     QByteArray data;
     QString error;
     if (!MemoryFile::readFile(path, &data, &error)) {
@@ -570,6 +576,94 @@ void WinMain::importFile(MemoryFileKind kind, int group)
     }
     storeBanks();
     statusBar()->showMessage(tr("Imported %1").arg(QFileInfo(path).fileName()));
+}
+
+void WinMain::openMemoryFiles(const QStringList &paths)
+{
+    m_filesToOpen += paths;
+    if (!m_fileQuestion)
+        askAboutNextFile();
+}
+
+void WinMain::askAboutNextFile()
+{
+    if (m_fileQuestion || m_filesToOpen.isEmpty())
+        return;
+    if (m_transferRunning) {
+        // The banks are in use; ask once the transfer has returned.
+        QTimer::singleShot(250, this, &WinMain::askAboutNextFile);
+        return;
+    }
+    const QString path = m_filesToOpen.takeFirst();
+    const QString name = QFileInfo(path).fileName();
+    const QString ext = QFileInfo(path).suffix().toLower();
+    MemoryFileKind kind;
+    if (ext == MemoryFile::extension(MemoryFileKind::AllBand)) {
+        kind = MemoryFileKind::AllBand;
+    } else if (ext == MemoryFile::extension(MemoryFileKind::AllGp)) {
+        kind = MemoryFileKind::AllGp;
+    } else if (ext == MemoryFile::extension(MemoryFileKind::Group)) {
+        kind = MemoryFileKind::Group;
+    } else {
+        showFileProblem(tr("memdeck opens memory files of the types kx1, kx2 and kx3."), path,
+                        tr("The file name does not end in one of them."));
+        QTimer::singleShot(0, this, &WinMain::askAboutNextFile);
+        return;
+    }
+
+    QDialog *question = nullptr;
+    std::function<int()> chosenGroup = [] { return 0; };
+    if (kind == MemoryFileKind::Group) {
+        auto *input = new QInputDialog(this);
+        input->setWindowTitle(tr("Import %1").arg(name));
+        input->setLabelText(tr("Import the memory group file %1 into which memory group?\n"
+                               "The group's ten memories are replaced.")
+                                .arg(name));
+        QStringList groups;
+        for (int g = 0; g < 10; ++g)
+            groups << tr("Group %1 (channels %2 to %3)").arg(g).arg(10 * g).arg(10 * g + 9);
+        input->setComboBoxItems(groups);
+        input->setComboBoxEditable(false);
+        input->setOkButtonText(tr("Import"));
+        chosenGroup = [input, groups] {
+            return int(qMax<qsizetype>(0, groups.indexOf(input->textValue())));
+        };
+        question = input;
+    } else {
+        const bool bands = kind == MemoryFileKind::AllBand;
+        auto *box =
+            new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                            bands ? tr("Import the band memories from %1?").arg(name)
+                                  : tr("Import the general-purpose memories from %1?").arg(name),
+                            QMessageBox::Cancel, this);
+        box->setInformativeText(bands ? tr("All band quick memories in this window are replaced "
+                                           "by those of the file.")
+                                      : tr("Memory groups 0 to 9 in this window are replaced "
+                                           "by those of the file."));
+        box->addButton(tr("Import"), QMessageBox::AcceptRole);
+        question = box;
+    }
+    question->setObjectName(QStringLiteral("openFileQuestion"));
+    question->setProperty("path", path);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    m_fileQuestion = question;
+    const auto answered = [this, kind, path, chosenGroup](bool accepted) {
+        const int group = chosenGroup();
+        m_fileQuestion = nullptr;
+        if (accepted)
+            importFromFile(kind, group, path);
+        QTimer::singleShot(0, this, &WinMain::askAboutNextFile);
+    };
+    if (auto *box = qobject_cast<QMessageBox *>(question)) {
+        connect(box, &QMessageBox::buttonClicked, this, [box, answered](QAbstractButton *b) {
+            answered(box->buttonRole(b) == QMessageBox::AcceptRole);
+        });
+    } else {
+        connect(question, &QDialog::finished, this,
+                [answered](int result) { answered(result == QDialog::Accepted); });
+    }
+    question->open();
 }
 
 void WinMain::showFileProblem(const QString &title, const QString &path, const QString &reason)

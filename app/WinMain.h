@@ -68,6 +68,11 @@ public:
     // A transfer is under way; quitting now would cut a store in the radio short.
     bool isTransferRunning() const { return m_transferRunning; }
 
+    // Memory files from the command line or the file manager: each is
+    // imported after the user has confirmed it (and, for a memory group
+    // file, chosen the group), one question at a time.
+    void openMemoryFiles(const QStringList &paths);
+
     // --- Memory tables ------------------------------------------------------
     qint64 numberOfRowsInTableView(int tag) const override;
     QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const override;
@@ -138,6 +143,8 @@ private:
     int senderTag() const;
     void exportFile(MemoryFileKind kind, int group);
     void importFile(MemoryFileKind kind, int group);
+    void importFromFile(MemoryFileKind kind, int group, const QString &path);
+    void askAboutNextFile();
     void showFileProblem(const QString &title, const QString &path, const QString &reason);
 
     // After every completed change, not only at quit, so nothing is lost
@@ -174,6 +181,8 @@ private:
     // Storing failed last time; the user has been told and is told again
     // only after a store has succeeded in between.
     bool m_storeFailing = false;
+    QStringList m_filesToOpen;
+    QPointer<QDialog> m_fileQuestion;
     QStringList m_startupProblems;
     QString m_startupTitle;
 };

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
 #include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
 #include "app/WinMain.h"
@@ -12,10 +13,40 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("memdeck"));
     QCoreApplication::setApplicationName(QStringLiteral("memdeck"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MEMDECK_VERSION));
+
+    // --help and --version answer without a display: they are served before
+    // the GUI application connects to one.
+    const auto answered = [](const CommandLine::Request &request) {
+        switch (request.action) {
+        case CommandLine::Request::Action::Run:
+            return -1;
+        case CommandLine::Request::Action::Help:
+        case CommandLine::Request::Action::Version:
+            std::fputs(qPrintable(request.text), stdout);
+            return 0;
+        case CommandLine::Request::Action::Error:
+            std::fputs(qPrintable(request.text), stderr);
+            return 1;
+        }
+        return 1;
+    };
+    if (CommandLine::asksForTextOnly(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
+        // An error may be an option of Qt's own, which only QApplication takes.
+        if (request.action == CommandLine::Request::Action::Help ||
+            request.action == CommandLine::Request::Action::Version)
+            return answered(request);
+    }
+
+    QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style ...) out by now.
+    const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
+    if (const int code = answered(request); code >= 0)
+        return code;
     QSettings::setDefaultFormat(QSettings::NativeFormat);
     // The window stays hidden, not gone, when closed; Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -23,7 +54,7 @@ int main(int argc, char *argv[])
     // Before the banks are loaded: a second program must not store its own
     // copy over the first one's.
     SingleInstance instance(QStringLiteral("memdeck"));
-    switch (instance.claim()) {
+    switch (instance.claim(request.files)) {
     case SingleInstance::Role::First:
         if (!instance.errorString().isEmpty())
             std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.errorString()));
@@ -41,6 +72,7 @@ int main(int argc, char *argv[])
     quitOnSignal.setMayQuit(
         [&delegate] { return !delegate.winMain() || !delegate.winMain()->isTransferRunning(); });
     delegate.listenForShowRequests(&instance);
+    delegate.openFiles(request.files);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();
 }

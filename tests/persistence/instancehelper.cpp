@@ -1,10 +1,12 @@
 // One program start as far as the single-instance guard goes: says which
-// role it got and, while it runs as the first, every show request.
-//   persistence_instancehelper <folder>
+// role it got and, while it runs as the first, every request: "show", and
+// "open <path>" for each file a later start handed over.
+//   persistence_instancehelper <folder> [files to hand over...]
 
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -18,7 +20,10 @@ int main(int argc, char *argv[])
         std::printf("%s\n", line);
         std::fflush(stdout);
     };
-    switch (instance.claim()) {
+    QStringList files;
+    for (int i = 2; i < argc; ++i)
+        files << QString::fromLocal8Bit(argv[i]);
+    switch (instance.claim(files)) {
     case SingleInstance::Role::First:
         break;
     case SingleInstance::Role::HandedOff:
@@ -29,6 +34,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QObject::connect(&instance, &SingleInstance::showRequested, &instance, [&] { say("show"); });
+    QObject::connect(&instance, &SingleInstance::openRequested, &instance,
+                     [&](const QStringList &paths) {
+                         for (const QString &path : paths)
+                             say(qPrintable(QStringLiteral("open ") + path));
+                     });
     say("first");
     return app.exec();
 }

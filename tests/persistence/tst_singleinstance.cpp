@@ -9,7 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QSignalSpy>
+#include <QThread>
+
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,12 +34,43 @@ struct Started
     bool said(const QByteArray &line) { return lines().split('\n').contains(line); }
 };
 
-Started runHelper(const QString &folder)
+Started runHelper(const QString &folder, const QStringList &files = QStringList())
 {
     Started s;
     s.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    s.process->start(QStringLiteral(INSTANCE_HELPER), {folder});
+    s.process->start(QStringLiteral(INSTANCE_HELPER), QStringList{folder} + files);
     return s;
+}
+
+// A later start on a thread of its own, as another process would be, so
+// that this thread's event loop can answer it.
+SingleInstance::Role claimElsewhere(const QString &folder, const QStringList &files = {})
+{
+    SingleInstance::Role role = SingleInstance::Role::Failed;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        SingleInstance later(QStringLiteral("memdeck"), folder);
+        role = later.claim(files);
+    }));
+    thread->start();
+    if (!QTest::qWaitFor([&] { return thread->isFinished(); }, 20000))
+        qFatal("the later start did not end");
+    thread->wait();
+    return role;
+}
+
+// A raw client of the first instance's socket.
+int connectTo(const QString &socketPath)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(socketPath);
+    std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // The real memdeck binary in private runtime and settings folders.
@@ -77,6 +115,10 @@ private slots:
     void memdeckItselfRunsOnce();
     void terminatedMemdeckQuitsCleanly();
     void showRequestBringsTheClosedWindowBack();
+    void secondStartHandsOverItsFiles();
+    void filesReachTheWindowAsQuestions();
+    void strayClientsDoNotBlockTheNext();
+    void firstThatDoesNotAnswerIsNotTrusted();
 };
 
 void TestSingleInstance::secondStartAsksTheFirstToShow()
@@ -200,9 +242,108 @@ void TestSingleInstance::showRequestBringsTheClosedWindowBack()
     win->hide(); // as the tray's close leaves it
     QVERIFY(!win->isVisible());
 
-    SingleInstance later(QStringLiteral("memdeck"), dir.path());
-    QCOMPARE(later.claim(), SingleInstance::Role::HandedOff);
+    QCOMPARE(claimElsewhere(dir.path()), SingleInstance::Role::HandedOff);
     QTRY_VERIFY(win->isVisible());
+}
+
+void TestSingleInstance::secondStartHandsOverItsFiles()
+{
+    QTemporaryDir dir;
+    Started first = runHelper(dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(first.said("first"), 20000);
+
+    const QStringList files{QStringLiteral("/tmp/my bands.kx3"),
+                            QStringLiteral("/tmp/gr\u00fcn%20/40 m.kx1")};
+    Started second = runHelper(dir.path(), files);
+    QVERIFY(second.process->waitForFinished(20000));
+    QCOMPARE(second.process->exitCode(), 0);
+    QCOMPARE(second.lines(), QByteArray("handed-off\n"));
+    const QByteArray expected =
+        "first\nshow\nopen " + files.at(0).toUtf8() + "\nopen " + files.at(1).toUtf8() + "\n";
+    QTRY_COMPARE_WITH_TIMEOUT(first.lines(), expected, 20000);
+    first.process->kill();
+    first.process->waitForFinished();
+}
+
+void TestSingleInstance::filesReachTheWindowAsQuestions()
+{
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("memdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("memdeck"));
+    QSettings().setValue(QStringLiteral("AlertSeen"), true);
+
+    SingleInstance instance(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(instance.claim(), SingleInstance::Role::First);
+    QSignalSpy opened(&instance, &SingleInstance::openRequested);
+    AppDelegate delegate;
+    delegate.listenForShowRequests(&instance);
+    // A file handed over before the window exists waits for it.
+    const QString odd = dir.filePath(QStringLiteral("line\nbreak.kx2"));
+    QCOMPARE(claimElsewhere(dir.path(), {odd}), SingleInstance::Role::HandedOff);
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toStringList(), QStringList{odd});
+    QVERIFY(!delegate.winMain());
+
+    delegate.applicationDidFinishLaunching();
+    WinMain *win = delegate.winMain();
+    QVERIFY(win);
+    const auto asked = [win] {
+        const auto dialogs = win->findChildren<QDialog *>(QStringLiteral("openFileQuestion"));
+        return dialogs.size() == 1 && dialogs.first()->isVisible()
+                   ? dialogs.first()->property("path").toString()
+                   : QString();
+    };
+    QTRY_COMPARE(asked(), odd);
+}
+
+void TestSingleInstance::strayClientsDoNotBlockTheNext()
+{
+    QTemporaryDir dir;
+    SingleInstance instance(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(instance.claim(), SingleInstance::Role::First);
+    QSignalSpy shown(&instance, &SingleInstance::showRequested);
+    QSignalSpy opened(&instance, &SingleInstance::openRequested);
+
+    const int silent = connectTo(instance.serverPath());
+    QVERIFY(silent >= 0);
+    const int garbage = connectTo(instance.serverPath());
+    QVERIFY(garbage >= 0);
+    const QByteArray junk = QByteArray(300 * 1024, 'x') + "\nshow\n";
+    ::send(garbage, junk.constData(), size_t(junk.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    const int unknown = connectTo(instance.serverPath());
+    ::send(unknown, "rm -rf /\nshow\n", 15, MSG_NOSIGNAL);
+    QTest::qWait(100);
+
+    QCOMPARE(claimElsewhere(dir.path()), SingleInstance::Role::HandedOff);
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(opened.size(), 0);
+    for (int fd : {silent, garbage, unknown})
+        ::close(fd);
+}
+
+void TestSingleInstance::firstThatDoesNotAnswerIsNotTrusted()
+{
+    // Alive and holding the lock, but its socket is never served: the later
+    // start must not claim its files were taken.
+    QTemporaryDir dir;
+    SingleInstance probe(QStringLiteral("memdeck"), dir.path());
+    QLockFile lock(probe.lockPath());
+    QVERIFY(lock.tryLock(0));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(probe.serverPath());
+    std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)), 0);
+    QCOMPARE(::listen(fd, 4), 0);
+
+    SingleInstance later(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(later.claim({QStringLiteral("/tmp/x.kx3")}), SingleInstance::Role::Failed);
+    QVERIFY(later.errorString().contains(QLatin1String("does not answer")));
+    ::close(fd);
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -1,0 +1,197 @@
+#include "ui/UiRig.h"
+
+#include "memory/MemoryFile.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QStandardPaths>
+
+namespace {
+
+// A memory file of `kind` whose every record has VFO A at `khz`.
+QString writeMemoryFile(const QTemporaryDir &dir, const QString &name, MemoryFileKind kind,
+                        double khz)
+{
+    MemoryBank bank =
+        kind == MemoryFileKind::AllBand ? MemoryBank::emptyBandBank() : MemoryBank::emptyGpBank();
+    for (int l = 0; l < bank.listCount(); ++l) {
+        for (int s = 0; s < bank.slotCount(); ++s) {
+            bank.record(l, s).setFrequencyA(khz);
+            bank.record(l, s).setModeA(1);
+        }
+    }
+    const QString path = dir.filePath(name);
+    QString error;
+    if (!MemoryFile::writeFile(path, MemoryFile::encode(MemoryFile::numberList(kind, bank, 0)),
+                               &error))
+        qWarning("%s", qPrintable(error));
+    return path;
+}
+
+QDialog *question(const UiRig &rig)
+{
+    const auto dialogs = rig.win->findChildren<QDialog *>(QStringLiteral("openFileQuestion"));
+    for (QDialog *d : dialogs) {
+        if (d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+void answer(QDialog *dialog, bool import, int group = 0)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+        for (QAbstractButton *b : box->buttons()) {
+            if ((box->buttonRole(b) == QMessageBox::AcceptRole) == import) {
+                b->click();
+                return;
+            }
+        }
+        QFAIL("no such button");
+    }
+    auto *input = qobject_cast<QInputDialog *>(dialog);
+    QVERIFY(input);
+    auto *combo = input->findChild<QComboBox *>();
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 10);
+    combo->setCurrentIndex(group);
+    if (import)
+        input->accept();
+    else
+        input->reject();
+}
+
+} // namespace
+
+// Files handed over by the command line or the file manager are imported
+// only once the user has said yes, and where.
+class TestOpenFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void asksBeforeImporting_data();
+    void asksBeforeImporting();
+    void asksOneFileAtATime();
+    void refusesOtherFiles();
+};
+
+void TestOpenFiles::asksBeforeImporting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<int>("group");
+
+    QTest::newRow("kx3, import") << "bands.kx3" << int(MemoryFileKind::AllBand) << true << 0;
+    QTest::newRow("kx3, cancel") << "bands.kx3" << int(MemoryFileKind::AllBand) << false << 0;
+    QTest::newRow("kx2, import") << "all.KX2" << int(MemoryFileKind::AllGp) << true << 0;
+    QTest::newRow("kx2, cancel") << "all.kx2" << int(MemoryFileKind::AllGp) << false << 0;
+    QTest::newRow("kx1 into group 7") << "one.kx1" << int(MemoryFileKind::Group) << true << 7;
+    QTest::newRow("kx1, cancel") << "one.kx1" << int(MemoryFileKind::Group) << false << 3;
+}
+
+void TestOpenFiles::asksBeforeImporting()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(bool, import);
+    QFETCH(int, group);
+    const auto fileKind = MemoryFileKind(kind);
+
+    UiRig rig;
+    {
+        rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    }
+    WinMain &win = rig.start();
+    const QString path = writeMemoryFile(rig.dir, name, fileKind, 7040.0);
+
+    win.openMemoryFiles({path});
+    QDialog *asked = question(rig);
+    QVERIFY(asked);
+    QCOMPARE(asked->windowModality(), Qt::WindowModal);
+    QCOMPARE(asked->property("path").toString(), path);
+    // Nothing changes before the answer.
+    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
+    QCOMPARE(win.gpBank().record(0, 0).frequencyA(), 0.0);
+
+    answer(asked, import, group);
+    QTRY_VERIFY(!question(rig));
+
+    const bool bands = fileKind == MemoryFileKind::AllBand;
+    for (int l = 0; l < MemoryBank::GroupCount; ++l) {
+        const bool expectedBand = import && bands && l < MemoryBank::BandCount;
+        const bool expectedGroup =
+            import && !bands && (fileKind == MemoryFileKind::AllGp ? l < 10 : l == group);
+        if (l < MemoryBank::BandCount)
+            QCOMPARE(win.bandBank().record(l, 3).frequencyA(), expectedBand ? 7040.0 : 0.0);
+        QCOMPARE(win.gpBank().record(l, 9).frequencyA(), expectedGroup ? 7040.0 : 0.0);
+    }
+    // An import is stored at once, as one from the buttons is.
+    if (import) {
+        const QString key =
+            bands ? QStringLiteral("AllBandMemories") : QStringLiteral("AllGpMemories");
+        QVERIFY(rig.settings()->contains(key));
+    }
+}
+
+void TestOpenFiles::asksOneFileAtATime()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    const QString bands =
+        writeMemoryFile(rig.dir, QStringLiteral("b.kx3"), MemoryFileKind::AllBand, 3573.0);
+    const QString group =
+        writeMemoryFile(rig.dir, QStringLiteral("g.kx1"), MemoryFileKind::Group, 14074.0);
+    win.openMemoryFiles({bands});
+    win.openMemoryFiles({group}); // a later start, while the first question is open
+
+    QDialog *first = question(rig);
+    QVERIFY(first);
+    QCOMPARE(first->property("path").toString(), bands);
+    QCOMPARE(win.findChildren<QDialog *>(QStringLiteral("openFileQuestion")).size(), 1);
+    answer(first, true);
+    QDialog *second = nullptr;
+    QTRY_VERIFY((second = question(rig)) && second != first);
+    QCOMPARE(second->property("path").toString(), group);
+    answer(second, true, 2);
+    QTRY_VERIFY(!question(rig));
+    QCOMPARE(win.bandBank().record(10, 0).frequencyA(), 3573.0);
+    QCOMPARE(win.gpBank().record(2, 0).frequencyA(), 14074.0);
+    QCOMPARE(win.gpBank().record(1, 0).frequencyA(), 0.0);
+}
+
+void TestOpenFiles::refusesOtherFiles()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    const QString wrongKind =
+        writeMemoryFile(rig.dir, QStringLiteral("bands.kx3"), MemoryFileKind::AllGp, 7000.0);
+    const QString text = rig.dir.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hello");
+    }
+    win.openMemoryFiles({text, wrongKind});
+    QTRY_VERIFY(rig.messageBox(QStringLiteral("fileProblem")));
+    QMessageBox *problem = rig.messageBox(QStringLiteral("fileProblem"));
+    QVERIFY(problem->informativeText().contains(text));
+    problem->accept();
+
+    // The next file is still asked about; a kx3 name on other content is
+    // refused when it is read, and nothing changes.
+    QDialog *asked = nullptr;
+    QTRY_VERIFY((asked = question(rig)));
+    QCOMPARE(asked->property("path").toString(), wrongKind);
+    answer(asked, true);
+    QTRY_VERIFY(rig.messageBox(QStringLiteral("fileProblem")));
+    QCOMPARE(rig.beeps, 1);
+    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
+}
+
+QTEST_MAIN(TestOpenFiles)
+#include "tst_openfiles.moc"
