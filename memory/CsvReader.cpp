@@ -1,0 +1,148 @@
+#include "memory/CsvReader.h"
+
+#include <csv.h>
+
+bool CsvReader::Row::isBlank() const
+{
+    for (const QString &c : cells)
+        if (!c.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+namespace {
+
+struct Collector
+{
+    QList<CsvReader::Row> rows;
+    CsvReader::Row current;
+    bool rowOpen = false;
+    int line = 1;
+    int rowStartLine = 1; // rows start only where the quotes are balanced
+};
+
+void onField(void *text, size_t length, void *data)
+{
+    auto *c = static_cast<Collector *>(data);
+    if (!c->rowOpen) {
+        c->current = CsvReader::Row();
+        c->current.line = c->rowStartLine;
+        c->rowOpen = true;
+    }
+    c->current.cells.append(QString::fromUtf8(static_cast<const char *>(text), qsizetype(length)));
+}
+
+void onRowEnd(int, void *data)
+{
+    auto *c = static_cast<Collector *>(data);
+    if (!c->rowOpen)
+        return;
+    c->rows.append(c->current);
+    c->rowOpen = false;
+}
+
+// Only the plain space is trimmed around unquoted cells: a tab may be the
+// delimiter, and cell text is trimmed later where it matters.
+int isSpace(unsigned char c)
+{
+    return c == CSV_SPACE ? 1 : 0;
+}
+
+} // namespace
+
+bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, QString *reason)
+{
+    rows->clear();
+    QByteArray text = data;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+
+    csv_parser parser;
+    if (csv_init(&parser, CSV_APPEND_NULL) != 0) {
+        if (reason)
+            *reason = QStringLiteral("the CSV reader could not start");
+        return false;
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+    csv_set_space_func(&parser, isSpace);
+
+    Collector c;
+    // Feed line by line so every row knows its line. A line starts a row
+    // when it is not inside a quoted cell; a line that is empty there is a
+    // row of its own, which libcsv would drop.
+    bool insideQuotes = false;
+    int quoteLine = 0;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && text.at(end) != '\n' && text.at(end) != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < size && text.at(next) == '\r')
+            ++next;
+        if (next < size && text.at(next) == '\n' && (next == end || text.at(end) == '\r'))
+            ++next;
+        const QByteArray line = text.mid(start, next - start);
+        if (!insideQuotes)
+            c.rowStartLine = c.line;
+        if (!insideQuotes && end == start) {
+            Row blank;
+            blank.line = c.line;
+            c.rows.append(blank);
+        } else if (csv_parse(&parser, line.constData(), size_t(line.size()), onField, onRowEnd,
+                             &c) != size_t(line.size())) {
+            if (reason)
+                *reason = QStringLiteral("line %1: %2")
+                              .arg(c.line)
+                              .arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
+            csv_free(&parser);
+            rows->clear();
+            return false;
+        }
+        // Follow the quoting as libcsv does: a quote opens a quoted cell only
+        // at the start of a cell; elsewhere it is a plain character (Calc
+        // writes Net "QRP" unquoted).
+        bool cellStart = !insideQuotes;
+        for (qsizetype i = start; i < end; ++i) {
+            const char ch = text.at(i);
+            if (insideQuotes) {
+                if (ch == '"') {
+                    if (i + 1 < end && text.at(i + 1) == '"')
+                        ++i;
+                    else
+                        insideQuotes = false;
+                }
+            } else if (ch == delimiter) {
+                cellStart = true;
+            } else if (ch == ' ' && cellStart) {
+                continue;
+            } else {
+                if (ch == '"' && cellStart) {
+                    insideQuotes = true;
+                    quoteLine = c.line;
+                }
+                cellStart = false;
+            }
+        }
+        if (next == end)
+            break;
+        start = next;
+        ++c.line;
+    }
+    // libcsv takes an unclosed quote to the end as the cell's text; that
+    // would swallow every row after it, so refuse it.
+    if (insideQuotes || csv_fini(&parser, onField, onRowEnd, &c) != 0) {
+        if (reason)
+            *reason = insideQuotes
+                          ? QStringLiteral("a quoted cell starting on line %1 has no closing quote")
+                                .arg(quoteLine)
+                          : QString::fromUtf8(csv_strerror(csv_error(&parser)));
+        csv_free(&parser);
+        rows->clear();
+        return false;
+    }
+    csv_free(&parser);
+    *rows = c.rows;
+    return true;
+}

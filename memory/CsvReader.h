@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Splits delimited text into rows of cells with libcsv: RFC 4180 quoting
+// (cells in double quotes may hold the delimiter, line breaks and doubled
+// quotes), CRLF, LF or CR line ends, a leading UTF-8 byte-order mark
+// dropped. Cells are UTF-8 and keep their spaces; a row keeps as many
+// cells as its line has (trailing empty cells a spreadsheet left out are
+// simply missing).
+class CsvReader
+{
+public:
+    struct Row
+    {
+        int line = 0; // the line the row starts on, from 1
+        QStringList cells;
+        // No cell at all, or only empty ones.
+        bool isBlank() const;
+    };
+
+    // An empty line stands for a row without cells, so that rows keep their
+    // places. Returns false with a reason when a quoted cell is not closed
+    // or the parser fails; `rows` is then left empty.
+    static bool read(const QByteArray &data, char delimiter, QList<Row> *rows, QString *reason);
+};

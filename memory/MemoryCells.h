@@ -1,0 +1,71 @@
+#pragma once
+
+#include "memory/CsvReader.h"
+#include "memory/FrequencyText.h"
+#include "memory/ImportProblem.h"
+#include "memory/MemoryDataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The columns that memdeck's table text and CSV share: how a header names
+// them and how a row's cells become record values.
+class MemoryCells
+{
+public:
+    enum class Field
+    {
+        Bank,
+        Memory,
+        FrequencyA,
+        ModeA,
+        FrequencyB,
+        ModeB,
+        Split,
+        Ignored, // a column memdeck does not know
+    };
+
+    struct Column
+    {
+        Field field = Field::Ignored;
+        FrequencyText::Unit unit = FrequencyText::Unit::kHz;
+        QString name; // as the header wrote it, for messages
+    };
+
+    // What one row says.
+    struct Values
+    {
+        QString bank;
+        QString memory;
+        MemoryDataSet record; // the five value fields; idNumber is not used
+    };
+
+    // "VFO A kHz", "Mode A", "VFO B kHz", "Mode B", "Split".
+    static const QStringList &valueHeader();
+    // The five value cells of a record, in valueHeader() order.
+    static QStringList valueCells(const MemoryDataSet &record);
+
+    // The column a header cell names: case and spacing do not matter,
+    // "VFO A kHz", "VFO A (kHz)" and "VFO A" are kHz, "VFO A MHz" is MHz.
+    static Column columnOfHeader(const QString &name);
+    // The columns of a header row; false with a problem when a column is
+    // named twice.
+    static bool columnsOfHeader(const QStringList &header, QList<Column> *columns,
+                                ImportProblem *problem);
+    // Whether a header names any field at all (a header, not data).
+    static bool namesAnyField(const QList<Column> &columns);
+    // Whether it names any of the five value fields.
+    static bool namesAnyValue(const QList<Column> &columns);
+
+    // Reads one row by its columns. Fields without a column keep the empty
+    // form (no frequency, no mode, split off). A non-empty cell past the
+    // last column is refused.
+    static bool readRow(const QList<Column> &columns, const CsvReader::Row &row, Values *values,
+                        ImportProblem *problem);
+
+    // Split as "on"/"off"; reads on/off, yes/no, true/false, 1/0 in any case,
+    // empty as off.
+    static QString splitText(bool on);
+    static bool parseSplit(const QString &text, bool *on, QString *reason);
+};
