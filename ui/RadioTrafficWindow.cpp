@@ -1,0 +1,97 @@
+#include "ui/RadioTrafficWindow.h"
+
+#include "link/TrafficLog.h"
+#include "ui/FilePanels.h"
+
+#include "ui_RadioTrafficWindow.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
+
+RadioTrafficWindow::RadioTrafficWindow(TrafficLog *log, FilePanels *panels, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::RadioTrafficWindow>()), m_log(log),
+      m_panels(panels)
+{
+    ui->setupUi(this);
+    ui->textTraffic->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The widget drops its oldest lines as the log does.
+    ui->textTraffic->setMaximumBlockCount(TrafficLog::MaxLines);
+    // Copy and Select All from the keyboard, although the text is read-only.
+    ui->textTraffic->setContextMenuPolicy(Qt::DefaultContextMenu);
+    fill();
+
+    // The widget follows the newest line while the user is at the end, and
+    // leaves the view alone while they read further up.
+    connect(m_log, &TrafficLog::lineAdded, this, [this](const TrafficLog::Line &line) {
+        ui->textTraffic->appendPlainText(line.toText());
+    });
+    connect(m_log, &TrafficLog::cleared, this, &RadioTrafficWindow::fill);
+    connect(ui->buttonClear, &QPushButton::clicked, m_log, &TrafficLog::clear);
+    connect(ui->buttonCopy, &QPushButton::clicked, this, &RadioTrafficWindow::copy);
+    connect(ui->buttonSaveAs, &QPushButton::clicked, this, &RadioTrafficWindow::saveAs);
+}
+
+RadioTrafficWindow::~RadioTrafficWindow() = default;
+
+void RadioTrafficWindow::fill()
+{
+    QString all = m_log->text();
+    if (all.endsWith(u'\n'))
+        all.chop(1);
+    ui->textTraffic->setPlainText(all);
+    ui->textTraffic->verticalScrollBar()->setValue(ui->textTraffic->verticalScrollBar()->maximum());
+}
+
+void RadioTrafficWindow::copy()
+{
+    const QTextCursor cursor = ui->textTraffic->textCursor();
+    QString text;
+    if (cursor.hasSelection()) {
+        // The widget separates paragraphs with U+2029.
+        text = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    } else {
+        text = m_log->text();
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void RadioTrafficWindow::saveAs()
+{
+    const QString path = m_panels->chooseSaveFile(this, QStringLiteral("txt"), tr("Text file"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (m_log->save(path, &error))
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                tr("The radio traffic could not be saved."), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("saveProblem"));
+    box->setInformativeText(error);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+QPlainTextEdit *RadioTrafficWindow::textTraffic() const
+{
+    return ui->textTraffic;
+}
+
+QPushButton *RadioTrafficWindow::buttonCopy() const
+{
+    return ui->buttonCopy;
+}
+
+QPushButton *RadioTrafficWindow::buttonSaveAs() const
+{
+    return ui->buttonSaveAs;
+}
+
+QPushButton *RadioTrafficWindow::buttonClear() const
+{
+    return ui->buttonClear;
+}
