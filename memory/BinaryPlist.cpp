@@ -152,10 +152,25 @@ private:
         return true;
     }
 
+    // Counts `bytes` more of decoded values before they are built.
+    bool charge(quint64 bytes)
+    {
+        // m_decoded never passes the budget, so the subtraction cannot wrap.
+        const quint64 budget = static_cast<quint64>(qMax<qint64>(0, m_limits.maxDecodedBytes));
+        if (bytes > budget - m_decoded)
+            return fail(QStringLiteral("The property list expands to more than %1 MB when read; "
+                                       "no file of this program comes near that.")
+                            .arg(m_limits.maxDecodedBytes / (1024 * 1024.0), 0, 'f', 1));
+        m_decoded += bytes;
+        return true;
+    }
+
     bool readObject(quint64 ref, int depth, PlistValue *out)
     {
         if (++m_values > m_limits.maxValues)
             return fail(QStringLiteral("The property list holds too many values."));
+        if (!charge(sizeof(PlistValue)))
+            return false;
         const quint64 start = m_offsets[ref];
         const uchar marker = m_data[start];
         const int low = marker & 0xf;
@@ -219,7 +234,7 @@ private:
         }
         case 0x4: {
             quint64 n = 0;
-            if (!readCount(&pos, low, 1, &n))
+            if (!readCount(&pos, low, 1, &n) || !charge(n))
                 return false;
             *out = PlistValue::data(QByteArray(reinterpret_cast<const char *>(m_data + pos),
                                                static_cast<qsizetype>(n)));
@@ -227,7 +242,7 @@ private:
         }
         case 0x5: {
             quint64 n = 0;
-            if (!readCount(&pos, low, 1, &n))
+            if (!readCount(&pos, low, 1, &n) || !charge(2 * n))
                 return false;
             for (quint64 i = 0; i < n; ++i)
                 if (m_data[pos + i] >= 0x80)
@@ -239,7 +254,7 @@ private:
         }
         case 0x6: {
             quint64 n = 0;
-            if (!readCount(&pos, low, 2, &n))
+            if (!readCount(&pos, low, 2, &n) || !charge(2 * n))
                 return false;
             QString s(static_cast<qsizetype>(n), Qt::Uninitialized);
             for (quint64 i = 0; i < n; ++i)
@@ -338,6 +353,7 @@ private:
     std::vector<quint64> m_offsets;
     std::vector<char> m_state; // 1 while a container is being read
     qsizetype m_values = 0;
+    quint64 m_decoded = 0; // bytes charged so far
 };
 
 // ---- writing ----
@@ -488,7 +504,38 @@ private:
 
 BinaryPlist::Limits BinaryPlist::defaultLimits()
 {
-    return Limits{1 << 20, 32, 1 << 16};
+    // The largest file this program reads is a stored general-purpose bank:
+    // about 11 KB on disk, 4 levels deep, about 2,600 values taking about
+    // 330 KB when read (a file of another writer holding the same graph is
+    // of the same order). 1 MiB is ninety times the file, 32 levels eight
+    // times the depth, 65536 values twenty-five times the count and 16 MiB
+    // fifty times the memory; together they still stop a hostile file before
+    // it takes a noticeable share of memory or time. Without shared objects
+    // no file under 1 MiB comes near 16 MiB: only expansion reaches it.
+    return Limits{1 << 20, 32, 1 << 16, qint64(16) << 20};
+}
+
+qint64 BinaryPlist::decodedSize(const PlistValue &v)
+{
+    qint64 n = sizeof(PlistValue);
+    switch (v.type()) {
+    case PlistValue::Type::String:
+        n += 2 * v.toString().size();
+        break;
+    case PlistValue::Type::Data:
+        n += v.toData().size();
+        break;
+    case PlistValue::Type::Array:
+    case PlistValue::Type::Dict:
+        for (const QString &key : v.keys())
+            n += qint64(sizeof(PlistValue)) + 2 * key.size();
+        for (const PlistValue &item : v.items())
+            n += decodedSize(item);
+        break;
+    default:
+        break;
+    }
+    return n;
 }
 
 QByteArray BinaryPlist::write(const PlistValue &top)

@@ -18,9 +18,18 @@ public:
         qsizetype maxBytes;  // refuse larger inputs outright
         int maxDepth;        // containers inside containers
         qsizetype maxValues; // values produced, shared objects counted each time
+        // What the values read may take in memory: every value its own size
+        // plus its text or data, a shared object counted in full each time it
+        // is referred to. An input small on disk cannot expand past this.
+        qint64 maxDecodedBytes;
     };
-    // 1 MiB, 32 levels, 65536 values: far above any memory file or stored bank.
+    // 1 MiB, 32 levels, 65536 values, 16 MiB decoded: far above any memory
+    // file or stored bank (see the definition for the figures).
     static Limits defaultLimits();
+
+    // What a value counts against Limits::maxDecodedBytes, the same sum the
+    // reader keeps while it builds the value.
+    static qint64 decodedSize(const PlistValue &v);
 
     // Writes a top value; never fails. Scalars that are equal are written
     // once and shared, containers once per occurrence.

@@ -17,10 +17,9 @@ const QString &nullEntry()
 }
 
 constexpr qint64 ArchiveVersion = 100000;
-// Graph bounds: a stored bank is four levels deep and holds about a thousand
-// values, so these leave a wide margin and still stop hostile graphs.
-constexpr int MaxGraphDepth = 16;
-constexpr qsizetype MaxGraphValues = 1 << 16;
+
+// Objects this wide or wider keep an index of their fields.
+constexpr size_t IndexFieldsFrom = 9;
 
 bool isArrayClass(const QString &name)
 {
@@ -148,16 +147,30 @@ private:
 class Decoder
 {
 public:
+    explicit Decoder(const KeyedArchive::Limits &limits) : m_limits(limits) {}
+
     std::optional<KeyedArchive::Node> run(const QByteArray &data, QString *error)
     {
-        std::optional<KeyedArchive::Node> root;
         QString plistError;
-        const std::optional<PlistValue> top = BinaryPlist::read(data, &plistError);
-        if (!top)
-            fail(plistError);
-        else if (readTop(*top)) {
+        const std::optional<PlistValue> top = BinaryPlist::read(data, m_limits.plist, &plistError);
+        if (!top) {
+            if (error)
+                *error = plistError;
+            return std::nullopt;
+        }
+        return run(*top, error);
+    }
+
+    std::optional<KeyedArchive::Node> run(const PlistValue &top, QString *error)
+    {
+        std::optional<KeyedArchive::Node> root;
+        if (readTop(top)) {
             KeyedArchive::Node n;
-            if (resolve(*m_root, 0, &n))
+            if (!m_root->isUid())
+                fail(QStringLiteral("The keyed archive's root is a plain %1, not a reference to "
+                                    "an object.")
+                         .arg(PlistValue::typeName(m_root->type())));
+            else if (resolve(*m_root, 0, &n))
                 root = std::move(n);
         }
         if (!root && error)
@@ -196,17 +209,55 @@ private:
         return true;
     }
 
-    // A value in a field or array: a reference into the object table, or
-    // (as archivers write scalars of encodeInt64: and the like) the value itself.
-    bool resolve(const PlistValue &v, int depth, KeyedArchive::Node *out)
+    // Counts `bytes` more of nodes before they are built.
+    bool charge(quint64 bytes)
     {
-        if (++m_values > MaxGraphValues)
+        // m_decoded never passes the budget, so the subtraction cannot wrap.
+        const quint64 budget = static_cast<quint64>(qMax<qint64>(0, m_limits.maxDecodedBytes));
+        if (bytes > budget - m_decoded)
+            return fail(QStringLiteral("The keyed archive expands to more than %1 MB when read; "
+                                       "no file of this program comes near that.")
+                            .arg(m_limits.maxDecodedBytes / (1024 * 1024.0), 0, 'f', 1));
+        m_decoded += bytes;
+        return true;
+    }
+
+    // The members of a list object (or an object's plain list of
+    // references): the platform's archiver writes each as a reference to an
+    // object, and its unarchiver refuses anything else.
+    bool readMembers(const std::vector<PlistValue> &members, quint64 index, int depth,
+                     KeyedArchive::Node *list)
+    {
+        for (size_t i = 0; i < members.size(); ++i) {
+            const PlistValue &item = members[i];
+            if (!item.isUid())
+                return fail(QStringLiteral("Entry %1 of list %2 in the keyed archive is a plain "
+                                           "%3, not a reference to an object.")
+                                .arg(i)
+                                .arg(index)
+                                .arg(PlistValue::typeName(item.type())));
+            KeyedArchive::Node n;
+            if (!resolve(item, depth + 1, &n))
+                return false;
+            list->append(std::move(n));
+        }
+        return true;
+    }
+
+    // A value in a field or list: a reference into the object table, or (as
+    // archivers write the scalars of encodeInt64:forKey: and the like, in
+    // fields only) the value itself. `index` is the object that holds it.
+    bool resolve(const PlistValue &v, int depth, KeyedArchive::Node *out, quint64 index = 0)
+    {
+        if (++m_values > m_limits.maxNodes)
             return fail(QStringLiteral("The keyed archive holds too many objects."));
-        if (depth > MaxGraphDepth)
+        if (depth > m_limits.maxDepth)
             return fail(QStringLiteral("The keyed archive is nested too deeply."));
+        if (!charge(sizeof(KeyedArchive::Node)))
+            return false;
         if (!v.isUid())
-            return inlineValue(v, depth, out);
-        const quint64 index = v.toUid();
+            return inlineValue(v, index, depth, out);
+        index = v.toUid();
         if (index == 0) {
             *out = KeyedArchive::Node();
             return true;
@@ -225,13 +276,13 @@ private:
             return fail(
                 QStringLiteral("Object %1 of the keyed archive is a bare array.").arg(index));
         m_state[index] = 1;
-        const bool ok =
-            entry.isDict() ? object(entry, index, depth, out) : inlineValue(entry, depth, out);
+        const bool ok = entry.isDict() ? object(entry, index, depth, out)
+                                       : inlineValue(entry, index, depth, out);
         m_state[index] = 0;
         return ok;
     }
 
-    bool inlineValue(const PlistValue &v, int depth, KeyedArchive::Node *out)
+    bool inlineValue(const PlistValue &v, quint64 index, int depth, KeyedArchive::Node *out)
     {
         switch (v.type()) {
         case PlistValue::Type::Bool:
@@ -244,21 +295,21 @@ private:
             *out = KeyedArchive::Node::real(v.toReal());
             return true;
         case PlistValue::Type::String:
+            if (!charge(2 * static_cast<quint64>(v.toString().size())))
+                return false;
             *out = KeyedArchive::Node::string(v.toString());
             return true;
         case PlistValue::Type::Data:
+            if (!charge(static_cast<quint64>(v.toData().size())))
+                return false;
             *out = KeyedArchive::Node::data(v.toData());
             return true;
         case PlistValue::Type::Array: {
             // Plain lists of references, as NSDictionary keeps its keys.
             KeyedArchive::Node list = KeyedArchive::Node::array(QString());
             list.setClasses(QString(), {});
-            for (const PlistValue &item : v.items()) {
-                KeyedArchive::Node n;
-                if (!resolve(item, depth + 1, &n))
-                    return false;
-                list.append(std::move(n));
-            }
+            if (!readMembers(v.items(), index, depth, &list))
+                return false;
             *out = std::move(list);
             return true;
         }
@@ -316,12 +367,8 @@ private:
                                 .arg(index));
             KeyedArchive::Node list = KeyedArchive::Node::array(name);
             list.setClasses(name, chain);
-            for (const PlistValue &item : members->items()) {
-                KeyedArchive::Node n;
-                if (!resolve(item, depth + 1, &n))
-                    return false;
-                list.append(std::move(n));
-            }
+            if (!readMembers(members->items(), index, depth, &list))
+                return false;
             *out = std::move(list);
             return true;
         }
@@ -331,7 +378,8 @@ private:
             if (entry.keys()[i] == QLatin1String("$class"))
                 continue;
             KeyedArchive::Node n;
-            if (!resolve(entry.items()[i], depth + 1, &n))
+            if (!resolve(entry.items()[i], depth + 1, &n, index) ||
+                !charge(2 * static_cast<quint64>(entry.keys()[i].size())))
                 return false;
             obj.setField(entry.keys()[i], std::move(n));
         }
@@ -339,11 +387,13 @@ private:
         return true;
     }
 
+    KeyedArchive::Limits m_limits;
     QString m_error;
     const PlistValue *m_root = nullptr;
     const std::vector<PlistValue> *m_objects = nullptr;
     std::vector<char> m_state; // 1 while an object's members are being read
     qsizetype m_values = 0;
+    quint64 m_decoded = 0; // bytes charged so far
 };
 
 } // namespace
@@ -455,26 +505,40 @@ void KeyedArchive::Node::setClasses(const QString &className, const QStringList 
     m_classes = classes;
 }
 
+qsizetype KeyedArchive::Node::indexOf(const QString &key) const
+{
+    if (m_keys.size() >= IndexFieldsFrom)
+        return m_index.value(key, -1);
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_keys[i] == key)
+            return static_cast<qsizetype>(i);
+    return -1;
+}
+
 void KeyedArchive::Node::setField(const QString &key, Node v)
 {
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_keys[i] == key) {
-            m_items[i] = std::move(v);
-            return;
-        }
+    const qsizetype at = indexOf(key);
+    if (at >= 0) {
+        m_items[static_cast<size_t>(at)] = std::move(v);
+        return;
     }
     m_keys.push_back(key);
     m_items.push_back(std::move(v));
+    if (m_keys.size() > IndexFieldsFrom) {
+        m_index.insert(key, static_cast<qsizetype>(m_keys.size() - 1));
+    } else if (m_keys.size() == IndexFieldsFrom) {
+        m_index.reserve(static_cast<qsizetype>(2 * IndexFieldsFrom));
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            m_index.insert(m_keys[i], static_cast<qsizetype>(i));
+    }
 }
 
 const KeyedArchive::Node *KeyedArchive::Node::field(const QString &key) const
 {
     if (m_kind != Kind::Object)
         return nullptr;
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key)
-            return &m_items[i];
-    return nullptr;
+    const qsizetype at = indexOf(key);
+    return at >= 0 ? &m_items[static_cast<size_t>(at)] : nullptr;
 }
 
 QString KeyedArchive::Node::describe() const
@@ -507,7 +571,38 @@ QByteArray KeyedArchive::encode(const Node &root)
     return Encoder().run(root);
 }
 
+KeyedArchive::Limits KeyedArchive::defaultLimits()
+{
+    // A stored general-purpose bank, the largest graph this program reads,
+    // is four levels deep and builds about 1,000 nodes taking about 190 KB;
+    // 16 levels, 65536 nodes and 16 MiB leave a margin of four, sixty-five
+    // and eighty times, and still stop a hostile graph within milliseconds.
+    return Limits{BinaryPlist::defaultLimits(), 16, 1 << 16, qint64(16) << 20};
+}
+
+qint64 KeyedArchive::decodedSize(const Node &n)
+{
+    qint64 size = sizeof(Node) + 2 * n.toString().size() + n.toData().size();
+    for (const QString &key : n.keys())
+        size += 2 * key.size();
+    for (const Node &item : n.items())
+        size += decodedSize(item);
+    return size;
+}
+
 std::optional<KeyedArchive::Node> KeyedArchive::decode(const QByteArray &data, QString *error)
 {
-    return Decoder().run(data, error);
+    return Decoder(defaultLimits()).run(data, error);
+}
+
+std::optional<KeyedArchive::Node> KeyedArchive::decode(const QByteArray &data, const Limits &limits,
+                                                       QString *error)
+{
+    return Decoder(limits).run(data, error);
+}
+
+std::optional<KeyedArchive::Node> KeyedArchive::decodeTop(const PlistValue &top,
+                                                          const Limits &limits, QString *error)
+{
+    return Decoder(limits).run(top, error);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "memory/BinaryPlist.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -64,7 +67,8 @@ public:
         int count() const { return static_cast<int>(m_items.size()); }
         void append(Node v) { m_items.push_back(std::move(v)); }
 
-        // Object fields.
+        // Object fields. Looking a field up or setting one takes the same
+        // time however many fields the object has.
         const std::vector<QString> &keys() const { return m_keys; }
         void setField(const QString &key, Node v);
         const Node *field(const QString &key) const; // nullptr when missing
@@ -73,6 +77,8 @@ public:
         QString describe() const;
 
     private:
+        qsizetype indexOf(const QString &key) const;
+
         Kind m_kind = Kind::Null;
         qint64 m_int = 0;
         double m_real = 0.0;
@@ -82,7 +88,26 @@ public:
         QStringList m_classes;
         std::vector<QString> m_keys;
         std::vector<Node> m_items;
+        // Field positions by key, kept once an object is wide enough that a
+        // scan would cost more than a lookup.
+        QHash<QString, qsizetype> m_index;
     };
+
+    struct Limits
+    {
+        BinaryPlist::Limits plist; // the container the archive comes in
+        int maxDepth;              // objects inside objects
+        qsizetype maxNodes;        // nodes built, shared objects counted each time
+        // What the nodes built may take in memory, counted as
+        // BinaryPlist::Limits::maxDecodedBytes is: a shared object in full
+        // each time it is referred to.
+        qint64 maxDecodedBytes;
+    };
+    // The property list's own defaults, 16 levels, 65536 nodes and 16 MiB:
+    // far above any memory file or stored bank (figures at the definition).
+    static Limits defaultLimits();
+    // What a node counts against Limits::maxDecodedBytes.
+    static qint64 decodedSize(const Node &n);
 
     // The archive of a graph whose root is `root`. Numbers and strings go into
     // the object table once per distinct value; fields that are Null are
@@ -90,5 +115,11 @@ public:
     static QByteArray encode(const Node &root);
 
     // The root of an archive, or nothing with a reason a user can read.
+    // Lists must hold references to objects, as the platform's archiver
+    // writes them; a list entry that is a plain value is refused.
     static std::optional<Node> decode(const QByteArray &data, QString *error);
+    static std::optional<Node> decode(const QByteArray &data, const Limits &limits, QString *error);
+    // The same from the property list already read from the archive.
+    static std::optional<Node> decodeTop(const PlistValue &top, const Limits &limits,
+                                         QString *error);
 };

@@ -124,20 +124,31 @@ bool MemoryFile::decode(MemoryFileKind kind, const QByteArray &data, QVariantLis
     const std::optional<KeyedArchive::Node> root = KeyedArchive::decode(data, &reason);
     if (!root)
         return failWith(reason);
+    return decodeRoot(kind, *root, numbers, error);
+}
+
+bool MemoryFile::decodeRoot(MemoryFileKind kind, const KeyedArchive::Node &root,
+                            QVariantList *numbers, QString *error)
+{
+    auto failWith = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const QString what = QStringLiteral("a \"%1\" memory file").arg(extension(kind));
-    if (root->kind() != KeyedArchive::Node::Kind::Array)
+    if (root.kind() != KeyedArchive::Node::Kind::Array)
         return failWith(QStringLiteral("The file holds a %1, not the list of numbers of %2.")
-                            .arg(root->describe(), what));
+                            .arg(root.describe(), what));
     const int expected = numberCount(kind);
-    if (root->count() != expected)
+    if (root.count() != expected)
         return failWith(QStringLiteral("The file holds a list of %1 entries; %2 holds %3.")
-                            .arg(root->count())
+                            .arg(root.count())
                             .arg(what)
                             .arg(expected));
     QVariantList out;
     out.reserve(expected);
     for (int i = 0; i < expected; ++i) {
-        const KeyedArchive::Node &n = root->items()[static_cast<size_t>(i)];
+        const KeyedArchive::Node &n = root.items()[static_cast<size_t>(i)];
         if (!n.isNumber())
             return failWith(QStringLiteral("Entry %1 of the file is a %2, not a number.")
                                 .arg(i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory/KeyedArchive.h"
 #include "memory/MemoryBank.h"
 
 #include <QByteArray>
@@ -34,6 +35,9 @@ public:
     // happens.
     static bool decode(MemoryFileKind kind, const QByteArray &data, QVariantList *numbers,
                        QString *error);
+    // The same checks on the root of an archive already decoded.
+    static bool decodeRoot(MemoryFileKind kind, const KeyedArchive::Node &root,
+                           QVariantList *numbers, QString *error);
     // Assigns decoded numbers to the records in place (five fields each;
     // idNumber untouched). `numbers` must have come from decode().
     static void apply(MemoryFileKind kind, const QVariantList &numbers, MemoryBank &bank,

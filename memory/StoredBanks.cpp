@@ -99,16 +99,28 @@ std::optional<MemoryBank> StoredBanks::decode(const QByteArray &data, int listCo
     const std::optional<KeyedArchive::Node> root = KeyedArchive::decode(data, &reason);
     if (!root)
         return failWith(reason);
-    if (root->kind() != KeyedArchive::Node::Kind::Array)
+    return decodeRoot(*root, listCount, slotCount, error);
+}
+
+std::optional<MemoryBank> StoredBanks::decodeRoot(const KeyedArchive::Node &root, int listCount,
+                                                  int slotCount, QString *error)
+{
+    QString reason;
+    auto failWith = [&](const QString &r) {
+        if (error)
+            *error = r;
+        return std::optional<MemoryBank>();
+    };
+    if (root.kind() != KeyedArchive::Node::Kind::Array)
         return failWith(QStringLiteral("The stored bank is a %1, not a list of memory lists.")
-                            .arg(root->describe()));
-    if (root->count() != listCount)
+                            .arg(root.describe()));
+    if (root.count() != listCount)
         return failWith(QStringLiteral("The stored bank has %1 lists; %2 were expected.")
-                            .arg(root->count())
+                            .arg(root.count())
                             .arg(listCount));
     MemoryBank bank(listCount, slotCount);
     for (int l = 0; l < listCount; ++l) {
-        const KeyedArchive::Node &list = root->items()[static_cast<size_t>(l)];
+        const KeyedArchive::Node &list = root.items()[static_cast<size_t>(l)];
         if (list.kind() != KeyedArchive::Node::Kind::Array)
             return failWith(QStringLiteral("List %1 of the stored bank is a %2, not a list.")
                                 .arg(l)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory/KeyedArchive.h"
 #include "memory/MemoryBank.h"
 
 #include <QByteArray>
@@ -23,6 +24,9 @@ public:
     // A bank of exactly `lists` x `slots` records, or nothing with a reason.
     static std::optional<MemoryBank> decode(const QByteArray &data, int lists, int slots,
                                             QString *error);
+    // The same from the root of an archive already decoded.
+    static std::optional<MemoryBank> decodeRoot(const KeyedArchive::Node &root, int lists,
+                                                int slots, QString *error);
 
     enum class LoadResult
     {

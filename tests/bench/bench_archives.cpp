@@ -1,3 +1,4 @@
+#include "memory/KeyedArchive.h"
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"
 
@@ -13,6 +14,8 @@ private slots:
     void encodeGeneralPurposeFile();
     void decodeStoredGeneralPurposeBank();
     void encodeStoredGeneralPurposeBank();
+    void decodeWideObject_data();
+    void decodeWideObject();
 
 private:
     MemoryBank m_bank = MemoryBank::emptyGpBank();
@@ -79,6 +82,34 @@ void BenchArchives::encodeStoredGeneralPurposeBank()
         out = StoredBanks::encode(m_bank);
     }
     QCOMPARE(out, m_stored);
+}
+
+void BenchArchives::decodeWideObject_data()
+{
+    // Decoding time should grow in step with the key count: doubling the
+    // keys doubles the time. 32000 keys is about the widest object a file
+    // under the 1 MiB limit can hold.
+    QTest::addColumn<int>("keys");
+    for (int keys : {1000, 2000, 4000, 8000, 16000, 32000})
+        QTest::addRow("%d keys", keys) << keys;
+}
+
+void BenchArchives::decodeWideObject()
+{
+    QFETCH(int, keys);
+    KeyedArchive::Node wide = KeyedArchive::Node::object(QStringLiteral("MemoryDataSet"));
+    for (int i = 0; i < keys; ++i)
+        wide.setField(QStringLiteral("k%1").arg(i), KeyedArchive::Node::integer(i % 256));
+    const QByteArray data = KeyedArchive::encode(wide);
+    QVERIFY(data.size() < (1 << 20));
+    std::optional<KeyedArchive::Node> back;
+    QBENCHMARK
+    {
+        back = KeyedArchive::decode(data, nullptr);
+    }
+    QVERIFY(back);
+    QCOMPARE(back->count(), keys);
+    QVERIFY(back->field(QStringLiteral("k%1").arg(keys - 1)));
 }
 
 QTEST_GUILESS_MAIN(BenchArchives)

@@ -25,6 +25,7 @@ private slots:
     void refusesHostileInput_data();
     void refusesHostileInput();
     void sharedContainersCannotExplode();
+    void decodedBytesAreBounded();
 };
 
 // The object a top-level scalar is written as: what follows "bplist00".
@@ -271,6 +272,42 @@ void TestBinaryPlist::sharedContainersCannotExplode()
     QString error;
     QVERIFY(!BinaryPlist::read(rawPlist(objects), &error));
     QVERIFY2(error.contains(QLatin1String("too many")), qPrintable(error));
+}
+
+void TestBinaryPlist::decodedBytesAreBounded()
+{
+    // One string referred to from every entry of an array: written once,
+    // about 100 KB on disk, but 200 copies of 200 KB (40 MB) when read.
+    const QString big(100000, QLatin1Char('x'));
+    PlistValue many = PlistValue::array();
+    for (int i = 0; i < 200; ++i)
+        many.append(PlistValue::string(big));
+    const QByteArray bomb = BinaryPlist::write(many);
+    QVERIFY(bomb.size() < 110000);
+    QString error;
+    QVERIFY(!BinaryPlist::read(bomb, &error));
+    QVERIFY2(error.contains(QLatin1String("expands")), qPrintable(error));
+
+    // The budget counts exactly what is built: strings, data, keys and every
+    // value, shared ones each time.
+    PlistValue inner = PlistValue::array();
+    inner.append(PlistValue::data(QByteArray(300, 'd')));
+    inner.append(PlistValue::string(QStringLiteral("K\u00e4stchen")));
+    inner.append(PlistValue::integer(7));
+    PlistValue top = PlistValue::dict();
+    top.insert(QStringLiteral("first"), inner);
+    top.insert(QStringLiteral("second"), inner);
+    top.insert(QStringLiteral("text"), PlistValue::string(QString(40, QLatin1Char('t'))));
+    const QByteArray data = BinaryPlist::write(top);
+    BinaryPlist::Limits limits = BinaryPlist::defaultLimits();
+    limits.maxDecodedBytes = BinaryPlist::decodedSize(top);
+    const auto back = BinaryPlist::read(data, limits, &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(*back, top);
+    limits.maxDecodedBytes -= 1;
+    error.clear();
+    QVERIFY(!BinaryPlist::read(data, limits, &error));
+    QVERIFY2(error.contains(QLatin1String("expands")), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestBinaryPlist)

@@ -4,7 +4,11 @@
 #include "memory/StoredBanks.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 using namespace fixtures;
 using Node = KeyedArchive::Node;
@@ -21,6 +25,9 @@ private slots:
     void readerRefuses();
     void appleArchivesAreRefusedAsMemoryData_data();
     void appleArchivesAreRefusedAsMemoryData();
+    void expandingArchivesAreRefused_data();
+    void expandingArchivesAreRefused();
+    void wideObjectsKeepEveryField();
 };
 
 static PlistValue mutableArrayClass()
@@ -211,6 +218,46 @@ void TestKeyedArchive::readerRefuses_data()
         chain << arrayObject({PlistValue::uid(static_cast<quint64>(i + 4))}, 2);
     chain << PlistValue::integer(1);
     QTest::newRow("deep nesting") << keyedArchive(chain) << QStringLiteral("nested too deeply");
+
+    // The platform's archiver writes every list entry as a reference to an
+    // object, and its unarchiver refuses plain values there.
+    const QString plainEntry = QStringLiteral("not a reference to an object");
+    QTest::newRow("list of plain numbers")
+        << keyedArchive(
+               {arrayObject(
+                    {PlistValue::real(1.0), PlistValue::integer(3), PlistValue::boolean(true)}, 2),
+                cls})
+        << plainEntry;
+    QTest::newRow("one plain integer among references")
+        << keyedArchive({arrayObject({PlistValue::uid(3), PlistValue::uid(3),
+                                      PlistValue::integer(std::numeric_limits<qint64>::min())},
+                                     2),
+                         cls, PlistValue::real(7.0)})
+        << plainEntry;
+    QTest::newRow("plain string entry")
+        << keyedArchive({arrayObject({str("7000")}, 2), cls}) << plainEntry;
+    PlistValue plainKeys = PlistValue::dict();
+    PlistValue keyList = PlistValue::array();
+    keyList.append(PlistValue::integer(1));
+    plainKeys.insert(QStringLiteral("NS.keys"), keyList);
+    plainKeys.insert(QStringLiteral("$class"), PlistValue::uid(2));
+    QTest::newRow("plain value in a field's list")
+        << keyedArchive(
+               {plainKeys, classDict({QStringLiteral("NSDictionary"), QStringLiteral("NSObject")})})
+        << plainEntry;
+    PlistValue plainRoot = PlistValue::dict();
+    plainRoot.insert(QStringLiteral("$version"), PlistValue::integer(100000));
+    plainRoot.insert(QStringLiteral("$archiver"), str("NSKeyedArchiver"));
+    PlistValue rootTop = PlistValue::dict();
+    PlistValue rootList = PlistValue::array();
+    rootList.append(PlistValue::real(1.0));
+    rootTop.insert(QStringLiteral("root"), rootList);
+    plainRoot.insert(QStringLiteral("$top"), rootTop);
+    PlistValue nullOnly = PlistValue::array();
+    nullOnly.append(str("$null"));
+    plainRoot.insert(QStringLiteral("$objects"), nullOnly);
+    QTest::newRow("plain root") << BinaryPlist::write(plainRoot)
+                                << QStringLiteral("root is a plain array");
 }
 
 void TestKeyedArchive::readerRefuses()
@@ -259,6 +306,84 @@ void TestKeyedArchive::appleArchivesAreRefusedAsMemoryData()
         QVERIFY(!StoredBanks::decode(data, lists, slotCount, &reason));
         QVERIFY(!reason.isEmpty());
     }
+}
+
+void TestKeyedArchive::expandingArchivesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("data");
+
+    // Both are well under the 1 MiB file limit; read in full they would take
+    // tens of megabytes.
+    const QString big(200000, QLatin1Char('x'));
+    Node list = Node::array();
+    for (int i = 0; i < 60; ++i)
+        list.append(Node::string(big));
+    QTest::newRow("one archived string under every list entry") << KeyedArchive::encode(list);
+
+    QList<PlistValue> members;
+    QList<PlistValue> entries;
+    for (quint64 i = 0; i < 60; ++i) {
+        members << PlistValue::uid(3 + i);
+        entries << PlistValue::string(big); // the writer keeps one copy
+    }
+    QTest::newRow("one property-list string at every table entry")
+        << keyedArchive(QList<PlistValue>{arrayObject(members, 2), mutableArrayClass()} + entries);
+}
+
+void TestKeyedArchive::expandingArchivesAreRefused()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(data.size() < 250000);
+    const QString expands = QStringLiteral("expands");
+    QString error;
+    QVERIFY(!KeyedArchive::decode(data, &error));
+    QVERIFY2(error.contains(expands), qPrintable(error));
+    for (MemoryFileKind kind :
+         {MemoryFileKind::Group, MemoryFileKind::AllGp, MemoryFileKind::AllBand}) {
+        error.clear();
+        QVERIFY(!MemoryFile::decode(kind, data, nullptr, &error));
+        QVERIFY2(error.contains(expands), qPrintable(error));
+    }
+    // As a stored bank it is kept aside and the program starts with an empty bank.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    settings.setValue(StoredBanks::gpKey(), data);
+    StoredBanks::LoadResult result = StoredBanks::LoadResult::Loaded;
+    error.clear();
+    QVERIFY(!StoredBanks::load(settings, StoredBanks::gpKey(), 11, 10, &result, &error));
+    QCOMPARE(result, StoredBanks::LoadResult::Unreadable);
+    QVERIFY2(error.contains(expands), qPrintable(error));
+    QCOMPARE(settings.value(StoredBanks::unreadableKey(StoredBanks::gpKey())).toByteArray(), data);
+}
+
+void TestKeyedArchive::wideObjectsKeepEveryField()
+{
+    // Past the width where fields are indexed, every field is still found,
+    // a repeated key replaces its value, and the order of keys is kept.
+    Node wide = Node::object(QStringLiteral("Wide"));
+    for (int i = 0; i < 40; ++i)
+        wide.setField(QStringLiteral("k%1").arg(i), Node::integer(i));
+    wide.setField(QStringLiteral("k3"), Node::integer(-3));
+    wide.setField(QStringLiteral("k30"), Node::integer(-30));
+    QCOMPARE(wide.count(), 40);
+    QString error;
+    const auto back = KeyedArchive::decode(KeyedArchive::encode(wide), &error);
+    QVERIFY2(back, qPrintable(error));
+    for (const Node *n : {static_cast<const Node *>(&wide), &*back}) {
+        for (int i = 0; i < 40; ++i) {
+            const Node *f = n->field(QStringLiteral("k%1").arg(i));
+            QVERIFY(f);
+            QCOMPARE(f->toVariant().toLongLong(), i == 3 || i == 30 ? -i : i);
+        }
+        QVERIFY(!n->field(QStringLiteral("k40")));
+        QCOMPARE(n->keys().front(), QStringLiteral("k0"));
+    }
+    // A copy keeps its own index.
+    Node copy = wide;
+    copy.setField(QStringLiteral("k5"), Node::integer(500));
+    QCOMPARE(wide.field(QStringLiteral("k5"))->toVariant().toLongLong(), 5);
+    QCOMPARE(copy.field(QStringLiteral("k5"))->toVariant().toLongLong(), 500);
 }
 
 QTEST_GUILESS_MAIN(TestKeyedArchive)

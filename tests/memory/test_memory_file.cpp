@@ -1,3 +1,4 @@
+#include "ArchiveFixtures.h"
 #include "memory/KeyedArchive.h"
 #include "memory/MemoryFile.h"
 #include "memory/RegularFile.h"
@@ -305,6 +306,30 @@ void TestMemoryFile::refusesWithoutChangingAnything_data()
     QTest::newRow("root not a list")
         << MemoryFileKind::Group << KeyedArchive::encode(Node::object(QStringLiteral("Foo")))
         << QStringLiteral("not the list");
+    // Entries written as plain values rather than references to objects,
+    // which the platform's unarchiver refuses: all of them, or one.
+    {
+        using namespace fixtures;
+        const PlistValue cls = classDict({QStringLiteral("NSMutableArray"),
+                                          QStringLiteral("NSArray"), QStringLiteral("NSObject")});
+        QList<PlistValue> plain;
+        QList<PlistValue> oneplain;
+        for (int i = 0; i < 50; ++i) {
+            const int k = i % 5;
+            plain << (k == 2             ? PlistValue::boolean(true)
+                      : k == 1 || k == 4 ? PlistValue::integer(3)
+                                         : PlistValue::real(1.0));
+            oneplain << (i == 21 ? PlistValue::integer(std::numeric_limits<qint64>::min())
+                                 : PlistValue::uid(3));
+        }
+        QTest::newRow("plain values as entries")
+            << MemoryFileKind::Group << keyedArchive({arrayObject(plain, 2), cls})
+            << QStringLiteral("Entry 0 of list 1 in the keyed archive is a plain real");
+        QTest::newRow("one plain value among references")
+            << MemoryFileKind::Group
+            << keyedArchive({arrayObject(oneplain, 2), cls, PlistValue::real(7.0)})
+            << QStringLiteral("Entry 21 of list 1 in the keyed archive is a plain integer");
+    }
     QTest::newRow("not an archive")
         << MemoryFileKind::Group << QByteArray("kx1\n1,2,3\n") << QStringLiteral("property list");
     QTest::newRow("truncated archive")
