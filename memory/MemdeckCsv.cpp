@@ -1,0 +1,178 @@
+#include "memory/MemdeckCsv.h"
+
+#include "memory/CsvReader.h"
+#include "memory/CsvWriter.h"
+#include "memory/MemoryCells.h"
+#include "memory/MemoryName.h"
+
+#include <QHash>
+
+namespace {
+// Groups 0..9 are the channels a file carries, as in the memory files.
+constexpr int FileGroups = 10;
+} // namespace
+
+const QStringList &MemdeckCsv::header()
+{
+    static const QStringList names =
+        QStringList{QStringLiteral("Bank"), QStringLiteral("Memory")} + MemoryCells::valueHeader();
+    return names;
+}
+
+QString MemdeckCsv::bankText(MemoryImport::Bank bank)
+{
+    return bank == MemoryImport::Bank::Bands ? QStringLiteral("Band") : QStringLiteral("General");
+}
+
+QByteArray MemdeckCsv::writeAll(const MemoryBank &bands, const MemoryBank &groups)
+{
+    CsvWriter w;
+    w.addRow(header());
+    for (int b = 0; b < bands.listCount(); ++b)
+        for (int s = 0; s < bands.slotCount(); ++s)
+            w.addRow(
+                QStringList{bankText(MemoryImport::Bank::Bands), MemoryName::bandMemory(b, s)} +
+                MemoryCells::valueCells(bands.record(b, s)));
+    for (int g = 0; g < FileGroups && g < groups.listCount(); ++g)
+        for (int s = 0; s < groups.slotCount(); ++s)
+            w.addRow(QStringList{bankText(MemoryImport::Bank::Groups),
+                                 MemoryName::channel(g * groups.slotCount() + s)} +
+                     MemoryCells::valueCells(groups.record(g, s)));
+    return w.data();
+}
+
+QByteArray MemdeckCsv::writeGroup(const MemoryBank &groups, int group)
+{
+    CsvWriter w;
+    w.addRow(header());
+    for (int s = 0; s < groups.slotCount(); ++s)
+        w.addRow(QStringList{bankText(MemoryImport::Bank::Groups),
+                             MemoryName::channel(group * groups.slotCount() + s)} +
+                 MemoryCells::valueCells(groups.record(group, s)));
+    return w.data();
+}
+
+bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem *problem)
+{
+    ImportProblem p;
+    QList<CsvReader::Row> rows;
+    if (!CsvReader::read(data, ',', &rows, &p.reason)) {
+        *problem = p;
+        return false;
+    }
+    while (!rows.isEmpty() && rows.first().isBlank())
+        rows.removeFirst();
+    if (rows.isEmpty()) {
+        p.reason = QStringLiteral("the file is empty");
+        *problem = p;
+        return false;
+    }
+
+    QList<MemoryCells::Column> columns;
+    if (!MemoryCells::columnsOfHeader(rows.first().cells, &columns, &p)) {
+        p.row = rows.first().line;
+        *problem = p;
+        return false;
+    }
+    int memoryColumn = -1;
+    int bankColumn = -1;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).field == MemoryCells::Field::Memory)
+            memoryColumn = i;
+        if (columns.at(i).field == MemoryCells::Field::Bank)
+            bankColumn = i;
+    }
+    if (memoryColumn < 0 || !MemoryCells::namesAnyValue(columns)) {
+        p.row = rows.first().line;
+        p.reason = QStringLiteral("the first row is not a header of memdeck's CSV (%1)")
+                       .arg(header().join(QLatin1Char(',')));
+        *problem = p;
+        return false;
+    }
+
+    MemoryImport out;
+    QHash<int, int> rowOf; // bank * 10000 + list * 100 + slot -> row
+    for (int i = 1; i < rows.size(); ++i) {
+        const CsvReader::Row &row = rows.at(i);
+        if (row.isBlank())
+            continue;
+        MemoryCells::Values v;
+        if (!MemoryCells::readRow(columns, row, &v, &p)) {
+            *problem = p;
+            return false;
+        }
+        auto refuse = [&](int column, const QString &reason) {
+            p.row = row.line;
+            p.column = column + 1;
+            p.columnName = columns.at(column).name;
+            p.reason = reason;
+            *problem = p;
+            return false;
+        };
+
+        MemoryImport::Entry e{MemoryImport::Bank::Groups, 0, 0, v.record};
+        int band = 0;
+        int slot = 0;
+        int number = 0;
+        const bool isBand = MemoryName::parseBandMemory(v.memory, &band, &slot);
+        const bool isChannel = !isBand && MemoryName::parseChannel(v.memory, &number);
+        if (!isBand && !isChannel)
+            return refuse(memoryColumn,
+                          v.memory.isEmpty()
+                              ? QStringLiteral("no memory named")
+                              : QStringLiteral("\"%1\" names no memory (band memories are "
+                                               "\"160 m M1\" to \"6 m M4\", channels \"00\" to "
+                                               "\"99\")")
+                                    .arg(v.memory));
+        if (bankColumn >= 0 && !v.bank.isEmpty()) {
+            const QString expected =
+                bankText(isBand ? MemoryImport::Bank::Bands : MemoryImport::Bank::Groups);
+            if (v.bank.compare(expected, Qt::CaseInsensitive) != 0)
+                return refuse(bankColumn,
+                              QStringLiteral("memory \"%1\" is in bank \"%2\", not \"%3\"")
+                                  .arg(v.memory, expected, v.bank));
+        }
+        if (isBand) {
+            e.bank = MemoryImport::Bank::Bands;
+            e.list = band;
+            e.slot = slot;
+        } else {
+            if (number >= FileGroups * MemoryBank::GroupSlots)
+                return refuse(memoryColumn,
+                              QStringLiteral("channel %1 is above 99; files carry channels 00 "
+                                             "to 99")
+                                  .arg(number));
+            e.list = number / MemoryBank::GroupSlots;
+            e.slot = number % MemoryBank::GroupSlots;
+        }
+        const int key = (isBand ? 0 : 10000) + e.list * 100 + e.slot;
+        if (rowOf.contains(key))
+            return refuse(memoryColumn, QStringLiteral("memory \"%1\" is also on row %2")
+                                            .arg(v.memory)
+                                            .arg(rowOf.value(key)));
+        rowOf.insert(key, row.line);
+        out.entries.append(e);
+    }
+    if (out.entries.isEmpty()) {
+        p.reason = QStringLiteral("the file holds no memories");
+        *problem = p;
+        return false;
+    }
+    *result = out;
+    return true;
+}
+
+bool MemdeckCsv::readGroup(const QByteArray &data, int group, MemoryImport *result,
+                           ImportProblem *problem)
+{
+    MemoryImport out;
+    if (!read(data, &out, problem))
+        return false;
+    ImportProblem p;
+    if (!out.moveToGroup(group, &p.reason)) {
+        *problem = p;
+        return false;
+    }
+    *result = out;
+    return true;
+}

@@ -1,0 +1,52 @@
+#include "memory/MemoryImport.h"
+
+#include "memory/MemoryName.h"
+
+bool MemoryImport::touches(Bank bank) const
+{
+    for (const Entry &e : entries)
+        if (e.bank == bank)
+            return true;
+    return false;
+}
+
+void MemoryImport::applyTo(MemoryBank &bands, MemoryBank &groups) const
+{
+    for (const Entry &e : entries) {
+        MemoryBank &bank = e.bank == Bank::Bands ? bands : groups;
+        if (!bank.contains(e.list, e.slot))
+            continue;
+        MemoryDataSet &r = bank.record(e.list, e.slot);
+        r.setFrequencyA(e.values.frequencyA());
+        r.setModeA(e.values.modeA());
+        r.setFrequencyB(e.values.frequencyB());
+        r.setModeB(e.values.modeB());
+        r.setSplit(e.values.split());
+    }
+}
+
+bool MemoryImport::moveToGroup(int group, QString *reason)
+{
+    int from = -1;
+    int fromSlot = 0;
+    for (const Entry &e : entries) {
+        if (e.bank != Bank::Groups) {
+            *reason =
+                QStringLiteral("it holds band memories (%1); a memory group takes channels only")
+                    .arg(MemoryName::bandMemory(e.list, e.slot));
+            return false;
+        }
+        if (from >= 0 && e.list != from) {
+            *reason = QStringLiteral("it holds channels of more than one memory group (%1 and %2); "
+                                     "a memory group takes the channels of one group")
+                          .arg(MemoryName::channel(from * 10 + fromSlot),
+                               MemoryName::channel(e.list * 10 + e.slot));
+            return false;
+        }
+        from = e.list;
+        fromSlot = e.slot;
+    }
+    for (Entry &e : entries)
+        e.list = group;
+    return true;
+}

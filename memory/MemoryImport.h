@@ -1,0 +1,38 @@
+#pragma once
+
+#include "memory/MemoryBank.h"
+
+#include <QList>
+#include <QString>
+
+// The records an imported file sets, checked whole and not yet applied:
+// the caller applies it (as one undoable change) or drops it.
+class MemoryImport
+{
+public:
+    enum class Bank
+    {
+        Bands,
+        Groups,
+    };
+
+    struct Entry
+    {
+        Bank bank;
+        int list; // band index or group index
+        int slot;
+        MemoryDataSet values; // the five value fields
+    };
+
+    QList<Entry> entries;
+    int skippedRows = 0; // rows read but left out on purpose (CHIRP's empty rows)
+
+    bool touches(Bank bank) const;
+    // For an import into one memory group: every entry must be a channel,
+    // all of one group, which then go into the same slots of `group`.
+    // False with a reason (and nothing changed) otherwise.
+    bool moveToGroup(int group, QString *reason);
+    // Assigns frequencies, modes and split of every entry; idNumber and all
+    // records without an entry stay as they are.
+    void applyTo(MemoryBank &bands, MemoryBank &groups) const;
+};

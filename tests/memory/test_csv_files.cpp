@@ -1,0 +1,400 @@
+#include "memory/ChirpCsv.h"
+#include "memory/MemdeckCsv.h"
+#include "memory/MemoryName.h"
+#include "memory/ModeName.h"
+
+#include <QFile>
+#include <QtTest>
+
+// memdeck's CSV and CHIRP's CSV: what is written, what comes back, what is
+// refused.
+class TestCsvFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void memdeckWritesHeaderAndNamedRows();
+    void memdeckRoundTripsBothBanks_data();
+    void memdeckRoundTripsBothBanks();
+    void memdeckGroupGoesIntoAnyGroup();
+    void memdeckReadsSpreadsheetSavedFiles_data();
+    void memdeckReadsSpreadsheetSavedFiles();
+    void memdeckRefuses_data();
+    void memdeckRefuses();
+
+    void chirpWritesItsFormat();
+    void chirpRoundTripsEveryModeAndSplit_data();
+    void chirpRoundTripsEveryModeAndSplit();
+    void chirpReadsHandWrittenFileWithQuirks();
+    void chirpRefuses_data();
+    void chirpRefuses();
+    void chirpGroupImport();
+};
+
+static void fill(MemoryDataSet &r, double fa, qint64 ma, double fb, qint64 mb, bool split)
+{
+    r.setFrequencyA(fa);
+    r.setModeA(ma);
+    r.setFrequencyB(fb);
+    r.setModeB(mb);
+    r.setSplit(split);
+}
+
+static MemoryDataSet rec(double fa, qint64 ma, double fb, qint64 mb, bool split)
+{
+    MemoryDataSet r;
+    fill(r, fa, ma, fb, mb, split);
+    return r;
+}
+
+static QString describe(const MemoryDataSet &r)
+{
+    return QStringLiteral("%1 %2 / %3 %4 %5")
+        .arg(r.frequencyA(), 0, 'g', 17)
+        .arg(r.modeA())
+        .arg(r.frequencyB(), 0, 'g', 17)
+        .arg(r.modeB())
+        .arg(r.split() ? QStringLiteral("split") : QStringLiteral("simplex"));
+}
+
+static QString describe(const MemoryImport &im)
+{
+    QStringList out;
+    for (const MemoryImport::Entry &e : im.entries)
+        out << QStringLiteral("%1 %2.%3: %4")
+                   .arg(e.bank == MemoryImport::Bank::Bands ? QStringLiteral("band")
+                                                            : QStringLiteral("group"))
+                   .arg(e.list)
+                   .arg(e.slot)
+                   .arg(describe(e.values));
+    return out.join(QStringLiteral("\n"));
+}
+
+static QByteArray fixture(const char *name)
+{
+    QFile f(QStringLiteral(MEMDECK_SOURCE_DIR "/tests/fixtures/csv/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("fixture %s is missing", name);
+    return f.readAll();
+}
+
+// Every record different, every mode and split on both VFOs somewhere.
+static void fillBanks(MemoryBank &bands, MemoryBank &groups)
+{
+    int n = 0;
+    for (int b = 0; b < bands.listCount(); ++b)
+        for (int s = 0; s < bands.slotCount(); ++s, ++n)
+            fill(bands.record(b, s), 1800.0 + n * 1000.125, n % 10 - 1, 1801.5 + n,
+                 (n + 3) % 10 - 1, n % 2 == 0);
+    for (int g = 0; g < groups.listCount(); ++g)
+        for (int s = 0; s < groups.slotCount(); ++s, ++n)
+            fill(groups.record(g, s), n % 7 == 0 ? 0.0 : 3500.0 + n * 10.001, n % 11 - 1,
+                 n % 5 == 0 ? 0.0 : 7000.0 + n, (n * 7) % 10 - 1, n % 3 == 0);
+}
+
+void TestCsvFiles::memdeckWritesHeaderAndNamedRows()
+{
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fill(bands.record(0, 0), 1840.0, 1, 1842.0, 1, true);
+    fill(groups.record(0, 7), 7040.5, 6, 0.0, -1, false);
+    groups.record(1, 0).setEmptyForm();
+    const QList<QByteArray> lines = MemdeckCsv::writeAll(bands, groups).split('\n');
+    QCOMPARE(lines.size(), 1 + 44 + 100 + 1);
+    QCOMPARE(lines.at(0), QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r"));
+    QCOMPARE(lines.at(1), QByteArray("Band,160 m M1,1840.000,LSB,1842.000,LSB,on\r"));
+    QCOMPARE(lines.at(2), QByteArray("Band,160 m M2,,CW,,CW,off\r"));
+    QCOMPARE(lines.at(44), QByteArray("Band,6 m M4,,CW,,CW,off\r"));
+    QCOMPARE(lines.at(45), QByteArray("General,00,,CW,,CW,off\r"));
+    QCOMPARE(lines.at(52), QByteArray("General,07,7040.500,DATA A,,,off\r"));
+    QCOMPARE(lines.at(55), QByteArray("General,10,,,,,off\r"));
+    QCOMPARE(lines.at(144), QByteArray("General,99,,CW,,CW,off\r"));
+    QCOMPARE(lines.at(145), QByteArray());
+}
+
+void TestCsvFiles::memdeckRoundTripsBothBanks_data()
+{
+    QTest::addColumn<bool>("wholeFile");
+    QTest::newRow("both banks") << true;
+    QTest::newRow("one group") << false;
+}
+
+void TestCsvFiles::memdeckRoundTripsBothBanks()
+{
+    QFETCH(bool, wholeFile);
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fillBanks(bands, groups);
+    const QByteArray data =
+        wholeFile ? MemdeckCsv::writeAll(bands, groups) : MemdeckCsv::writeGroup(groups, 4);
+
+    MemoryBank bandsBack = MemoryBank::emptyBandBank();
+    MemoryBank groupsBack = MemoryBank::emptyGpBank();
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(wholeFile ? MemdeckCsv::read(data, &im, &problem)
+                       : MemdeckCsv::readGroup(data, 4, &im, &problem),
+             qPrintable(problem.text()));
+    im.applyTo(bandsBack, groupsBack);
+    if (wholeFile) {
+        QCOMPARE(im.entries.size(), 144);
+        QVERIFY(bandsBack == bands);
+        for (int g = 0; g < 10; ++g)
+            for (int s = 0; s < 10; ++s)
+                QCOMPARE(describe(groupsBack.record(g, s)), describe(groups.record(g, s)));
+        // Group 10 is in no file; idNumbers stay.
+        QCOMPARE(describe(groupsBack.record(10, 3)), describe(MemoryDataSet()));
+        QCOMPARE(groupsBack.record(3, 7).idNumber(), qint64(37));
+    } else {
+        QCOMPARE(im.entries.size(), 10);
+        for (int s = 0; s < 10; ++s)
+            QCOMPARE(describe(groupsBack.record(4, s)), describe(groups.record(4, s)));
+        QVERIFY(bandsBack == MemoryBank::emptyBandBank());
+    }
+}
+
+void TestCsvFiles::memdeckGroupGoesIntoAnyGroup()
+{
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fillBanks(bands, groups);
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY(MemdeckCsv::readGroup(MemdeckCsv::writeGroup(groups, 3), 7, &im, &problem));
+    MemoryBank target = MemoryBank::emptyGpBank();
+    MemoryBank unusedBands = MemoryBank::emptyBandBank();
+    im.applyTo(unusedBands, target);
+    for (int s = 0; s < 10; ++s) {
+        QCOMPARE(describe(target.record(7, s)), describe(groups.record(3, s)));
+        QCOMPARE(target.record(7, s).idNumber(), qint64(70 + s));
+        QCOMPARE(describe(target.record(3, s)), describe(MemoryDataSet()));
+    }
+}
+
+void TestCsvFiles::memdeckReadsSpreadsheetSavedFiles_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("columns reordered, no Bank, MHz, LF, BOM")
+        << QByteArray("\xEF\xBB\xBFMemory,Split,VFO A MHz,Mode A,Notes\n"
+                      "20 m M2,on,\"14,0605\",usb,home\n7,off,7.04,cw,\n")
+        << QStringLiteral("band 5.1: 14060.5 2 / 0 -1 split\ngroup 0.7: 7040 0 / 0 -1 simplex");
+    QTest::newRow("blank rows and quoted cells")
+        << QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n\r\n"
+                      "\"General\",\"42\",\"7 040,5\",\"DATA AFSK A\",,,\r\n,,,,,,\r\n")
+        << QStringLiteral("group 4.2: 7040.5 5 / 0 -1 simplex");
+}
+
+void TestCsvFiles::memdeckReadsSpreadsheetSavedFiles()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, expected);
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(MemdeckCsv::read(data, &im, &problem), qPrintable(problem.text()));
+    QCOMPARE(describe(im), expected);
+}
+
+void TestCsvFiles::memdeckRefuses_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("group"); // -1: both banks
+    QTest::addColumn<QString>("message");
+    const QByteArray head = "Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n";
+    QTest::newRow("unknown memory")
+        << head + "Band,2 m M1,144300,USB,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 2 (Memory): \"2 m M1\" names no memory (band memories "
+                          "are \"160 m M1\" to \"6 m M4\", channels \"00\" to \"99\")");
+    QTest::newRow("memory twice")
+        << head + "General,05,7040,CW,,,off\r\nGeneral,5,7050,CW,,,off\r\n"
+        << -1 << QStringLiteral("Row 3, column 2 (Memory): memory \"5\" is also on row 2");
+    QTest::newRow("channel above 99")
+        << head + "General,105,7040,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 2 (Memory): channel 105 is above 99; files carry "
+                          "channels 00 to 99");
+    QTest::newRow("bank and memory disagree")
+        << head + "General,40 m M1,7040,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 1 (Bank): memory \"40 m M1\" is in bank \"Band\", not "
+                          "\"General\"");
+    QTest::newRow("bad cell late in the file")
+        << head + "General,00,7040,CW,,,off\r\nGeneral,01,7050,CW,,,sideways\r\n"
+        << -1
+        << QStringLiteral("Row 3, column 7 (Split): split is \"on\" or \"off\", not \"sideways\"");
+    QTest::newRow("not memdeck's header")
+        << QByteArray("Location,Name,Frequency\r\n1,x,7.0\r\n") << -1
+        << QStringLiteral("Row 1: the first row is not a header of memdeck's CSV (Bank,Memory,"
+                          "VFO A kHz,Mode A,VFO B kHz,Mode B,Split)");
+    QTest::newRow("empty file") << QByteArray() << -1 << QStringLiteral("the file is empty");
+    QTest::newRow("header only") << head << -1 << QStringLiteral("the file holds no memories");
+    QTest::newRow("band memory into a group")
+        << head + "Band,20 m M1,14060,CW,,,off\r\n"
+        << 2
+        << QStringLiteral("it holds band memories (20 m M1); a memory group takes channels only");
+    QTest::newRow("two groups into a group")
+        << head + "General,09,7040,CW,,,off\r\nGeneral,10,7050,CW,,,off\r\n"
+        << 2
+        << QStringLiteral("it holds channels of more than one memory group (09 and 10); a memory "
+                          "group takes the channels of one group");
+}
+
+void TestCsvFiles::memdeckRefuses()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, group);
+    QFETCH(QString, message);
+    MemoryImport im;
+    im.entries.append({MemoryImport::Bank::Bands, 1, 1, rec(1, 2, 3, 4, true)});
+    const QString before = describe(im);
+    ImportProblem problem;
+    QVERIFY(group < 0 ? !MemdeckCsv::read(data, &im, &problem)
+                      : !MemdeckCsv::readGroup(data, group, &im, &problem));
+    QCOMPARE(problem.text(), message);
+    QCOMPARE(describe(im), before);
+}
+
+void TestCsvFiles::chirpWritesItsFormat()
+{
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fill(groups.record(0, 0), 14060.0, 2, 14062.5, 2, true);
+    fill(groups.record(0, 3), 7040.0, 4, 7041.0, 1, false);
+    fill(groups.record(1, 2), 3580.0, 3, 0.0, -1, false);
+    groups.record(2, 0).setFrequencyA(0.5); // no frequency: not written
+    fill(groups.record(9, 9), 50125.0, 8, 50125.0, 8, false);
+    fill(groups.record(10, 0), 28400.0, 2, 28400.0, 2, false); // group 10: not in the file
+    QCOMPARE(ChirpCsv::write(groups, 0, 10),
+             QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
+                        "RPT1CALL,RPT2CALL,DVCODE\r\n"
+                        "0,,14.060000,split,14.062500,,88.5,88.5,023,NN,023,Tone->Tone,USB,5.00,,"
+                        "50W,\"memdeck: mode A=USB, VFO B kHz=14062.500, mode B=USB\",,,,\r\n"
+                        "3,,7.040000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DIG,5.00,,50W,"
+                        "\"memdeck: mode A=DATA PSK D, VFO B kHz=7041.000, mode B=LSB\",,,,\r\n"
+                        "12,,3.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,RTTY,5.00,,50W,"
+                        "\"memdeck: mode A=DATA FSK D, VFO B kHz=, mode B=\",,,,\r\n"
+                        "99,,50.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,50W,"
+                        "\"memdeck: mode A=AM, VFO B kHz=50125.000, mode B=AM\",,,,\r\n"));
+}
+
+void TestCsvFiles::chirpRoundTripsEveryModeAndSplit_data()
+{
+    QTest::addColumn<qint64>("modeA");
+    QTest::addColumn<qint64>("modeB");
+    QTest::addColumn<bool>("split");
+    for (qint64 m = -1; m <= 8; ++m) {
+        for (bool split : {false, true}) {
+            const QByteArray name =
+                "mode " + QByteArray::number(m) + (split ? ", split" : ", simplex");
+            QTest::newRow(name.constData()) << m << (m + 4) % 10 - 1 << split;
+        }
+    }
+}
+
+void TestCsvFiles::chirpRoundTripsEveryModeAndSplit()
+{
+    QFETCH(qint64, modeA);
+    QFETCH(qint64, modeB);
+    QFETCH(bool, split);
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fill(groups.record(2, 5), 21074.25, modeA, 21080.0005, modeB, split);
+    fill(groups.record(2, 6), 1840.0, modeB, 0.0, -1, split);
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(ChirpCsv::read(ChirpCsv::write(groups, 0, 9), &im, &problem),
+             qPrintable(problem.text()));
+    MemoryBank back = MemoryBank::emptyGpBank();
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    im.applyTo(bands, back);
+    QCOMPARE(im.entries.size(), 2);
+    QCOMPARE(describe(back.record(2, 5)), describe(groups.record(2, 5)));
+    QCOMPARE(describe(back.record(2, 6)), describe(groups.record(2, 6)));
+}
+
+void TestCsvFiles::chirpReadsHandWrittenFileWithQuirks()
+{
+    // A byte-order mark, comment lines before the header (one quoted as
+    // CHIRP writes it) and between rows, columns in another order, an
+    // unknown column, CRLF, a row with frequency 0.
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(ChirpCsv::read(fixture("chirp-quirks.csv"), &im, &problem),
+             qPrintable(problem.text()));
+    QCOMPARE(describe(im), QStringLiteral("group 0.0: 7030 0 / 7030 0 simplex\n"
+                                          "group 0.1: 14074 6 / 14074 6 simplex\n"
+                                          "group 0.2: 29620 7 / 29520 7 split\n"
+                                          "group 0.5: 14080 3 / 14082 3 split\n"
+                                          "group 1.2: 50400 8 / 51400 8 split\n"
+                                          "group 9.9: 3580 4 / 3582.5 1 simplex"));
+    QCOMPARE(im.skippedRows, 1);
+}
+
+void TestCsvFiles::chirpRefuses_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = "Location,Name,Frequency,Duplex,Offset,Mode\r\n";
+    QTest::newRow("channel above 99")
+        << head + "1,a,7.040000,,0,CW\r\n100,b,7.050000,,0,CW\r\n"
+        << QStringLiteral("Row 3, column 1 (Location): channel 100 is above 99; memdeck takes "
+                          "channels 0 to 99 from CHIRP");
+    QTest::newRow("mode the radio lacks")
+        << head + "1,a,145.500000,,0,DV\r\n"
+        << QStringLiteral("Row 2, column 6 (Mode): mode \"DV\" has no counterpart on the K3 or "
+                          "KX3");
+    QTest::newRow("frequency not a number")
+        << head + "1,a,7.04.0,,0,CW\r\n"
+        << QStringLiteral("Row 2, column 3 (Frequency): \"7.04.0\" is not a frequency");
+    QTest::newRow("unknown duplex")
+        << head + "1,a,7.040000,sideways,0,CW\r\n"
+        << QStringLiteral("Row 2, column 4 (Duplex): duplex is empty, \"split\", \"+\", \"-\" or "
+                          "\"off\", not \"sideways\"");
+    QTest::newRow("location not a number")
+        << head + "one,a,7.040000,,0,CW\r\n"
+        << QStringLiteral("Row 2, column 1 (Location): \"one\" is not a channel number");
+    QTest::newRow("channel twice")
+        << head + "4,a,7.040000,,0,CW\r\n4,b,7.050000,,0,CW\r\n"
+        << QStringLiteral("Row 3, column 1 (Location): channel 4 is also on row 2");
+    QTest::newRow("no Location column")
+        << QByteArray("Name,Frequency\r\na,7.0\r\n")
+        << QStringLiteral("Row 1: the header names no Location column; a CHIRP CSV begins with "
+                          "Location,Name,Frequency,Duplex,Offset,...");
+    QTest::newRow("only empty rows")
+        << head + "1,a,0.000000,,0,FM\r\n"
+        << QStringLiteral("the file holds no channel with a frequency");
+    QTest::newRow("only comments")
+        << QByteArray("# nothing here\r\n") << QStringLiteral("the file is empty");
+}
+
+void TestCsvFiles::chirpRefuses()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    MemoryImport im;
+    im.entries.append({MemoryImport::Bank::Groups, 1, 1, rec(1, 2, 3, 4, true)});
+    const QString before = describe(im);
+    ImportProblem problem;
+    QVERIFY(!ChirpCsv::read(data, &im, &problem));
+    QCOMPARE(problem.text(), message);
+    QCOMPARE(describe(im), before);
+}
+
+void TestCsvFiles::chirpGroupImport()
+{
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fill(groups.record(3, 1), 7040.0, 0, 7040.0, 0, false);
+    fill(groups.record(3, 8), 7074.0, 6, 7074.0, 6, false);
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY(ChirpCsv::readGroup(ChirpCsv::write(groups, 3, 3), 6, &im, &problem));
+    QCOMPARE(describe(im), QStringLiteral("group 6.1: 7040 0 / 7040 0 simplex\n"
+                                          "group 6.8: 7074 6 / 7074 6 simplex"));
+    QVERIFY(!ChirpCsv::readGroup(fixture("chirp-quirks.csv"), 6, &im, &problem));
+    QCOMPARE(problem.text(), QStringLiteral("it holds channels of more than one memory group "
+                                            "(05 and 12); a memory group takes the channels of "
+                                            "one group"));
+}
+
+QTEST_GUILESS_MAIN(TestCsvFiles)
+#include "test_csv_files.moc"
