@@ -3,11 +3,13 @@
 #include "link/Clock.h"
 #include "link/LinkStatus.h"
 #include "link/ReplyParser.h"
+#include "memory/BankStore.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
+#include "memory/RecordChange.h"
 #include "transfer/MemoryTransfer.h"
 #include "ui/FilePanels.h"
-#include "ui/MemoryTableDataSource.h"
+#include "ui/MemoryTables.h"
 #include "ui/WinPefs.h"
 
 #include <QMainWindow>
@@ -21,6 +23,7 @@ class WinMain;
 
 class DeviceMonitor;
 class LinkedRadio;
+class MemoryFileActions;
 class QLabel;
 class QProgressBar;
 class QSettings;
@@ -31,9 +34,9 @@ class SerialPortFacility;
 class TransceiverLink;
 
 // The main window and the one controller that owns the banks, the link to
-// the radio and the transfers; every table and button of the window reaches
-// the banks through it.
-class WinMain : public QMainWindow, public MemoryTableDataSource
+// the radio and the transfers. The parts do the work: BankStore keeps the
+// banks between runs, MemoryTables shows them, MemoryTransfer moves them.
+class WinMain : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -73,18 +76,40 @@ public:
     // file, chosen the group), one question at a time.
     void openMemoryFiles(const QStringList &paths);
 
+    // --- Changing the banks -------------------------------------------------
+    // The one way to change records: each change sets one record of a bank
+    // to new values; the tables show them and the banks are stored at once.
+    // `title` names the change for the user ("Import channels.kx2").
+    // Nothing is sent to the radio.
+    void applyChanges(const RecordChanges &changes, const QString &title);
+    // The same for a whole bank replaced (imports, restores): only the
+    // records that differ change.
+    void replaceBank(BankKind bank, const MemoryBank &replacement, const QString &title);
+
     // --- Memory tables ------------------------------------------------------
-    qint64 numberOfRowsInTableView(int tag) const override;
-    QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const override;
-    void setObjectValue(int tag, const QVariant &value, const QString &columnId, int row) override;
-    // The first table in the window's content with that tag, or null.
-    QTableView *tableWithTag(int tag) const;
-    void reloadTableWithTag(int tag);
+    // The data source of every table; see MemoryTables.
+    qint64 numberOfRowsInTableView(int tag) const { return m_tables->numberOfRowsInTableView(tag); }
+    QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const
+    {
+        return m_tables->objectValueForTableColumn(tag, columnId, row);
+    }
+    void setObjectValue(int tag, const QVariant &value, const QString &columnId, int row)
+    {
+        m_tables->setObjectValue(tag, value, columnId, row);
+    }
+    // The table with that tag, or null.
+    QTableView *tableWithTag(int tag) const { return m_tables->tableWithTag(tag); }
+    void reloadTableWithTag(int tag) { m_tables->reloadTableWithTag(tag); }
+    MemoryTables &tables() { return *m_tables; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
     MemoryBank &gpBank() { return allTenArray; }
-    QSettings &settings() { return *m_settings; }
+    MemoryBank &bank(BankKind kind)
+    {
+        return kind == BankKind::Bands ? alllBandsArray : allTenArray;
+    }
+    QSettings &settings() { return m_store.settings(); }
     TransceiverLink &link() { return *m_link; }
     QLabel *img1() const;
     QLabel *img2() const;
@@ -123,17 +148,12 @@ protected:
 
 private:
     void windowDidLoad();
-    void attachTables();
     void connectButtons();
+    void connectMenus();
     void loadBanks();
-    // A settings file that QSettings cannot read would be written back
-    // without what it could not read; a copy is kept first, or nothing is
-    // written to it at all.
-    void keepUnreadableSettingsFile();
-    void showStartupProblems();
-    QString settingsWriteProblem() const;
     void showLinkStatus(const LinkStatus &status);
     void winPrefsClosed();
+    void rowButtonPushed(int tag, const QString &columnId, int row);
 
     // Runs one transfer to its end; refuses to start one inside another.
     void runTransfer(const std::function<TransferOutcome()> &operation);
@@ -145,7 +165,6 @@ private:
     void importFile(MemoryFileKind kind, int group);
     void importFromFile(MemoryFileKind kind, int group, const QString &path);
     void askAboutNextFile();
-    void showFileProblem(const QString &title, const QString &path, const QString &reason);
 
     // After every completed change, not only at quit, so nothing is lost
     // when the program does not end normally.
@@ -153,14 +172,13 @@ private:
     void beep();
 
     std::unique_ptr<Ui::WinMain> ui;
-    std::function<std::unique_ptr<QSettings>()> m_openSettings;
-    std::unique_ptr<QSettings> m_settings;
+    BankStore m_store;
     std::function<void()> m_beep;
     bool m_watchDevices;
 
     MemoryBank alllBandsArray;
     MemoryBank allTenArray;
-    bool m_banksExist = false;
+    MemoryTables *m_tables;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;
@@ -170,6 +188,7 @@ private:
     RadioInterface *m_radio;
     std::unique_ptr<MemoryTransfer> m_transfer;
     std::unique_ptr<FilePanels> m_panels;
+    MemoryFileActions *m_files;
     DeviceMonitor *m_monitor = nullptr;
 
     QTimer *m_startTimer = nullptr;
@@ -178,11 +197,6 @@ private:
     bool m_loaded = false;
     bool m_transferRunning = false;
     bool m_quitDone = false;
-    // Storing failed last time; the user has been told and is told again
-    // only after a store has succeeded in between.
-    bool m_storeFailing = false;
     QStringList m_filesToOpen;
     QPointer<QDialog> m_fileQuestion;
-    QStringList m_startupProblems;
-    QString m_startupTitle;
 };

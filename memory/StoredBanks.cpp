@@ -1,6 +1,7 @@
 #include "memory/StoredBanks.h"
 
 #include "memory/KeyedArchive.h"
+#include "memory/SettingsFileLines.h"
 
 #include <QMetaType>
 #include <QSettings>
@@ -75,6 +76,11 @@ QString StoredBanks::unreadableKey(const QString &key)
     return key + QLatin1String(".unreadable");
 }
 
+QString StoredBanks::unreadableKey(const QString &key, int n)
+{
+    return n <= 1 ? unreadableKey(key) : unreadableKey(key) + QLatin1Char('.') + QString::number(n);
+}
+
 QByteArray StoredBanks::encode(const MemoryBank &bank)
 {
     KeyedArchive::Node root = KeyedArchive::Node::array();
@@ -141,8 +147,49 @@ std::optional<MemoryBank> StoredBanks::decodeRoot(const KeyedArchive::Node &root
     return bank;
 }
 
+std::optional<MemoryBank> StoredBanks::read(const QVariant &value, int listCount, int slotCount,
+                                            QString *error)
+{
+    if (value.metaType().id() == QMetaType::QByteArray)
+        return decode(value.toByteArray(), listCount, slotCount, error);
+    if (error)
+        *error = value.isValid() ? QStringLiteral("The stored value is not data.")
+                                 : QStringLiteral("The stored value is of a kind that cannot be "
+                                                  "read.");
+    return std::nullopt;
+}
+
+QVariant StoredBanks::valueToKeep(const QSettings &settings, const QString &key,
+                                  const QVariant &value)
+{
+    if (value.isValid())
+        return value;
+    // QSettings gives nothing for a value of a type it does not know; only
+    // the file's own text still holds it.
+    return QString::fromUtf8(SettingsFileLines(settings.fileName()).rawValue(key));
+}
+
+QString StoredBanks::keepUnreadable(QSettings &settings, const QString &key, const QVariant &value)
+{
+    // A value kept from an earlier unreadable one is not replaced: the new
+    // one goes beside it, under the first free numbered key.
+    QString keep = unreadableKey(key);
+    for (int n = 2; settings.contains(keep) && settings.value(keep) != value && n <= 100; ++n)
+        keep = unreadableKey(key, n);
+    if (settings.contains(keep) && settings.value(keep) != value)
+        return QString(); // a hundred kept values: the settings copy still has it
+    if (!settings.contains(keep)) {
+        settings.setValue(keep, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return QString();
+    }
+    return keep;
+}
+
 std::optional<MemoryBank> StoredBanks::load(QSettings &settings, const QString &key, int listCount,
-                                            int slotCount, LoadResult *result, QString *error)
+                                            int slotCount, LoadResult *result, QString *error,
+                                            QString *keptUnder)
 {
     if (!settings.contains(key)) {
         if (result)
@@ -151,27 +198,17 @@ std::optional<MemoryBank> StoredBanks::load(QSettings &settings, const QString &
     }
     const QVariant value = settings.value(key);
     QString reason;
-    std::optional<MemoryBank> bank;
-    if (value.metaType().id() == QMetaType::QByteArray)
-        bank = decode(value.toByteArray(), listCount, slotCount, &reason);
-    else
-        reason = QStringLiteral("The stored value is not data.");
+    std::optional<MemoryBank> bank = read(value, listCount, slotCount, &reason);
     if (bank) {
         if (result)
             *result = LoadResult::Loaded;
         return bank;
     }
-    // The caller will build an empty bank and store it under `key` at the
-    // end of the run; keep what was there so that it is not lost with it.
-    // A value kept from an earlier unreadable one is not replaced either: the
-    // new one goes beside it, under the first free numbered key.
-    QString keep = unreadableKey(key);
-    for (int n = 2; settings.contains(keep) && settings.value(keep) != value && n <= 100; ++n)
-        keep = unreadableKey(key) + QLatin1Char('.') + QString::number(n);
-    if (settings.value(keep) != value) {
-        settings.setValue(keep, value);
-        settings.sync();
-    }
+    // The caller will build an empty bank and store it under `key`; keep
+    // what was there so that it is not lost with it.
+    const QString kept = keepUnreadable(settings, key, valueToKeep(settings, key, value));
+    if (keptUnder)
+        *keptUnder = kept;
     if (result)
         *result = LoadResult::Unreadable;
     if (error)

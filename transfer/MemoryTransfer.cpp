@@ -1,6 +1,7 @@
 #include "transfer/MemoryTransfer.h"
 
 #include "link/ReplyParser.h"
+#include "memory/TagScheme.h"
 #include "transfer/DigitFormatter.h"
 #include "transfer/RadioInterface.h"
 
@@ -54,11 +55,11 @@ qint64 gpChannel(int group, int slot)
 
 int bandTag(int band)
 {
-    return band + 1;
+    return TagScheme::bandTable(band);
 }
 int groupTag(int group)
 {
-    return 201 + group;
+    return TagScheme::groupTable(group);
 }
 
 QString memoryName(int band, int slot)

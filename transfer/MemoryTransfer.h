@@ -49,7 +49,7 @@ public:
     static QString bandName(int band);
 
 signals:
-    // A table should redisplay: band b is tag b + 1, group g is tag 201 + g.
+    // A table should redisplay; its tag follows memory/TagScheme.h.
     void tableChanged(int tag);
     // What the transfer is doing, e.g. "Reading 20 m M3", step `done` of `total`.
     void progress(const QString &step, int done, int total);

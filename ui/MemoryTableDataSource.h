@@ -4,7 +4,7 @@
 #include <QVariant>
 
 // What a memory table asks of its controller. Tables are told apart by their
-// tag alone (band b: b + 1, group g: 201 + g) and columns by the name of the
+// tag alone (memory/TagScheme.h) and columns by the name of the
 // record field they show.
 class MemoryTableDataSource
 {

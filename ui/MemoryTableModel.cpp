@@ -1,5 +1,6 @@
 #include "ui/MemoryTableModel.h"
 
+#include "memory/TagScheme.h"
 #include "ui/MemoryTableDataSource.h"
 
 #include <QLocale>
@@ -20,7 +21,8 @@ enum Column
 } // namespace
 
 MemoryTableModel::MemoryTableModel(MemoryTableDataSource &source, int tag, QObject *parent)
-    : QAbstractTableModel(parent), m_source(source), m_tag(tag)
+    : QAbstractTableModel(parent), m_source(source), m_tag(tag),
+      m_rows(int(source.numberOfRowsInTableView(tag)))
 {
 }
 
@@ -78,15 +80,33 @@ int MemoryTableModel::columnOf(const QString &columnId) const
 
 void MemoryTableModel::reload()
 {
-    beginResetModel();
-    endResetModel();
+    const int rows = int(qMax<qint64>(0, m_source.numberOfRowsInTableView(m_tag)));
+    if (rows > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+    reloadRows(0, m_rows - 1);
+}
+
+void MemoryTableModel::reloadRows(int first, int last)
+{
+    first = qMax(first, 0);
+    last = qMin(last, m_rows - 1);
+    if (first > last)
+        return;
+    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
 int MemoryTableModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(m_source.numberOfRowsInTableView(m_tag));
+    return m_rows;
 }
 
 int MemoryTableModel::columnCount(const QModelIndex &parent) const
@@ -111,9 +131,10 @@ bool MemoryTableModel::isButton(int column) const
 
 QString MemoryTableModel::rowLabel(int row) const
 {
-    if (m_tag < 201)
+    if (TagScheme::isBandTable(m_tag))
         return QStringLiteral("M%1").arg(row + 1);
-    return QStringLiteral("%1").arg(10 * (m_tag - 201) + row, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(10 * TagScheme::groupOfTable(m_tag) + row, 2, 10,
+                                    QLatin1Char('0'));
 }
 
 QVariant MemoryTableModel::data(const QModelIndex &index, int role) const

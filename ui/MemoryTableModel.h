@@ -28,8 +28,12 @@ public:
 
     int tag() const { return m_tag; }
     int columnOf(const QString &columnId) const;
-    // Re-reads the row count and every cell.
+    // Re-reads the row count and every cell. Rows that stay are redrawn in
+    // place (dataChanged), so selections and editors survive.
     void reload();
+    // Redraws rows first..last (the whole row: a blank frequency B cell
+    // depends on frequency A).
+    void reloadRows(int first, int last);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -51,4 +55,5 @@ private:
 
     MemoryTableDataSource &m_source;
     int m_tag;
+    int m_rows; // the row count last read from the source
 };

@@ -23,4 +23,7 @@ struct Box
 // A window-modal warning box over `parent`, deleted when closed. Not shown yet.
 Box create(QWidget *parent, bool withDontShowAgain);
 
+// The About box, window-modal over `parent`, deleted when closed. Not shown yet.
+QMessageBox *createAbout(QWidget *parent);
+
 } // namespace SetupNotice

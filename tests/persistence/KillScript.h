@@ -2,6 +2,7 @@
 
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
+#include "memory/TagScheme.h"
 #include "support/ScriptedRadio.h"
 
 // What the kill helper does before it dies, shared with the test that
@@ -40,7 +41,7 @@ inline MemoryBank importSource(MemoryFileKind kind)
     return bank;
 }
 
-constexpr int editedBandTag = 6; // 20 m
+constexpr int editedBandTag = TagScheme::bandTable(5); // 20 m
 constexpr int editedRow = 2;
 constexpr int readBand = 5;
 constexpr int readGroup = 2;

@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
                 ->setData(rig.cell(KillScript::editedBandTag, KillScript::editedRow, "frequencyA"),
                           QStringLiteral("14060.5"));
     } else if (change == QLatin1String("edit-gp")) {
-        made = rig.model(204)->setData(rig.cell(204, 1, "modeA"), 3LL);
+        made = rig.model(TagScheme::groupTable(3))
+                   ->setData(rig.cell(TagScheme::groupTable(3), 1, "modeA"), 3LL);
     } else if (change == QLatin1String("read-band")) {
         rig.button(QStringLiteral("buttonReadBand%1").arg(KillScript::readBand))->click();
         made = !radio.commands().isEmpty();

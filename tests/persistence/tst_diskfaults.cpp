@@ -1,6 +1,7 @@
 #include "ScratchMount.h"
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"
+#include "memory/TagScheme.h"
 #include "ui/UiRig.h"
 
 #include <QRandomGenerator>
@@ -48,7 +49,9 @@ void settle()
 
 bool editBand(UiRig &rig, int row, double kHz)
 {
-    return rig.model(6)->setData(rig.cell(6, row, "frequencyA"), QString::number(kHz, 'f', 3));
+    const int table = TagScheme::bandTable(5);
+    return rig.model(table)->setData(rig.cell(table, row, "frequencyA"),
+                                     QString::number(kHz, 'f', 3));
 }
 
 std::optional<MemoryBank> storedBand(const QString &settingsPath)
@@ -252,7 +255,9 @@ void TestDiskFaults::unreadableValueIsKeptAndToldOnce()
 
     // Storing the new bank does not touch the kept value.
     QVERIFY(editBand(rig, 0, 14074.0));
-    QVERIFY(rig.model(201)->setData(rig.cell(201, 0, "frequencyA"), QStringLiteral("3573")));
+    QVERIFY(
+        rig.model(TagScheme::groupTable(0))
+            ->setData(rig.cell(TagScheme::groupTable(0), 0, "frequencyA"), QStringLiteral("3573")));
     QCOMPARE(rig.settings()->value(StoredBanks::unreadableKey(key)), stored);
     rig.win.reset();
 

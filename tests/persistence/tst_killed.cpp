@@ -49,7 +49,8 @@ void TestKilled::completedChangeSurvivesSigkill_data()
         const char *suffix = earlier ? " over an earlier run" : "";
 
         MemoryBank bands = startBands;
-        bands.record(KillScript::editedBandTag - 1, KillScript::editedRow).setFrequencyA(14060.5);
+        bands.record(TagScheme::bandOfTable(KillScript::editedBandTag), KillScript::editedRow)
+            .setFrequencyA(14060.5);
         QTest::addRow("cell edit, band%s", suffix) << "edit-band" << bands << startGp << earlier;
 
         MemoryBank gp = startGp;

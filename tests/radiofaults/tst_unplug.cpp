@@ -2,6 +2,7 @@
 #include "RadioRig.h"
 
 #include "link/SerialPortFacility.h"
+#include "memory/TagScheme.h"
 #include "ui/MemoryTableModel.h"
 
 #include <QStandardPaths>
@@ -25,7 +26,7 @@ enum Op
 };
 
 // Starts the operation the way the user does: a button, or a row's
-// read/write cell. Band 3 is table 4; group 2 is table 203.
+// read/write cell of band 3 or group 2.
 void run(RadioRig &rig, Op op)
 {
     auto cell = [&](int tag, int row, const char *column) {
@@ -42,13 +43,13 @@ void run(RadioRig &rig, Op op)
     case GroupWrite:
         return rig.click(QStringLiteral("buttonWriteGroup2"));
     case RowReadIntoBand:
-        return cell(4, 1, "readVfo");
+        return cell(TagScheme::bandTable(3), 1, "readVfo");
     case RowReadIntoGroup:
-        return cell(203, 4, "readVfo");
+        return cell(TagScheme::groupTable(2), 4, "readVfo");
     case RowWriteFromBand:
-        return cell(4, 1, "writeTrx");
+        return cell(TagScheme::bandTable(3), 1, "writeTrx");
     case RowWriteFromGroup:
-        return cell(203, 4, "writeTrx");
+        return cell(TagScheme::groupTable(2), 4, "writeTrx");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "TransferRig.h"
+#include "memory/TagScheme.h"
 
 #include <limits>
 
@@ -53,7 +54,7 @@ void TestBandTransfer::readAllBandSequence()
     // QCOMPARE on doubles is fuzzy: the waits are sums of tenths.
     QCOMPARE(rig.clock.totalWaited(), 6.6);
     QCOMPARE(rig.clock.waits().size(), 9);
-    QCOMPARE(rig.tables, QList<int>({6, 6, 6, 6}));
+    QCOMPARE(rig.tables, QList<int>(4, TagScheme::bandTable(5)));
     QCOMPARE(rig.progress, lines({"Reading 20 m M1 1/4", "Reading 20 m M2 2/4",
                                   "Reading 20 m M3 3/4", "Reading 20 m M4 4/4"}));
     QCOMPARE(rig.outcomes, QList<TransferOutcome>{TransferOutcome::Done});
@@ -83,7 +84,7 @@ void TestBandTransfer::bandAndChannelCommands()
     for (const QString &channel : channels)
         expected << channel << memoryQuery;
     QCOMPARE(reading.radio.commands(), expected);
-    QCOMPARE(reading.tables, QList<int>(4, band + 1));
+    QCOMPARE(reading.tables, QList<int>(4, TagScheme::bandTable(band)));
 
     TransferRig writing;
     writing.transfer.writeAllBand(band);
@@ -240,7 +241,7 @@ void TestBandTransfer::readVfoIntoBandMem()
     QCOMPARE(rig.radio.band(), 3);
     QCOMPARE(rig.bands.record(3, 1), makeRecord(14060.0, 14061.0, 4, 1, true));
     QCOMPARE(rig.bands.record(3, 0), makeRecord(7000.0, 7000.0, 2, 2));
-    QCOMPARE(rig.tables, QList<int>{4});
+    QCOMPARE(rig.tables, QList<int>{TagScheme::bandTable(3)});
     QCOMPARE(rig.progress, QStringList{QStringLiteral("Reading the VFOs into 40 m M2 1/1")});
     QCOMPARE(rig.messages, QStringList{QStringLiteral("Read the VFOs into 40 m M2")});
 }

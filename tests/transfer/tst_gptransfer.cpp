@@ -1,4 +1,5 @@
 #include "TransferRig.h"
+#include "memory/TagScheme.h"
 
 #include <limits>
 
@@ -64,7 +65,7 @@ void TestGpTransfer::readGpGroupSequence()
                                        "18.900 MC039;", "19.500 FA;FB;MD;MD$;DT;FT;DB;",
                                    }));
     QCOMPARE(rig.clock.totalWaited(), 21.0);
-    QCOMPARE(rig.tables, QList<int>(10, 204));
+    QCOMPARE(rig.tables, QList<int>(10, TagScheme::groupTable(3)));
     QCOMPARE(rig.progress.size(), 10);
     QCOMPARE(rig.progress.value(7), QStringLiteral("Reading channel 37 8/10"));
     QCOMPARE(rig.messages, QStringList{QStringLiteral("Read channels 30\u201339")});
@@ -92,7 +93,7 @@ void TestGpTransfer::channelCommands()
     TransferRig reading;
     reading.transfer.readGpGroup(group);
     QCOMPARE(reading.radio.commands().value(2 * slot), command);
-    QCOMPARE(reading.tables.value(0), 201 + group);
+    QCOMPARE(reading.tables.value(0), TagScheme::groupTable(group));
 
     TransferRig writing;
     writing.transfer.writeGpGroup(group);
@@ -252,7 +253,7 @@ void TestGpTransfer::writeGpGroup()
         QCOMPARE(withoutId(rig.groups.record(2, s)), emptyForm());
     QCOMPARE(rig.groups.record(2, 9).idNumber(), qint64(29));
 
-    QCOMPARE(rig.tables, QList<int>{203});
+    QCOMPARE(rig.tables, QList<int>{TagScheme::groupTable(2)});
     QCOMPARE(rig.progress.size(), 10);
     QCOMPARE(rig.progress.value(0), QStringLiteral("Writing channel 20 1/10"));
     QCOMPARE(rig.progress.value(9), QStringLiteral("Writing channel 29 10/10"));
@@ -271,7 +272,7 @@ void TestGpTransfer::readVfoIntoGpMem()
     QCOMPARE(rig.clock.totalWaited(), 0.2);
     QCOMPARE(withoutId(rig.groups.record(4, 2)), makeRecord(0.0, 14000.0, 2, 7, true));
     QCOMPARE(rig.groups.record(4, 2).idNumber(), qint64(42));
-    QCOMPARE(rig.tables, QList<int>{205});
+    QCOMPARE(rig.tables, QList<int>{TagScheme::groupTable(4)});
     QCOMPARE(rig.progress, QStringList{QStringLiteral("Reading the VFOs into channel 42 1/1")});
     QCOMPARE(rig.messages, QStringList{QStringLiteral("Read the VFOs into channel 42")});
 }

@@ -1,4 +1,5 @@
 #include "TransferRig.h"
+#include "memory/TagScheme.h"
 
 namespace {
 
@@ -199,10 +200,10 @@ void TestTransferFaults::linkLost_data()
     const QList<int> none;
     QTest::newRow("band read, lost in M1 query")
         << int(ReadAllBand) << int(DuringWait) << 3 << 3 << 3 << 0 << none;
-    QTest::newRow("band read, closed after M1")
-        << int(ReadAllBand) << int(AfterWait) << 3 << 3 << 3 << 1 << QList<int>{6};
-    QTest::newRow("band read, lost in M2 recall")
-        << int(ReadAllBand) << int(DuringWait) << 4 << 4 << 4 << 1 << QList<int>{6};
+    QTest::newRow("band read, closed after M1") << int(ReadAllBand) << int(AfterWait) << 3 << 3 << 3
+                                                << 1 << QList<int>{TagScheme::bandTable(5)};
+    QTest::newRow("band read, lost in M2 recall") << int(ReadAllBand) << int(DuringWait) << 4 << 4
+                                                  << 4 << 1 << QList<int>{TagScheme::bandTable(5)};
     QTest::newRow("band write, lost in band change")
         << int(WriteAllBand) << int(DuringWait) << 1 << 1 << 1 << 0 << none;
     // Band change, M1's five VFO commands and store key; no slot key.
@@ -213,11 +214,13 @@ void TestTransferFaults::linkLost_data()
     QTest::newRow("band VFO read, lost in band change")
         << int(ReadVfoIntoBandMem) << int(DuringWait) << 1 << 1 << 1 << 0 << none;
     QTest::newRow("group read, closed after channel 30")
-        << int(ReadGpGroup) << int(AfterWait) << 2 << 2 << 2 << 1 << QList<int>{204};
+        << int(ReadGpGroup) << int(AfterWait) << 2 << 2 << 2 << 1
+        << QList<int>{TagScheme::groupTable(3)};
     // Channels 30 to 36 take 11 sends and 9 waits each, the emptied 37 four
     // and five; then channel 38's recall.
     QTest::newRow("group write, lost at channel 38")
-        << int(WriteGpGroup) << int(DuringWait) << 69 << 82 << 69 << 1 << QList<int>{204};
+        << int(WriteGpGroup) << int(DuringWait) << 69 << 82 << 69 << 1
+        << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, lost in opening keys")
         << int(WriteGpMem) << int(DuringWait) << 2 << 2 << 2 << 0 << none;
     QTest::newRow("row write, closed before emptying")

@@ -1,4 +1,5 @@
 #include "memory/MemoryBank.h"
+#include "memory/TagScheme.h"
 #include "ui/MemoryDelegates.h"
 #include "ui/MemoryTableDataSource.h"
 #include "ui/MemoryTableModel.h"
@@ -29,7 +30,7 @@ public:
     qint64 numberOfRowsInTableView(int) const override { return banksExist ? 10 : 0; }
     QVariant objectValueForTableColumn(int tag, const QString &column, int row) const override
     {
-        const MemoryDataSet &r = bank.record(tag - 201, row);
+        const MemoryDataSet &r = bank.record(TagScheme::groupOfTable(tag), row);
         if ((column == QLatin1String("frequencyA") || column == QLatin1String("frequencyB")) &&
             r.frequencyA() < 1.0)
             return QString(QLatin1String(""));
@@ -41,7 +42,7 @@ public:
     {
         calls.append({tag, value, column, row});
         if (column != QLatin1String("readVfo") && column != QLatin1String("writeTrx"))
-            bank.record(tag - 201, row).setValueForKey(column, value);
+            bank.record(TagScheme::groupOfTable(tag), row).setValueForKey(column, value);
     }
 };
 
@@ -72,7 +73,7 @@ void TestMemoryTableModel::passesTheModelTester()
 {
     RecordingSource source;
     source.banksExist = false;
-    MemoryTableModel model(source, 204);
+    MemoryTableModel model(source, TagScheme::groupTable(3));
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
     source.banksExist = true;
@@ -87,7 +88,7 @@ void TestMemoryTableModel::passesTheModelTester()
 void TestMemoryTableModel::columnsCarryTheirIdentifiers()
 {
     RecordingSource source;
-    MemoryTableModel model(source, 201);
+    MemoryTableModel model(source, TagScheme::groupTable(0));
     QStringList ids;
     for (int c = 0; c < model.columnCount(); ++c)
         ids << model.headerData(c, Qt::Horizontal, MemoryTableModel::ColumnIdRole).toString();
@@ -96,7 +97,7 @@ void TestMemoryTableModel::columnsCarryTheirIdentifiers()
                                QStringLiteral("split"), QStringLiteral("readVfo"),
                                QStringLiteral("writeTrx")}));
     // Group 9's rows are channels 90 to 99.
-    MemoryTableModel group9(source, 210);
+    MemoryTableModel group9(source, TagScheme::groupTable(9));
     QCOMPARE(group9.headerData(0, Qt::Vertical).toString(), QStringLiteral("90"));
     QCOMPARE(group9.headerData(9, Qt::Vertical).toString(), QStringLiteral("99"));
 }
@@ -148,7 +149,7 @@ void TestMemoryTableModel::showsCells()
     r.setFrequencyB(freqB);
     r.setModeA(modeA);
     r.setSplit(split);
-    MemoryTableModel model(source, 201);
+    MemoryTableModel model(source, TagScheme::groupTable(0));
     QCOMPARE(model.index(5, col(model, "frequencyA")).data().toString(), shownA);
     QCOMPARE(model.index(5, col(model, "frequencyB")).data().toString(), shownB);
     // Mode and split show even when the frequencies are blank.
@@ -195,7 +196,7 @@ void TestMemoryTableModel::refusesTextThatIsNotAFrequency()
     RecordingSource source;
     source.bank.record(1, 4).setFrequencyA(7040.0);
     source.bank.record(1, 4).setFrequencyB(7041.0);
-    MemoryTableModel model(source, 202);
+    MemoryTableModel model(source, TagScheme::groupTable(1));
     QSignalSpy refused(&model, &MemoryTableModel::editRefused);
     QVERIFY(!model.setData(model.index(4, col(model, "frequencyB")), text, Qt::EditRole));
     QCOMPARE(refused.count(), 1);
@@ -210,7 +211,7 @@ void TestMemoryTableModel::refusesTextThatIsNotAFrequency()
 void TestMemoryTableModel::storesEditsAndRedrawsTheRow()
 {
     RecordingSource source;
-    MemoryTableModel model(source, 203);
+    MemoryTableModel model(source, TagScheme::groupTable(2));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     // Leaving a blank cell untouched is no edit.
@@ -219,7 +220,7 @@ void TestMemoryTableModel::storesEditsAndRedrawsTheRow()
 
     QVERIFY(model.setData(model.index(0, col(model, "frequencyA")), QStringLiteral("7040.5")));
     QCOMPARE(source.calls.size(), 1);
-    QCOMPARE(source.calls[0].tag, 203);
+    QCOMPARE(source.calls[0].tag, TagScheme::groupTable(2));
     QCOMPARE(source.calls[0].column, QStringLiteral("frequencyA"));
     QCOMPARE(source.calls[0].value.typeId(), QMetaType::Double);
     QCOMPARE(source.calls[0].value.toDouble(), 7040.5);
@@ -237,7 +238,7 @@ void TestMemoryTableModel::storesEditsAndRedrawsTheRow()
 void TestMemoryTableModel::buttonCellsReportClicksWithAValue()
 {
     RecordingSource source;
-    MemoryTableModel model(source, 205);
+    MemoryTableModel model(source, TagScheme::groupTable(4));
     QTableView view;
     view.setModel(&model);
     auto *buttons = new ButtonDelegate(&view);
@@ -267,7 +268,7 @@ void TestMemoryTableModel::modeEditorOffersTheNamesAndBlank()
 {
     RecordingSource source;
     source.bank.record(0, 1).setModeA(-1);
-    MemoryTableModel model(source, 201);
+    MemoryTableModel model(source, TagScheme::groupTable(0));
     ModeDelegate delegate;
     QWidget parent;
     const QModelIndex idx = model.index(1, col(model, "modeA"));

@@ -2,6 +2,7 @@
 
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"
+#include "memory/TagScheme.h"
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
 #include "transfer/MemoryTransfer.h"
@@ -142,32 +143,33 @@ void TestWinMain::tablesAndButtonsCarryTheTagScheme()
     QSet<int> tableTags;
     for (int b = 0; b < 11; ++b) {
         QCOMPARE(bands->tabText(b), bandCaptions.at(b));
-        QTableView *table = win.tableWithTag(b + 1);
+        QTableView *table = win.tableWithTag(TagScheme::bandTable(b));
         QVERIFY(table);
         QVERIFY(bands->widget(b)->isAncestorOf(table));
-        QCOMPARE(rig.model(b + 1)->rowCount(), 4);
-        QCOMPARE(rig.model(b + 1)->headerData(3, Qt::Vertical).toString(), QStringLiteral("M4"));
+        QCOMPARE(rig.model(TagScheme::bandTable(b))->rowCount(), 4);
+        QCOMPARE(rig.model(TagScheme::bandTable(b))->headerData(3, Qt::Vertical).toString(),
+                 QStringLiteral("M4"));
         for (const char *kind : {"Read", "Write"}) {
             QAbstractButton *button =
                 rig.button(QStringLiteral("button%1Band%2").arg(QLatin1String(kind)).arg(b));
             QVERIFY(button);
-            QCOMPARE(button->property("tag").toInt(), 101 + b);
+            QCOMPARE(button->property("tag").toInt(), TagScheme::bandButton(b));
             QVERIFY(bands->widget(b)->isAncestorOf(button));
         }
-        tableTags.insert(b + 1);
+        tableTags.insert(TagScheme::bandTable(b));
     }
     for (int g = 0; g < 10; ++g) {
-        QTableView *table = win.tableWithTag(201 + g);
+        QTableView *table = win.tableWithTag(TagScheme::groupTable(g));
         QVERIFY(table);
-        QCOMPARE(rig.model(201 + g)->rowCount(), 10);
+        QCOMPARE(rig.model(TagScheme::groupTable(g))->rowCount(), 10);
         for (const char *kind : {"Read", "Write", "Import", "Export"}) {
             QAbstractButton *button =
                 rig.button(QStringLiteral("button%1Group%2").arg(QLatin1String(kind)).arg(g));
             QVERIFY(button);
-            QCOMPARE(button->property("tag").toInt(), 301 + g);
+            QCOMPARE(button->property("tag").toInt(), TagScheme::groupButton(g));
             QVERIFY(table->parentWidget()->isAncestorOf(button));
         }
-        tableTags.insert(201 + g);
+        tableTags.insert(TagScheme::groupTable(g));
     }
     // Tags are unique among tables, since tables are found by them.
     const auto views = win.findChildren<QTableView *>();
@@ -176,7 +178,7 @@ void TestWinMain::tablesAndButtonsCarryTheTagScheme()
     for (QTableView *view : views)
         seen.insert(view->property("tag").toInt());
     QCOMPARE(seen, tableTags);
-    QVERIFY(!win.tableWithTag(211));
+    QVERIFY(!win.tableWithTag(TagScheme::groupTable(10)));
 }
 
 void TestWinMain::everyControlHasAnAccessibleName()
@@ -215,7 +217,7 @@ void TestWinMain::windowFitsTheScreen()
         win.resize(needed);
         win.bandBank().record(5, 0).setFrequencyA(14060.0);
         win.bandBank().record(5, 0).setModeA(0);
-        win.reloadTableWithTag(6);
+        win.reloadTableWithTag(TagScheme::bandTable(5));
         win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"))->setCurrentIndex(5);
         QVERIFY(win.grab().save(shots + QStringLiteral("/winmain.png")));
         win.menuPreferencesWin();
@@ -256,7 +258,7 @@ void TestWinMain::loadsWhatIsStoredAndBuildsTheRest()
     QCOMPARE(win.gpBank() == gp, gpStored);
     QCOMPARE(win.gpBank() == MemoryBank::emptyGpBank(), !gpStored);
     // Band tables are reloaded at start-up.
-    QCOMPARE(rig.cell(11, 3, "frequencyA").data().toString(),
+    QCOMPARE(rig.cell(TagScheme::bandTable(10), 3, "frequencyA").data().toString(),
              bandsStored ? QStringLiteral("50125.000") : QString());
     QVERIFY(!rig.messageBox(QStringLiteral("unreadableNotice")));
 }
@@ -281,8 +283,11 @@ void TestWinMain::storesEditsAtOnceAndBanksAtQuit()
 {
     UiRig rig;
     WinMain &win = rig.start();
-    QVERIFY(rig.model(6)->setData(rig.cell(6, 2, "frequencyA"), QStringLiteral("14060.5")));
-    QVERIFY(rig.model(204)->setData(rig.cell(204, 1, "modeA"), 3LL));
+    QVERIFY(rig.model(TagScheme::bandTable(5))
+                ->setData(rig.cell(TagScheme::bandTable(5), 2, "frequencyA"),
+                          QStringLiteral("14060.5")));
+    QVERIFY(rig.model(TagScheme::groupTable(3))
+                ->setData(rig.cell(TagScheme::groupTable(3), 1, "modeA"), 3LL));
     {
         auto s = rig.settings();
         const auto bands = StoredBanks::load(*s, StoredBanks::bandKey(), 11, 4);
@@ -325,23 +330,28 @@ void TestWinMain::showsCellsByTheBlankRules()
     fill(win.bandBank().record(3, 0), 0.0, 2, true, 7000.0, 1);
     fill(win.bandBank().record(3, 1), 7000.0, 0, false, 0.0, -1);
     fill(win.bandBank().record(3, 2), 1.0, 7, false, 1.0, 8);
-    win.reloadTableWithTag(4);
+    win.reloadTableWithTag(TagScheme::bandTable(3));
     const auto shown = [&](int row, const char *column) {
-        return rig.cell(4, row, column).data().toString();
+        return rig.cell(TagScheme::bandTable(3), row, column).data().toString();
     };
     QCOMPARE(shown(0, "frequencyA"), QString());
     QCOMPARE(shown(0, "frequencyB"), QString());
     QCOMPARE(shown(0, "modeA"), QStringLiteral("USB")); // modes still show
-    QCOMPARE(rig.cell(4, 0, "split").data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    QCOMPARE(rig.cell(TagScheme::bandTable(3), 0, "split")
+                 .data(Qt::CheckStateRole)
+                 .value<Qt::CheckState>(),
+             Qt::Checked);
     QCOMPARE(shown(1, "frequencyA"), QStringLiteral("7000.000"));
     QCOMPARE(shown(1, "frequencyB"), QString());
     QCOMPARE(shown(1, "modeB"), QString());
     QCOMPARE(shown(2, "frequencyA"), QStringLiteral("1.000"));
     QCOMPARE(shown(2, "modeB"), QStringLiteral("AM"));
     // The data source itself answers "" for a blank frequency.
-    QCOMPARE(win.objectValueForTableColumn(4, QStringLiteral("frequencyB"), 1),
-             QVariant(QString(QLatin1String(""))));
-    QCOMPARE(win.objectValueForTableColumn(4, QStringLiteral("modeA"), 1), QVariant(0LL));
+    QCOMPARE(
+        win.objectValueForTableColumn(TagScheme::bandTable(3), QStringLiteral("frequencyB"), 1),
+        QVariant(QString(QLatin1String(""))));
+    QCOMPARE(win.objectValueForTableColumn(TagScheme::bandTable(3), QStringLiteral("modeA"), 1),
+             QVariant(0LL));
 }
 
 void TestWinMain::refusedEditExplainsInTheStatusBar()
@@ -349,8 +359,10 @@ void TestWinMain::refusedEditExplainsInTheStatusBar()
     UiRig rig;
     WinMain &win = rig.start();
     fill(win.gpBank().record(2, 5), 10125.0, 0, false, 10126.0, 0);
-    win.reloadTableWithTag(203);
-    QVERIFY(!rig.model(203)->setData(rig.cell(203, 5, "frequencyA"), QStringLiteral("ten")));
+    win.reloadTableWithTag(TagScheme::groupTable(2));
+    QVERIFY(
+        !rig.model(TagScheme::groupTable(2))
+             ->setData(rig.cell(TagScheme::groupTable(2), 5, "frequencyA"), QStringLiteral("ten")));
     QCOMPARE(win.gpBank().record(2, 5).frequencyA(), 10125.0);
     const QString message = win.statusBar()->currentMessage();
     QVERIFY2(message.contains(QLatin1String("\"ten\" is not a frequency")), qPrintable(message));
@@ -366,15 +378,15 @@ void TestWinMain::buttonsStartTheirTransfers_data()
     QTest::addColumn<int>("reloadedTag");
 
     QTest::newRow("read 20 m") << "buttonReadBand5"
-                               << "BN05;" << 6;
+                               << "BN05;" << TagScheme::bandTable(5);
     QTest::newRow("read 6 m") << "buttonReadBand10"
-                              << "BN10;" << 11;
+                              << "BN10;" << TagScheme::bandTable(10);
     QTest::newRow("write 160 m") << "buttonWriteBand0"
                                  << "BN00;" << -1;
     QTest::newRow("read channels 90-99") << "buttonReadGroup9"
-                                         << "MC090;" << 210;
+                                         << "MC090;" << TagScheme::groupTable(9);
     QTest::newRow("write channels 40-49") << "buttonWriteGroup4"
-                                          << "MC040;" << 205;
+                                          << "MC040;" << TagScheme::groupTable(4);
 }
 
 void TestWinMain::buttonsStartTheirTransfers()
@@ -392,14 +404,14 @@ void TestWinMain::buttonsStartTheirTransfers()
     UiRig rig;
     rig.start(&radio);
 
-    QSignalSpy resets(reloadedTag > 0 ? rig.model(reloadedTag) : rig.model(1),
-                      &QAbstractItemModel::modelReset);
+    QSignalSpy redrawn(rig.model(reloadedTag > 0 ? reloadedTag : TagScheme::bandTable(0)),
+                       &QAbstractItemModel::dataChanged);
     rig.button(button)->click();
     QVERIFY(!radio.commands().isEmpty());
     QCOMPARE(radio.commands().first(), firstCommand);
     QCOMPARE(rig.beeps, 0);
     if (reloadedTag > 0) {
-        QVERIFY(resets.count() >= 1);
+        QVERIFY(redrawn.count() >= 1);
         if (button.startsWith(QLatin1String("buttonRead")))
             QCOMPARE(rig.cell(reloadedTag, 0, "frequencyA").data().toString(),
                      QStringLiteral("14060.000"));
@@ -437,22 +449,24 @@ void TestWinMain::rowButtonsReachTheirRecord()
     };
 
     // Band row: the radio goes to the band, then its VFOs go into the row.
-    clickCell(6, 2, "readVfo");
+    clickCell(TagScheme::bandTable(5), 2, "readVfo");
     QCOMPARE(radio.commands().first(), QStringLiteral("BN05;"));
     QCOMPARE(win.bandBank().record(5, 2).frequencyA(), 7040.0);
-    QCOMPARE(rig.cell(6, 2, "frequencyA").data().toString(), QStringLiteral("7040.000"));
-    QCOMPARE(rig.cell(6, 2, "modeA").data().toString(), QStringLiteral("USB"));
+    QCOMPARE(rig.cell(TagScheme::bandTable(5), 2, "frequencyA").data().toString(),
+             QStringLiteral("7040.000"));
+    QCOMPARE(rig.cell(TagScheme::bandTable(5), 2, "modeA").data().toString(),
+             QStringLiteral("USB"));
 
     // Group row: only the VFOs are queried.
     const int sentBefore = int(radio.commands().size());
-    clickCell(204, 7, "readVfo");
+    clickCell(TagScheme::groupTable(3), 7, "readVfo");
     QCOMPARE(radio.commands().size(), sentBefore + 1);
     QCOMPARE(radio.commands().at(sentBefore), QStringLiteral("FA;FB;MD;MD$;DT;FT;"));
     QCOMPARE(win.gpBank().record(3, 7).frequencyB(), 7041.0);
 
     // Group row store: into channel 10 * group + row.
     const int sentBefore2 = int(radio.commands().size());
-    clickCell(204, 7, "writeTrx");
+    clickCell(TagScheme::groupTable(3), 7, "writeTrx");
     QVERIFY(radio.commands().size() > sentBefore2);
     QCOMPARE(radio.commands().at(sentBefore2), QStringLiteral("MC037;"));
     QCOMPARE(rig.beeps, 0);
@@ -466,13 +480,15 @@ void TestWinMain::refusedBandRowWriteBeepsAndSendsNothing()
     WinMain &win = rig.start(&radio);
     fill(win.bandBank().record(2, 1), 0.5, 0, false, 0.0, 0);
     fill(win.bandBank().record(2, 2), 5357.0, -1, false, 0.0, 0);
-    QVERIFY(rig.model(3)->setData(rig.cell(3, 1, "writeTrx"), true));
-    QVERIFY(rig.model(3)->setData(rig.cell(3, 2, "writeTrx"), true));
+    QVERIFY(rig.model(TagScheme::bandTable(2))
+                ->setData(rig.cell(TagScheme::bandTable(2), 1, "writeTrx"), true));
+    QVERIFY(rig.model(TagScheme::bandTable(2))
+                ->setData(rig.cell(TagScheme::bandTable(2), 2, "writeTrx"), true));
     QCOMPARE(rig.beeps, 2);
     QVERIFY(radio.commands().isEmpty());
     QVERIFY(!win.statusBar()->currentMessage().isEmpty());
     // A value-less edit is no click.
-    rig.win->setObjectValue(3, QVariant(), QStringLiteral("writeTrx"), 1);
+    rig.win->setObjectValue(TagScheme::bandTable(2), QVariant(), QStringLiteral("writeTrx"), 1);
     QCOMPARE(rig.beeps, 2);
 }
 
@@ -773,13 +789,16 @@ void TestWinMain::exportThenImportGivesBackTheMemories()
     bank = bands ? MemoryBank::emptyBandBank() : MemoryBank::emptyGpBank();
     fill(bank.record(bank.listCount() - 1, 0), 24900.0, 1, false, 0.0, -1);
     const MemoryDataSet group10 = bank.record(10, 0);
-    const int firstTag = bands ? 1 : 201;
+    const int firstTag = bands ? TagScheme::bandTable(0) : TagScheme::groupTable(0);
+    QSignalSpy redrawn(rig.model(firstTag), &QAbstractItemModel::dataChanged);
     QSignalSpy resets(rig.model(firstTag), &QAbstractItemModel::modelReset);
     rig.button(importButton)->click();
     QCOMPARE(rig.panels->asked, (QStringList{QStringLiteral("save ") + extension,
                                              QStringLiteral("open ") + extension}));
     QCOMPARE(rig.beeps, 0);
-    QCOMPARE(resets.count(), 1);
+    // Redrawn in place, once, not reset.
+    QCOMPARE(redrawn.count(), 1);
+    QCOMPARE(resets.count(), 0);
     if (bands) {
         QCOMPARE(bank, exported);
     } else {
@@ -818,7 +837,8 @@ void TestWinMain::groupFileGoesIntoAnyGroup()
         QCOMPARE(r.modeB(), (s + 1) % 9);
         QCOMPARE(r.split(), s == 4);
     }
-    QCOMPARE(rig.cell(208, 9, "frequencyB").data().toString(), QStringLiteral("7109.000"));
+    QCOMPARE(rig.cell(TagScheme::groupTable(7), 9, "frequencyB").data().toString(),
+             QStringLiteral("7109.000"));
     QCOMPARE(win.gpBank().record(6, 0), MemoryBank::emptyGpBank().record(6, 0));
 }
 

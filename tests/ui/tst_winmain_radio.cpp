@@ -1,6 +1,7 @@
 #include "app/WinMain.h"
 #include "link/EventLoopClock.h"
 #include "link/TransceiverLink.h"
+#include "memory/TagScheme.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryTableModel.h"
 
@@ -60,7 +61,8 @@ void TestWinMainRadio::readsAndWritesABandThroughThePort()
     QCOMPARE(win.bandBank().record(3, 2).frequencyA(), 7040.0);
     QCOMPARE(win.bandBank().record(3, 2).frequencyB(), 7041.5);
     QCOMPARE(win.bandBank().record(3, 2).modeA(), 2);
-    auto *model = qobject_cast<MemoryTableModel *>(win.tableWithTag(4)->model());
+    auto *model =
+        qobject_cast<MemoryTableModel *>(win.tableWithTag(TagScheme::bandTable(3))->model());
     QCOMPARE(model->index(2, model->columnOf(QStringLiteral("frequencyB"))).data().toString(),
              QStringLiteral("7041.500"));
 

@@ -1,0 +1,199 @@
+#include "ui/MemoryTables.h"
+
+#include "memory/TagScheme.h"
+#include "transfer/MemoryTransfer.h"
+#include "ui/MemoryDelegates.h"
+#include "ui/MemoryTableModel.h"
+
+#include <QHeaderView>
+#include <QMap>
+#include <QTableView>
+
+MemoryTables::MemoryTables(MemoryBank &bands, MemoryBank &groups, QObject *parent)
+    : QObject(parent), m_bands(bands), m_groups(groups)
+{
+}
+
+MemoryTables::~MemoryTables()
+{
+    // The models ask this object for their cells; detach them from views
+    // that may outlive it.
+    for (QTableView *view : std::as_const(m_views))
+        view->setModel(nullptr);
+}
+
+void MemoryTables::attachAll(QWidget *content)
+{
+    const auto views = content->findChildren<QTableView *>();
+    for (QTableView *view : views) {
+        const QVariant tag = view->property("tag");
+        if (tag.isValid())
+            attach(view, tag.toInt());
+    }
+}
+
+void MemoryTables::attach(QTableView *view, int tag)
+{
+    auto *model = new MemoryTableModel(*this, tag, view);
+    connect(model, &MemoryTableModel::editRefused, this, &MemoryTables::editRefused);
+    view->setModel(model);
+    auto *modes = new ModeDelegate(view);
+    auto *buttons = new ButtonDelegate(view);
+    const QStringList &ids = MemoryTableModel::columnIds();
+    for (int c = 0; c < ids.size(); ++c) {
+        const QString &id = ids.at(c);
+        if (id.startsWith(QLatin1String("mode")))
+            view->setItemDelegateForColumn(c, modes);
+        else if (id == QLatin1String("readVfo") || id == QLatin1String("writeTrx"))
+            view->setItemDelegateForColumn(c, buttons);
+    }
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setAlternatingRowColors(true);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sizeTable(view, model, tag);
+    // The first view with a tag is the one found by it.
+    if (!m_views.contains(tag))
+        m_views.insert(tag, view);
+}
+
+void MemoryTables::sizeTable(QTableView *view, const MemoryTableModel *model, int tag)
+{
+    const QStringList &ids = MemoryTableModel::columnIds();
+    QHeaderView *h = view->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Stretch);
+    h->setSectionResizeMode(model->columnOf(QStringLiteral("split")),
+                            QHeaderView::ResizeToContents);
+    // Wide enough for "14060.000", "DATA AFSK A" and the button captions.
+    const QFontMetrics fm = view->fontMetrics();
+    int width = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString widest = model->headerData(c, Qt::Horizontal).toString();
+        const QString sample =
+            ids.at(c).startsWith(QLatin1String("frequency")) ? QStringLiteral("000000.000")
+            : ids.at(c).startsWith(QLatin1String("mode"))    ? QStringLiteral("DATA AFSK A")
+                                                             : widest;
+        width += qMax(fm.horizontalAdvance(widest), fm.horizontalAdvance(sample)) + 28;
+    }
+    QHeaderView *v = view->verticalHeader();
+    v->setSectionResizeMode(QHeaderView::Fixed);
+    v->setDefaultSectionSize(fm.height() + 8);
+    view->setMinimumWidth(width + fm.horizontalAdvance(QStringLiteral("000")) + 16 +
+                          2 * view->frameWidth());
+    // Band tables always have 4 rows and group tables 10: size them to fit
+    // exactly, so the window needs no scrolling.
+    const int rows = TagScheme::isBandTable(tag) ? MemoryBank::BandSlots : MemoryBank::GroupSlots;
+    view->setFixedHeight(h->sizeHint().height() + rows * v->defaultSectionSize() +
+                         2 * view->frameWidth());
+}
+
+void MemoryTables::setBanksExist(bool exist)
+{
+    m_banksExist = exist;
+}
+
+QTableView *MemoryTables::tableWithTag(int tag) const
+{
+    return m_views.value(tag);
+}
+
+MemoryTableModel *MemoryTables::modelWithTag(int tag) const
+{
+    QTableView *view = tableWithTag(tag);
+    return view ? qobject_cast<MemoryTableModel *>(view->model()) : nullptr;
+}
+
+void MemoryTables::reloadTableWithTag(int tag)
+{
+    if (MemoryTableModel *model = modelWithTag(tag))
+        model->reload();
+}
+
+void MemoryTables::reloadAll()
+{
+    for (int band = 0; band < MemoryBank::BandCount; ++band)
+        reloadTableWithTag(TagScheme::bandTable(band));
+    for (int group = 0; group < TagScheme::GroupTables; ++group)
+        reloadTableWithTag(TagScheme::groupTable(group));
+}
+
+void MemoryTables::showChanges(const RecordChanges &changes)
+{
+    // One redraw per table, from its first changed row to its last.
+    QMap<int, std::pair<int, int>> rows;
+    for (const RecordChange &change : changes) {
+        const int tag = tableOf(change.bank, change.list);
+        auto it = rows.find(tag);
+        if (it == rows.end())
+            rows.insert(tag, {change.slot, change.slot});
+        else
+            *it = {qMin(it->first, change.slot), qMax(it->second, change.slot)};
+    }
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (MemoryTableModel *model = modelWithTag(it.key()))
+            model->reloadRows(it->first, it->second);
+    }
+}
+
+BankKind MemoryTables::bankOfTable(int tag)
+{
+    return TagScheme::isBandTable(tag) ? BankKind::Bands : BankKind::Groups;
+}
+
+int MemoryTables::tableOf(BankKind bank, int list)
+{
+    return bank == BankKind::Bands ? TagScheme::bandTable(list) : TagScheme::groupTable(list);
+}
+
+QString MemoryTables::memoryName(BankKind bank, int list, int slot)
+{
+    if (bank == BankKind::Bands)
+        return tr("%1 M%2").arg(MemoryTransfer::bandName(list)).arg(slot + 1);
+    return tr("channel %1").arg(MemoryBank::GroupSlots * list + slot, 2, 10, QLatin1Char('0'));
+}
+
+const MemoryBank &MemoryTables::bank(int tag) const
+{
+    return bankOfTable(tag) == BankKind::Bands ? m_bands : m_groups;
+}
+
+qint64 MemoryTables::numberOfRowsInTableView(int tag) const
+{
+    if (!m_banksExist)
+        return 0;
+    return TagScheme::isBandTable(tag) ? MemoryBank::BandSlots : MemoryBank::GroupSlots;
+}
+
+QVariant MemoryTables::objectValueForTableColumn(int tag, const QString &columnId, int row) const
+{
+    const MemoryBank &b = bank(tag);
+    const int list = TagScheme::listOfTable(tag);
+    if (!m_banksExist || !b.contains(list, row))
+        return QVariant();
+    const MemoryDataSet &record = b.record(list, row);
+    const bool isFrequency =
+        columnId == QLatin1String("frequencyA") || columnId == QLatin1String("frequencyB");
+    if (isFrequency && record.frequencyA() < 1.0)
+        return QString(QLatin1String(""));
+    if (columnId == QLatin1String("frequencyB") && record.frequencyB() < 1.0)
+        return QString(QLatin1String(""));
+    return record.valueForKey(columnId);
+}
+
+void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString &columnId, int row)
+{
+    const int list = TagScheme::listOfTable(tag);
+    if (!value.isValid() || !m_banksExist || !bank(tag).contains(list, row))
+        return;
+    if (columnId == QLatin1String("readVfo") || columnId == QLatin1String("writeTrx")) {
+        emit rowButtonPushed(tag, columnId, row);
+        return;
+    }
+    RecordChange change{bankOfTable(tag), list, row, bank(tag).record(list, row)};
+    if (!change.record.setValueForKey(columnId, value) ||
+        change.record == bank(tag).record(list, row))
+        return;
+    emit recordEdited(change, tr("Edit %1").arg(memoryName(change.bank, list, row)));
+}

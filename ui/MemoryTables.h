@@ -1,0 +1,69 @@
+#pragma once
+
+#include "memory/MemoryBank.h"
+#include "memory/RecordChange.h"
+#include "ui/MemoryTableDataSource.h"
+
+#include <QHash>
+#include <QObject>
+
+class MemoryTableModel;
+class QTableView;
+class QWidget;
+
+// The memory tables of the main window: each table view, found by its tag
+// (memory/TagScheme.h), gets a model reading the banks through this data
+// source. Plain edits and row-button clicks go out as signals; the window
+// decides what they do (an undoable change, a transfer).
+class MemoryTables : public QObject, public MemoryTableDataSource
+{
+    Q_OBJECT
+public:
+    MemoryTables(MemoryBank &bands, MemoryBank &groups, QObject *parent = nullptr);
+    ~MemoryTables() override;
+
+    // Every table view under `content` with a "tag" property.
+    void attachAll(QWidget *content);
+    // One table view: its model, delegates and fixed size.
+    void attach(QTableView *view, int tag);
+
+    // Until the banks exist every table has 0 rows.
+    void setBanksExist(bool exist);
+    bool banksExist() const { return m_banksExist; }
+
+    QTableView *tableWithTag(int tag) const;
+    MemoryTableModel *modelWithTag(int tag) const;
+    // Re-reads the table's rows and cells; a tag without a table is ignored.
+    void reloadTableWithTag(int tag);
+    void reloadAll();
+    // Redraws the rows these changes touched.
+    void showChanges(const RecordChanges &changes);
+
+    // Which bank and list a table shows.
+    static BankKind bankOfTable(int tag);
+    static int tableOf(BankKind bank, int list);
+    // "20 m M3", "channel 25": a memory as the user knows it.
+    static QString memoryName(BankKind bank, int list, int slot);
+
+    qint64 numberOfRowsInTableView(int tag) const override;
+    QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const override;
+    void setObjectValue(int tag, const QVariant &value, const QString &columnId, int row) override;
+
+signals:
+    // A typed value was taken: the record shown in `change` should become
+    // what it holds. Nothing has changed yet.
+    void recordEdited(const RecordChange &change, const QString &title);
+    // A click on a row's "readVfo" or "writeTrx" control.
+    void rowButtonPushed(int tag, const QString &columnId, int row);
+    // Typed text was not taken; the record is unchanged.
+    void editRefused(const QString &message);
+
+private:
+    const MemoryBank &bank(int tag) const;
+    void sizeTable(QTableView *view, const MemoryTableModel *model, int tag);
+
+    MemoryBank &m_bands;
+    MemoryBank &m_groups;
+    bool m_banksExist = false;
+    QHash<int, QTableView *> m_views;
+};

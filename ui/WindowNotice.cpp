@@ -1,0 +1,17 @@
+#include "ui/WindowNotice.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+QMessageBox *WindowNotice::open(QWidget *parent, const QString &objectName, const QString &title,
+                                const QString &details)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), title,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(objectName);
+    box->setInformativeText(details);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+    return box;
+}

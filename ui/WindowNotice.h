@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QMessageBox;
+class QWidget;
+
+namespace WindowNotice {
+
+// Opens a window-modal warning over `parent` with `title` and `details`,
+// deleted when closed; `objectName` lets tests and screen readers find it.
+QMessageBox *open(QWidget *parent, const QString &objectName, const QString &title,
+                  const QString &details);
+
+} // namespace WindowNotice
