@@ -2,6 +2,7 @@
 
 #include "link/SerialLog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -51,19 +52,38 @@ QList<SerialPortEntry> SerialPortFacility::availablePorts() const
 {
     QList<SerialPortEntry> ports;
     const auto infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : infos)
-        ports.append({info.portName(), info.systemLocation(), info.description()});
+    for (const QSerialPortInfo &info : infos) {
+        ports.append({info.portName(), info.systemLocation(), info.description(),
+                      stablePathOf(info.systemLocation())});
+    }
     std::stable_sort(
         ports.begin(), ports.end(),
         [](const SerialPortEntry &a, const SerialPortEntry &b) { return a.name < b.name; });
     return ports;
 }
 
-SerialPortFacility::OpenOutcome SerialPortFacility::open(const QString &devicePath, qint32 baudRate)
+QString SerialPortFacility::stablePathOf(const QString &devicePath, const QString &byIdFolder)
+{
+    const QString device = QFileInfo(devicePath).canonicalFilePath();
+    if (device.isEmpty())
+        return {};
+    const QFileInfoList links =
+        QDir(byIdFolder)
+            .entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &link : links) {
+        if (link.isSymLink() && link.canonicalFilePath() == device)
+            return link.absoluteFilePath();
+    }
+    return {};
+}
+
+SerialPortFacility::OpenOutcome SerialPortFacility::open(const QString &givenPath, qint32 baudRate)
 {
     close();
     OpenOutcome outcome;
-    if (!QFileInfo::exists(devicePath)) {
+    // Empty for a missing device and for a link whose device is gone.
+    const QString devicePath = QFileInfo(givenPath).canonicalFilePath();
+    if (devicePath.isEmpty()) {
         outcome.problem = LinkStatus::Problem::NotPresent;
         return outcome;
     }

@@ -15,6 +15,10 @@ struct SerialPortEntry
     QString name;        // QSerialPortInfo::portName(), e.g. "ttyUSB0"
     QString devicePath;  // e.g. "/dev/ttyUSB0"
     QString description; // for a tool tip; may be empty
+    // The name that follows the adapter from socket to socket, e.g.
+    // "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0";
+    // empty when the system gives it none.
+    QString stablePath = QString();
 };
 
 // The platform's serial ports, one open at a time. Everything is delivered
@@ -38,8 +42,14 @@ public:
     // The ports present, sorted by name so the order is stable.
     virtual QList<SerialPortEntry> availablePorts() const;
 
+    // The link in `byIdFolder` that leads to `devicePath`, or empty.
+    static QString stablePathOf(const QString &devicePath,
+                                const QString &byIdFolder = QStringLiteral("/dev/serial/by-id"));
+
     // Closes any open port, then opens `devicePath` at `baudRate`, 8N1,
     // every flow control off, raw, exclusively, and de-asserts RTS and DTR.
+    // A symbolic link (a stable name, a virtual port's link) is followed to
+    // its device, so the lock is taken on the device's own name.
     virtual OpenOutcome open(const QString &devicePath, qint32 baudRate);
     virtual void close();
     virtual bool isOpen() const;

@@ -7,13 +7,21 @@ class QSettings;
 class QWidget;
 
 // What the preferences sheet shows and stores, between the settings keys
-// ("PortName", "BaudRate") and the sheet's plain values.
+// ("PortName", "BaudRate", "TransferPacing", "CheckWrites") and the sheet's
+// plain values.
 namespace PreferenceSettings {
 
 QString portNameKey(); // "PortName"
 QString baudRateKey(); // "BaudRate"
+// "Fixed" or "Quick"; absent means "Fixed".
+QString transferPacingKey(); // "TransferPacing"
+// Boolean; absent means true.
+QString checkWritesKey(); // "CheckWrites"
 
-// The ports present, each with its description and device path as tip.
+// The stored values as the sheet shows them.
+WinPefs::Settings stored(const QSettings &settings);
+
+// The ports present, with their stable names and device paths.
 QList<WinPefs::Port> ports(const QList<SerialPortEntry> &entries);
 // A window-modal sheet over `parent` showing the stored values; not open yet.
 WinPefs *createSheet(const QList<SerialPortEntry> &entries, const QSettings &settings,

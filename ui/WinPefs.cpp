@@ -2,16 +2,29 @@
 
 #include "ui_WinPefs.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTreeView>
 
-WinPefs::WinPefs(const QList<Port> &ports, const QString &storedPortName,
-                 const QString &storedBaudRate, QWidget *parent)
+namespace {
+
+enum Column
+{
+    StoredColumn, // what is stored: the stable name, or the device name
+    DeviceColumn, // the plain device name, beside it
+    ColumnCount
+};
+
+} // namespace
+
+WinPefs::WinPefs(const QList<Port> &ports, const Settings &stored, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::WinPefs>()), m_ports(ports)
 {
     ui->setupUi(this);
     connect(ui->buttonOkay, &QPushButton::clicked, this, &WinPefs::buttonOkayPushed);
     connect(ui->buttonCancel, &QPushButton::clicked, this, &WinPefs::buttonCancelPushed);
-    windowDidLoad(storedPortName, storedBaudRate);
+    windowDidLoad(stored);
 }
 
 WinPefs::~WinPefs() = default;
@@ -26,7 +39,22 @@ QComboBox *WinPefs::popSerialBaudRate() const
     return ui->popSerialBaudRate;
 }
 
-void WinPefs::windowDidLoad(const QString &storedPortName, const QString &storedBaudRate)
+QComboBox *WinPefs::popPacing() const
+{
+    return ui->popPacing;
+}
+
+QCheckBox *WinPefs::checkWrites() const
+{
+    return ui->checkWrites;
+}
+
+QLabel *WinPefs::portDevice() const
+{
+    return ui->labelPortDevice;
+}
+
+void WinPefs::windowDidLoad(const Settings &stored)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgbF(243.0f / 255.0f, 244.0f / 255.0f, 1.0f));
@@ -35,28 +63,96 @@ void WinPefs::windowDidLoad(const QString &storedPortName, const QString &stored
 
     readSerialPorts();
 
-    // A stored name that is not listed (a typed device path, or a port that
-    // is unplugged) stays visible as typed text; OK then stores it unchanged.
-    ui->popSerialPort->setCurrentIndex(
-        ui->popSerialPort->findText(storedPortName, Qt::MatchExactly));
-    if (ui->popSerialPort->currentIndex() < 0)
-        ui->popSerialPort->setEditText(storedPortName);
+    // The stored text may be a port's stable name or, as stored before
+    // stable names were offered, its device name or path; each finds the
+    // port. A stored name that is not listed (a typed device path, or a
+    // port that is unplugged) stays visible as typed text; OK then stores it
+    // unchanged.
+    int index = -1;
+    const QString &name = stored.portName;
+    for (int i = 0; i < m_ports.size() && index < 0 && !name.isEmpty(); ++i) {
+        if (m_ports.at(i).storedName() == name)
+            index = i;
+    }
+    for (int i = 0; i < m_ports.size() && index < 0 && !name.isEmpty(); ++i) {
+        const Port &port = m_ports.at(i);
+        if (port.name == name || (!port.devicePath.isEmpty() && port.devicePath == name) ||
+            (!port.stablePath.isEmpty() && port.stablePath == name))
+            index = i;
+    }
+    ui->popSerialPort->setCurrentIndex(index);
+    if (index < 0)
+        ui->popSerialPort->setEditText(name);
+    connect(ui->popSerialPort, &QComboBox::editTextChanged, this, &WinPefs::showChosenDevice);
+    showChosenDevice();
 
     ui->popSerialBaudRate->setCurrentIndex(
-        storedBaudRate.isNull()
+        stored.baudRate.isNull()
             ? -1
-            : ui->popSerialBaudRate->findText(storedBaudRate, Qt::MatchExactly));
+            : ui->popSerialBaudRate->findText(stored.baudRate, Qt::MatchExactly));
+    ui->popPacing->setCurrentIndex(stored.quickPacing ? 1 : 0);
+    ui->checkWrites->setChecked(stored.checkWrites);
 }
 
 void WinPefs::readSerialPorts()
 {
-    ui->popSerialPort->clear();
+    QComboBox *combo = ui->popSerialPort;
+    combo->clear();
+    // A two-column list: the stable name, and the device name beside it.
+    auto *model = new QStandardItemModel(0, ColumnCount, combo);
     for (const Port &port : std::as_const(m_ports)) {
-        ui->popSerialPort->addItem(port.name);
-        if (!port.description.isEmpty())
-            ui->popSerialPort->setItemData(ui->popSerialPort->count() - 1, port.description,
-                                           Qt::ToolTipRole);
+        auto *stored = new QStandardItem(port.storedName());
+        QString tip = port.description;
+        if (!port.devicePath.isEmpty())
+            tip = tip.isEmpty() ? port.devicePath : tr("%1 (%2)").arg(tip, port.devicePath);
+        if (!tip.isEmpty())
+            stored->setToolTip(tip);
+        auto *device = new QStandardItem(port.stablePath.isEmpty() ? QString() : port.name);
+        device->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        if (!tip.isEmpty())
+            device->setToolTip(tip);
+        model->appendRow({stored, device});
     }
+    auto *view = new QTreeView(combo);
+    view->setHeaderHidden(true);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setAllColumnsShowFocus(true);
+    view->setUniformRowHeights(true);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    combo->setModel(model);
+    combo->setView(view);
+    combo->setModelColumn(StoredColumn);
+    // Wide enough that the long stable names are read whole.
+    const QFontMetrics fm = view->fontMetrics();
+    int wide = 0;
+    for (const Port &port : std::as_const(m_ports))
+        wide = qMax(wide, fm.horizontalAdvance(port.storedName()) +
+                              fm.horizontalAdvance(port.name) + 6 * fm.averageCharWidth());
+    view->setMinimumWidth(wide);
+}
+
+int WinPefs::chosenPort() const
+{
+    const int index = ui->popSerialPort->currentIndex();
+    if (index >= 0 && index < m_ports.size() &&
+        ui->popSerialPort->currentText() == m_ports.at(index).storedName())
+        return index;
+    return -1;
+}
+
+void WinPefs::showChosenDevice()
+{
+    const int index = chosenPort();
+    if (index < 0) {
+        ui->labelPortDevice->clear();
+        return;
+    }
+    const Port &port = m_ports.at(index);
+    const QString device = port.devicePath.isEmpty() ? port.name : port.devicePath;
+    ui->labelPortDevice->setText(
+        port.description.isEmpty() ? device : tr("%1 \u2013 %2").arg(device, port.description));
 }
 
 void WinPefs::buttonOkayPushed()
@@ -67,6 +163,8 @@ void WinPefs::buttonOkayPushed()
     m_settings.baudRate = ui->popSerialBaudRate->currentIndex() >= 0
                               ? ui->popSerialBaudRate->currentText()
                               : QString();
+    m_settings.quickPacing = ui->popPacing->currentIndex() == 1;
+    m_settings.checkWrites = ui->checkWrites->isChecked();
     accept();
 }
 

@@ -9,44 +9,66 @@ namespace Ui {
 class WinPefs;
 }
 
-// The preferences dialog: the serial port and the baud rate. It reads and
-// writes nothing itself; the main window hands it the ports present and the
-// stored values and stores what it returns.
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+// The preferences dialog: the serial port, the baud rate and how transfers
+// are paced and checked. It reads and writes nothing itself; the main
+// window hands it the ports present and the stored values and stores what
+// it returns.
 class WinPefs : public QDialog
 {
     Q_OBJECT
 public:
     struct Port
     {
-        QString name;        // the title listed and stored
+        QString name;        // the device's own name, e.g. "ttyUSB0"
         QString description; // shown as the item's tool tip
+        // The name that survives plugging the adapter in elsewhere
+        // ("/dev/serial/by-id/..."); listed and stored instead of `name`
+        // when present.
+        QString stablePath = QString();
+        QString devicePath = QString(); // e.g. "/dev/ttyUSB0"
+
+        // What the list shows and OK stores for this port.
+        QString storedName() const { return stablePath.isEmpty() ? name : stablePath; }
     };
 
-    // What the user chose on OK. A null text means "nothing chosen".
+    // The stored values going in; what the user chose on OK coming out.
+    // A null text means "nothing chosen".
     struct Settings
     {
-        QString portName; // null: leave the stored port name as it is
-        QString baudRate; // null: remove the stored baud rate
+        QString portName;         // null: leave the stored port name as it is
+        QString baudRate;         // null: remove the stored baud rate
+        bool quickPacing = false; // "TransferPacing": "Quick", else "Fixed"
+        bool checkWrites = true;  // "CheckWrites"
     };
 
-    WinPefs(const QList<Port> &ports, const QString &storedPortName, const QString &storedBaudRate,
-            QWidget *parent = nullptr);
+    WinPefs(const QList<Port> &ports, const Settings &stored, QWidget *parent = nullptr);
     ~WinPefs() override;
 
     // Valid after OK.
     Settings settings() const { return m_settings; }
 
     // For tests and for the window that opens the dialog.
-    class QComboBox *popSerialPort() const;
-    class QComboBox *popSerialBaudRate() const;
+    QComboBox *popSerialPort() const;
+    QComboBox *popSerialBaudRate() const;
+    QComboBox *popPacing() const;
+    QCheckBox *checkWrites() const;
+    // The plain device name of the port chosen, beside the list.
+    QLabel *portDevice() const;
 
 public slots:
     void buttonOkayPushed();
     void buttonCancelPushed();
 
 private:
-    void windowDidLoad(const QString &storedPortName, const QString &storedBaudRate);
+    void windowDidLoad(const Settings &stored);
     void readSerialPorts();
+    // The listed port whose item the edit text names, or -1.
+    int chosenPort() const;
+    void showChosenDevice();
 
     std::unique_ptr<Ui::WinPefs> ui;
     QList<Port> m_ports;

@@ -1,0 +1,262 @@
+#include "ui/UiRig.h"
+
+#include "link/SerialPortFacility.h"
+#include "ui/WinPefs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+namespace {
+
+const QString usbById =
+    QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10KZ1B3-if00-port0");
+
+QList<WinPefs::Port> ports()
+{
+    return {{QStringLiteral("ttyS0"), QString(), QString(), QStringLiteral("/dev/ttyS0")},
+            {QStringLiteral("ttyUSB0"), QStringLiteral("FT232R USB UART"), usbById,
+             QStringLiteral("/dev/ttyUSB0")}};
+}
+
+} // namespace
+
+// The preferences dialog on its own, and as the window stores what it returns.
+class TestWinPefs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void listsStableNamesBesideDeviceNames();
+    void findsTheStoredPort_data();
+    void findsTheStoredPort();
+    void transferChoices_data();
+    void transferChoices();
+    void windowStoresTransferKeys_data();
+    void windowStoresTransferKeys();
+    void stablePathOfFollowsLinks();
+};
+
+void TestWinPefs::listsStableNamesBesideDeviceNames()
+{
+    WinPefs prefs(ports(), WinPefs::Settings());
+    QComboBox *port = prefs.popSerialPort();
+    QCOMPARE(port->count(), 2);
+    QCOMPARE(port->itemText(0), QStringLiteral("ttyS0"));
+    QCOMPARE(port->itemText(1), usbById);
+    // The device's own name in the column beside it; none needed for ttyS0.
+    QAbstractItemModel *model = port->model();
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("ttyUSB0"));
+    QCOMPARE(model->index(0, 1).data().toString(), QString());
+    QVERIFY(port->itemData(1, Qt::ToolTipRole).toString().contains(QLatin1String("FT232R")));
+    QVERIFY(port->itemData(1, Qt::ToolTipRole).toString().contains(QLatin1String("/dev/ttyUSB0")));
+    QVERIFY(port->view()->minimumWidth() > port->fontMetrics().horizontalAdvance(usbById));
+
+    // A chosen port's device shows beside the list; a typed path has none.
+    port->setCurrentIndex(1);
+    QVERIFY(prefs.portDevice()->text().startsWith(QLatin1String("/dev/ttyUSB0")));
+    port->lineEdit()->setText(QStringLiteral("/dev/pts/9"));
+    QCOMPARE(prefs.portDevice()->text(), QString());
+}
+
+void TestWinPefs::findsTheStoredPort_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("preselected"); // -1: shown as typed text
+    QTest::addColumn<QString>("device");  // beside the list
+    QTest::addColumn<QString>("choose");  // null: leave; "#n": item n
+    QTest::addColumn<QString>("portAfter");
+
+    const QString usbDevice = QStringLiteral("/dev/ttyUSB0 \u2013 FT232R USB UART");
+    QTest::newRow("stable name") << usbById << 1 << usbDevice << QString() << usbById;
+    // Stored before stable names were listed: found, and OK stores the
+    // stable name from then on.
+    QTest::newRow("plain name of a port with a stable one")
+        << "ttyUSB0" << 1 << usbDevice << QString() << usbById;
+    QTest::newRow("device path") << "/dev/ttyUSB0" << 1 << usbDevice << QString() << usbById;
+    QTest::newRow("port without a stable name")
+        << "ttyS0" << 0 << "/dev/ttyS0" << QString() << "ttyS0";
+    QTest::newRow("adapter unplugged") << "/dev/serial/by-id/usb-Prolific-if00" << -1 << ""
+                                       << QString() << "/dev/serial/by-id/usb-Prolific-if00";
+    QTest::newRow("nothing stored, choose the adapter") << QString() << -1 << ""
+                                                        << "#1" << usbById;
+    QTest::newRow("nothing stored, OK untouched")
+        << QString() << -1 << "" << QString() << QString();
+}
+
+void TestWinPefs::findsTheStoredPort()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, preselected);
+    QFETCH(QString, device);
+    QFETCH(QString, choose);
+    QFETCH(QString, portAfter);
+
+    WinPefs::Settings in;
+    in.portName = stored;
+    WinPefs prefs(ports(), in);
+    QComboBox *port = prefs.popSerialPort();
+    QCOMPARE(port->currentIndex(), preselected);
+    QCOMPARE(port->currentText(), preselected >= 0 ? port->itemText(preselected) : stored);
+    QCOMPARE(prefs.portDevice()->text(), device);
+    if (choose.startsWith(QLatin1Char('#'))) {
+        port->setCurrentIndex(choose.mid(1).toInt());
+        QVERIFY(
+            prefs.portDevice()->text().startsWith(ports().at(choose.mid(1).toInt()).devicePath));
+    }
+    prefs.buttonOkayPushed();
+    QCOMPARE(prefs.settings().portName, portAfter);
+    QCOMPARE(prefs.settings().portName.isNull(), portAfter.isNull());
+}
+
+void TestWinPefs::transferChoices_data()
+{
+    QTest::addColumn<bool>("storedQuick");
+    QTest::addColumn<bool>("storedCheck");
+    QTest::addColumn<int>("choosePacing"); // -1: leave
+    QTest::addColumn<int>("chooseCheck");  // -1: leave, else 0/1
+    QTest::addColumn<bool>("quickAfter");
+    QTest::addColumn<bool>("checkAfter");
+
+    QTest::newRow("defaults kept") << false << true << -1 << -1 << false << true;
+    QTest::newRow("quick, unchecked") << false << true << 1 << 0 << true << false;
+    QTest::newRow("stored quick shown") << true << false << -1 << -1 << true << false;
+    QTest::newRow("back to fixed, checked") << true << false << 0 << 1 << false << true;
+}
+
+void TestWinPefs::transferChoices()
+{
+    QFETCH(bool, storedQuick);
+    QFETCH(bool, storedCheck);
+    QFETCH(int, choosePacing);
+    QFETCH(int, chooseCheck);
+    QFETCH(bool, quickAfter);
+    QFETCH(bool, checkAfter);
+
+    WinPefs::Settings in;
+    in.quickPacing = storedQuick;
+    in.checkWrites = storedCheck;
+    WinPefs prefs(ports(), in);
+    QComboBox *pacing = prefs.popPacing();
+    QCOMPARE(pacing->count(), 2);
+    QCOMPARE(pacing->itemText(0), QStringLiteral("Fixed waits"));
+    QCOMPARE(pacing->itemText(1), QStringLiteral("Quick"));
+    QCOMPARE(pacing->currentIndex(), storedQuick ? 1 : 0);
+    QCOMPARE(prefs.checkWrites()->text().remove(QLatin1Char('&')),
+             QStringLiteral("Check each memory after writing it"));
+    QCOMPARE(prefs.checkWrites()->isChecked(), storedCheck);
+    if (choosePacing >= 0)
+        pacing->setCurrentIndex(choosePacing);
+    if (chooseCheck >= 0)
+        prefs.checkWrites()->setChecked(chooseCheck == 1);
+    prefs.buttonOkayPushed();
+    QCOMPARE(prefs.settings().quickPacing, quickAfter);
+    QCOMPARE(prefs.settings().checkWrites, checkAfter);
+}
+
+void TestWinPefs::windowStoresTransferKeys_data()
+{
+    QTest::addColumn<QVariant>("storedPacing"); // invalid: absent
+    QTest::addColumn<QVariant>("storedCheck");
+    QTest::addColumn<bool>("flip"); // change both choices
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QVariant>("pacingAfter");
+    QTest::addColumn<QVariant>("checkAfter");
+
+    QTest::newRow("absent, OK") << QVariant() << QVariant() << false << true
+                                << QVariant(QStringLiteral("Fixed")) << QVariant(true);
+    QTest::newRow("absent, flipped, OK") << QVariant() << QVariant() << true << true
+                                         << QVariant(QStringLiteral("Quick")) << QVariant(false);
+    QTest::newRow("absent, flipped, Cancel")
+        << QVariant() << QVariant() << true << false << QVariant() << QVariant();
+    QTest::newRow("quick stored, flipped, OK")
+        << QVariant(QStringLiteral("Quick")) << QVariant(false) << true << true
+        << QVariant(QStringLiteral("Fixed")) << QVariant(true);
+    // Anything but "Quick" is the fixed waits.
+    QTest::newRow("odd text is fixed")
+        << QVariant(QStringLiteral("quick")) << QVariant(true) << false << true
+        << QVariant(QStringLiteral("Fixed")) << QVariant(true);
+}
+
+void TestWinPefs::windowStoresTransferKeys()
+{
+    QFETCH(QVariant, storedPacing);
+    QFETCH(QVariant, storedCheck);
+    QFETCH(bool, flip);
+    QFETCH(bool, ok);
+    QFETCH(QVariant, pacingAfter);
+    QFETCH(QVariant, checkAfter);
+
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("AlertSeen"), true);
+        if (storedPacing.isValid())
+            s->setValue(QStringLiteral("TransferPacing"), storedPacing);
+        if (storedCheck.isValid())
+            s->setValue(QStringLiteral("CheckWrites"), storedCheck);
+    }
+    WinMain &win = rig.start();
+    win.menuPreferencesWin();
+    WinPefs *prefs = win.winPrefs();
+    QVERIFY(prefs);
+    const bool wasQuick = storedPacing.toString() == QLatin1String("Quick");
+    QCOMPARE(prefs->popPacing()->currentIndex(), wasQuick ? 1 : 0);
+    QCOMPARE(prefs->checkWrites()->isChecked(),
+             storedCheck.isValid() ? storedCheck.toBool() : true);
+    if (flip) {
+        prefs->popPacing()->setCurrentIndex(wasQuick ? 0 : 1);
+        prefs->checkWrites()->setChecked(!prefs->checkWrites()->isChecked());
+    }
+    if (ok)
+        prefs->buttonOkayPushed();
+    else
+        prefs->buttonCancelPushed();
+    QVERIFY(!win.winPrefs());
+
+    auto s = rig.settings();
+    const QVariant pacing = s->value(QStringLiteral("TransferPacing"));
+    const QVariant check = s->value(QStringLiteral("CheckWrites"));
+    if (ok || !storedPacing.isValid()) {
+        QCOMPARE(pacing.isValid(), pacingAfter.isValid());
+        QCOMPARE(check.isValid(), checkAfter.isValid());
+    }
+    if (pacingAfter.isValid())
+        QCOMPARE(pacing.toString(), pacingAfter.toString());
+    if (checkAfter.isValid())
+        QCOMPARE(check.toBool(), checkAfter.toBool());
+}
+
+void TestWinPefs::stablePathOfFollowsLinks()
+{
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyFAKE0"));
+    const QString other = dir.filePath(QStringLiteral("ttyFAKE1"));
+    for (const QString &path : {device, other}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("by-id")));
+    const QString byId = dir.filePath(QStringLiteral("by-id"));
+    const QString link = byId + QStringLiteral("/usb-Silicon_Labs_CP2102-if00-port0");
+    QVERIFY(QFile::link(device, link));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), byId + QStringLiteral("/dangling")));
+    // Through a link of its own, as a virtual port is given.
+    const QString alias = dir.filePath(QStringLiteral("alias"));
+    QVERIFY(QFile::link(device, alias));
+
+    QCOMPARE(SerialPortFacility::stablePathOf(device, byId), link);
+    QCOMPARE(SerialPortFacility::stablePathOf(alias, byId), link);
+    QCOMPARE(SerialPortFacility::stablePathOf(other, byId), QString());
+    QCOMPARE(SerialPortFacility::stablePathOf(dir.filePath(QStringLiteral("gone")), byId),
+             QString());
+    QCOMPARE(SerialPortFacility::stablePathOf(device, dir.filePath(QStringLiteral("none"))),
+             QString());
+}
+
+QTEST_MAIN(TestWinPefs)
+#include "tst_winpefs.moc"
