@@ -4,20 +4,79 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 namespace {
 
-// A signal handler may do almost nothing; it writes one byte that the
-// event loop picks up (the self-pipe trick).
+// A signal handler may do almost nothing: it counts the signal, writes one
+// byte that the event loop picks up (the self-pipe trick) and wakes the
+// watchdog. Lock-free atomics, write() and sem_post() are all safe there.
 int g_pipe[2] = {-1, -1};
+sem_t g_wake;
+std::atomic<unsigned> g_received{0}; // signals delivered
+std::atomic<unsigned> g_pickedUp{0}; // of those, seen by the event loop
+std::atomic<int> g_lastSignal{0};
+std::atomic<bool> g_stopping{false};
 
-void onSignal(int)
+static_assert(std::atomic<unsigned>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void onSignal(int sig)
 {
+    const int savedErrno = errno;
+    g_lastSignal.store(sig);
+    g_received.fetch_add(1);
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
+    ::sem_post(&g_wake);
+    errno = savedErrno;
+}
+
+[[noreturn]] void endNow()
+{
+    static const char message[] =
+        "memdeck: not responding to the quit signal; ending without storing\n";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(128 + g_lastSignal.load());
+}
+
+qint64 monotonicMs()
+{
+    timespec ts;
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+// Sleeps until a signal comes; then gives the event loop pickUpTimeoutMs to
+// see it, polling, since the main thread has no safe way to wake this one
+// from inside a signal handler other than the semaphore it already uses.
+void watch()
+{
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr); // handlers run on other threads
+    for (;;) {
+        while (::sem_wait(&g_wake) != 0 && errno == EINTR) {
+        }
+        if (g_stopping.load())
+            return;
+        const unsigned target = g_received.load();
+        const qint64 deadline = monotonicMs() + QuitOnSignal::pickUpTimeoutMs;
+        while (g_pickedUp.load() < target) {
+            if (g_stopping.load())
+                return;
+            if (g_received.load() > target || monotonicMs() >= deadline)
+                endNow();
+            const timespec tick{0, 10'000'000};
+            ::nanosleep(&tick, nullptr);
+        }
+    }
 }
 
 } // namespace
@@ -26,13 +85,25 @@ QuitOnSignal::QuitOnSignal(QObject *parent) : QObject(parent)
 {
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    if (::sem_init(&g_wake, 0, 0) != 0) {
+        ::close(g_pipe[0]);
+        ::close(g_pipe[1]);
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    g_stopping.store(false);
+    g_received.store(0);
+    g_pickedUp.store(0);
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char buffer[16];
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
+        // Every signal counted so far has reached the event loop.
+        g_pickedUp.store(g_received.load());
         quitWhenAllowed();
     });
+    m_watchdog = std::thread(watch);
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -59,6 +130,10 @@ QuitOnSignal::~QuitOnSignal()
     action.sa_handler = SIG_DFL;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
+    g_stopping.store(true);
+    ::sem_post(&g_wake);
+    m_watchdog.join();
+    ::sem_destroy(&g_wake);
     delete m_notifier;
     m_notifier = nullptr;
     ::close(g_pipe[0]);

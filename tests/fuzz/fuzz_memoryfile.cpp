@@ -1,5 +1,8 @@
-// Memory-file import on hostile bytes: every kind either refuses and leaves
-// the banks exactly as they were, or imports the numbers it accepted.
+// Memory-file import on hostile bytes, with the limits the program uses:
+// the archive is read once and checked as each kind; every kind either
+// refuses with a reason or gives exactly its count of numbers, which apply
+// to a bank and survive our own writer and reader.
+#include "memory/KeyedArchive.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
 
@@ -7,7 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     static const MemoryBank pristineGroups = [] {
         MemoryBank b = MemoryBank::emptyGpBank();
         b.record(4, 2).setFrequencyA(7040.0);
@@ -15,25 +17,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return b;
     }();
     static const MemoryBank pristineBands = MemoryBank::emptyBandBank();
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 
-    for (MemoryFileKind kind : {MemoryFileKind::Group, MemoryFileKind::AllGp, MemoryFileKind::AllBand}) {
-        MemoryBank bank = kind == MemoryFileKind::AllBand ? pristineBands : pristineGroups;
+    QString error;
+    const std::optional<KeyedArchive::Node> root = KeyedArchive::decode(bytes, &error);
+    if (!root) {
+        if (error.isEmpty())
+            std::abort(); // a refusal must say why
+        return 0;
+    }
+    for (MemoryFileKind kind :
+         {MemoryFileKind::Group, MemoryFileKind::AllGp, MemoryFileKind::AllBand}) {
         QVariantList numbers;
-        QString error;
-        if (!MemoryFile::decode(kind, bytes, &numbers, &error)) {
-            if (error.isEmpty())
-                std::abort(); // a refusal must say why
-            if (bank != (kind == MemoryFileKind::AllBand ? pristineBands : pristineGroups))
+        error.clear();
+        if (!MemoryFile::decodeRoot(kind, *root, &numbers, &error)) {
+            if (error.isEmpty() || !numbers.isEmpty())
                 std::abort();
             continue;
         }
         if (numbers.size() != MemoryFile::numberCount(kind))
             std::abort();
+        MemoryBank bank = kind == MemoryFileKind::AllBand ? pristineBands : pristineGroups;
         MemoryFile::apply(kind, numbers, bank, 4);
-        // Whatever was accepted must survive our own writer and reader.
-        const QByteArray again = MemoryFile::encode(MemoryFile::numberList(kind, bank, 4));
+        // Whatever was accepted must survive our own writer and reader
+        // (compared as records, where NaN equals itself).
         QVariantList back;
-        if (!MemoryFile::decode(kind, again, &back, &error))
+        if (!MemoryFile::decode(kind, MemoryFile::encode(MemoryFile::numberList(kind, bank, 4)),
+                                &back, &error))
+            std::abort();
+        MemoryBank again = kind == MemoryFileKind::AllBand ? pristineBands : pristineGroups;
+        MemoryFile::apply(kind, back, again, 4);
+        if (again != bank)
             std::abort();
     }
     return 0;

@@ -1,5 +1,8 @@
-// Stored-bank decoding on hostile bytes: a bank of the asked shape or a
-// refusal with a reason, never a crash or a bank of another shape.
+// Stored-bank decoding on hostile bytes, with the limits the program uses:
+// the archive is read once and checked as both banks; each gives a bank of
+// the asked shape or a refusal with a reason, never a crash or a bank of
+// another shape, and an accepted bank survives our own writer and reader.
+#include "memory/KeyedArchive.h"
 #include "memory/MemoryBank.h"
 #include "memory/StoredBanks.h"
 
@@ -7,10 +10,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    QString error;
+    const std::optional<KeyedArchive::Node> root = KeyedArchive::decode(bytes, &error);
+    if (!root) {
+        if (error.isEmpty())
+            std::abort();
+        return 0;
+    }
     for (auto [lists, perList] : {std::pair{11, 4}, std::pair{11, 10}}) {
-        QString error;
-        const std::optional<MemoryBank> bank = StoredBanks::decode(bytes, lists, perList, &error);
+        error.clear();
+        const std::optional<MemoryBank> bank =
+            StoredBanks::decodeRoot(*root, lists, perList, &error);
         if (!bank) {
             if (error.isEmpty())
                 std::abort();

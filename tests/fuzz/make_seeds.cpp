@@ -1,5 +1,8 @@
 // Writes starting inputs for the fuzz targets: valid memory files of each
-// kind and stored banks from our own writer, and reply streams.
+// kind and stored banks from our own writer, archives a few kilobytes long
+// that expand past the readers' budgets, and reply streams.
+#include "memory/BinaryPlist.h"
+#include "memory/KeyedArchive.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"
@@ -7,6 +10,43 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+
+// One string `entries` times: under every entry of a list, shared in the
+// archive's object table (`inTable`), or as every entry of the object table,
+// shared in the property list underneath it. `chars` x `entries` x 2 bytes
+// when read, a little over `chars` + `entries` on disk.
+static QByteArray expanding(int chars, int entries, bool inTable)
+{
+    const QString text(chars, QLatin1Char('m'));
+    if (inTable) {
+        KeyedArchive::Node list = KeyedArchive::Node::array();
+        for (int i = 0; i < entries; ++i)
+            list.append(KeyedArchive::Node::string(text));
+        return KeyedArchive::encode(list);
+    }
+    PlistValue objects = PlistValue::array();
+    objects.append(PlistValue::string(QStringLiteral("$null")));
+    PlistValue members = PlistValue::array();
+    members.append(PlistValue::uid(3));
+    PlistValue list = PlistValue::dict();
+    list.insert(QStringLiteral("NS.objects"), members);
+    list.insert(QStringLiteral("$class"), PlistValue::uid(2));
+    objects.append(list);
+    PlistValue cls = PlistValue::dict();
+    cls.insert(QStringLiteral("$classname"), PlistValue::string(QStringLiteral("NSMutableArray")));
+    objects.append(cls);
+    for (int i = 0; i < entries; ++i)
+        objects.append(PlistValue::string(text)); // written once, referred to `entries` times
+    PlistValue top = PlistValue::dict();
+    top.insert(QStringLiteral("root"), PlistValue::uid(1));
+    PlistValue archive = PlistValue::dict();
+    archive.insert(QStringLiteral("$version"), PlistValue::integer(100000));
+    archive.insert(QStringLiteral("$archiver"),
+                   PlistValue::string(QStringLiteral("NSKeyedArchiver")));
+    archive.insert(QStringLiteral("$top"), top);
+    archive.insert(QStringLiteral("$objects"), objects);
+    return BinaryPlist::write(archive);
+}
 
 static bool put(const QString &dir, const QString &name, const QByteArray &bytes)
 {
@@ -47,6 +87,15 @@ int main(int argc, char *argv[])
     const QString stored = out + QStringLiteral("/storedbanks");
     ok &= put(stored, QStringLiteral("bands.bin"), StoredBanks::encode(bands));
     ok &= put(stored, QStringLiteral("groups.bin"), StoredBanks::encode(groups));
+    // Past the program's 16 MiB budgets (memory files and stored banks) and
+    // past the fuzzing budget of 256 KiB (property lists).
+    ok &= put(files, QStringLiteral("expanding-objects.bin"), expanding(4000, 2200, true));
+    ok &= put(files, QStringLiteral("expanding-plist.bin"), expanding(4000, 2200, false));
+    ok &= put(stored, QStringLiteral("expanding-objects.bin"), expanding(8000, 1100, true));
+    ok &= put(stored, QStringLiteral("expanding-plist.bin"), expanding(8000, 1100, false));
+    const QString plist = out + QStringLiteral("/plist");
+    ok &= put(plist, QStringLiteral("expanding-objects.bin"), expanding(1000, 200, true));
+    ok &= put(plist, QStringLiteral("expanding-plist.bin"), expanding(1000, 200, false));
     const QString receive = out + QStringLiteral("/receive");
     ok &= put(receive, QStringLiteral("memory.txt"),
               QByteArrayLiteral("OM APF---TB--02;\xff"
