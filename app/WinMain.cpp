@@ -4,12 +4,15 @@
 #include "link/EventLoopClock.h"
 #include "link/LinkedRadio.h"
 #include "link/SerialPortFacility.h"
+#include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
 #include "memory/TagScheme.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryFileActions.h"
 #include "ui/MemoryTables.h"
 #include "ui/PreferenceSettings.h"
+#include "ui/RadioTrafficWindow.h"
+#include "ui/RestoreBackupDialog.h"
 #include "ui/SetupNotice.h"
 #include "ui/StatusLight.h"
 #include "ui/WinPefs.h"
@@ -19,6 +22,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -29,6 +34,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -59,8 +65,12 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_radio(deps.radio ? deps.radio : m_linkedRadio.get()),
       m_panels(deps.panels ? std::move(deps.panels) : std::make_unique<DialogFilePanels>()),
       m_files(new MemoryFileActions(
-          this, *m_panels, [this] { beep(); }, this))
+          this, *m_panels, [this] { beep(); }, this)),
+      m_backups(deps.backupDir.isEmpty() ? BackupFolder::defaultDir() : deps.backupDir),
+      m_traffic(new TrafficLog(this))
 {
+    // From the start, so the probe after the first opening is in it too.
+    m_traffic->attach(m_link.get());
     ui->setupUi(this);
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(tr("Transfer progress"));
@@ -197,6 +207,7 @@ void WinMain::connectMenus()
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
+    addBackupAndTrafficMenus();
 }
 
 // --- Changing the banks -----------------------------------------------------
@@ -321,6 +332,7 @@ void WinMain::runTransfer(const std::function<TransferOutcome()> &operation)
         return;
     }
     m_transferRunning = true;
+    m_traffic->transferBegan();
     operation();
     m_transferRunning = false;
     m_progress->hide();
@@ -577,4 +589,106 @@ void WinMain::beep()
 {
     if (m_beep)
         m_beep();
+}
+
+// --- Backups and radio traffic -----------------------------------------------
+
+void WinMain::addBackupAndTrafficMenus()
+{
+    // In the File menu: a restore changes the tables, as an import does, and
+    // sends nothing to the radio.
+    auto *restore = new QAction(tr("&Restore from Backup…"), this);
+    restore->setObjectName(QStringLiteral("actionRestoreFromBackup"));
+    auto *show = new QAction(tr("Show &Backups"), this);
+    show->setObjectName(QStringLiteral("actionShowBackups"));
+    QAction *before = ui->actionPreferences;
+    ui->menuFile->insertAction(before, restore);
+    ui->menuFile->insertAction(before, show);
+    ui->menuFile->insertSeparator(before);
+    connect(restore, &QAction::triggered, this, &WinMain::menuRestoreFromBackup);
+    connect(show, &QAction::triggered, this, &WinMain::menuShowBackups);
+
+    auto *traffic = new QAction(tr("Radio &Traffic"), this);
+    traffic->setObjectName(QStringLiteral("actionRadioTraffic"));
+    traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    ui->menuWindow->addAction(traffic);
+    connect(traffic, &QAction::triggered, this, &WinMain::menuRadioTraffic);
+}
+
+void WinMain::menuRestoreFromBackup()
+{
+    if (m_restoreDialog) {
+        m_restoreDialog->raise();
+        return;
+    }
+    m_restoreDialog = new RestoreBackupDialog(m_backups.list(), this);
+    m_restoreDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_restoreDialog->setWindowModality(Qt::WindowModal);
+    connect(m_restoreDialog, &QDialog::finished, this, [this] {
+        if (!m_restoreDialog)
+            return;
+        const RestoreBackupDialog::Choice choice = m_restoreDialog->choice();
+        if (choice.action == RestoreBackupDialog::Choice::Action::Restore)
+            restoreBackup(choice.entry);
+        else if (choice.action == RestoreBackupDialog::Choice::Action::ShowFolder)
+            menuShowBackups();
+    });
+    m_restoreDialog->open();
+}
+
+void WinMain::restoreBackup(const BackupFolder::Entry &entry)
+{
+    if (m_transferRunning) {
+        statusBar()->showMessage(tr("A transfer is running; wait until it has finished."));
+        beep();
+        return;
+    }
+    QVariantList bandNumbers, channelNumbers;
+    QString error;
+    if (!BackupFolder::read(entry, &bandNumbers, &channelNumbers, &error)) {
+        beep();
+        m_files->showFileProblem(tr("The backup could not be read."), entry.bandFile, error);
+        return;
+    }
+    // What the tables hold now becomes a backup of its own first, so the
+    // restore can be gone back on even after the window is closed.
+    const QString saveProblem = m_backups.save(alllBandsArray, allTenArray);
+
+    MemoryBank bands = alllBandsArray;
+    MemoryBank groups = allTenArray;
+    MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, bands);
+    MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, groups);
+    RecordChanges changes = recordChangesBetween(BankKind::Bands, alllBandsArray, bands);
+    changes += recordChangesBetween(BankKind::Groups, allTenArray, groups);
+    const QString when = QLocale().toString(entry.taken.toLocalTime(), QLocale::ShortFormat);
+    applyChanges(changes, tr("Restore Backup of %1").arg(when));
+    if (!saveProblem.isEmpty())
+        statusBar()->showMessage(
+            tr("Restored the backup of %1; the memories it replaced could not be backed up: %2")
+                .arg(when, saveProblem));
+    else
+        statusBar()->showMessage(tr("Restored the backup of %1.").arg(when));
+}
+
+void WinMain::menuShowBackups()
+{
+    // The file manager needs the folder to exist, even before a first backup.
+    QDir().mkpath(m_backups.dir());
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_backups.dir())))
+        statusBar()->showMessage(
+            tr("The backups are in %1.").arg(QDir::toNativeSeparators(m_backups.dir())));
+}
+
+RadioTrafficWindow *WinMain::trafficWindow() const
+{
+    return m_trafficWindow;
+}
+
+void WinMain::menuRadioTraffic()
+{
+    if (!m_trafficWindow)
+        m_trafficWindow = new RadioTrafficWindow(m_traffic, m_panels.get(), this);
+    m_trafficWindow->show();
+    m_trafficWindow->raise();
+    m_trafficWindow->activateWindow();
 }

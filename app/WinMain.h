@@ -3,6 +3,7 @@
 #include "link/Clock.h"
 #include "link/LinkStatus.h"
 #include "link/ReplyParser.h"
+#include "memory/BackupFolder.h"
 #include "memory/BankStore.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
@@ -26,11 +27,14 @@ class LinkedRadio;
 class MemoryFileActions;
 class QLabel;
 class QProgressBar;
+class RadioTrafficWindow;
+class RestoreBackupDialog;
 class QSettings;
 class QTableView;
 class QTimer;
 class RadioInterface;
 class SerialPortFacility;
+class TrafficLog;
 class TransceiverLink;
 
 // The main window and the one controller that owns the banks, the link to
@@ -58,6 +62,8 @@ public:
         std::function<void()> beep;
         // Watch the system for new serial devices (udev).
         bool watchDevices = true;
+        // Where backups of the banks go. Default: BackupFolder::defaultDir().
+        QString backupDir;
     };
 
     explicit WinMain(QWidget *parent = nullptr);
@@ -111,6 +117,11 @@ public:
     }
     QSettings &settings() { return m_store.settings(); }
     TransceiverLink &link() { return *m_link; }
+    BackupFolder &backups() { return m_backups; }
+    // Everything sent to and received from the radio; a transfer's start
+    // goes to its transferBegan().
+    TrafficLog &trafficLog() { return *m_traffic; }
+    RadioTrafficWindow *trafficWindow() const;
     QLabel *img1() const;
     QLabel *img2() const;
     QTimer *startTimer() const { return m_startTimer; }
@@ -132,6 +143,12 @@ public slots:
     void menuPreferencesWin();
     void menuHelpHelp();
     void menuHelpAbout();
+    // Lists the backups; the one chosen replaces both banks as one change.
+    void menuRestoreFromBackup();
+    // Opens the backup folder in the file manager.
+    void menuShowBackups();
+    // Shows the radio traffic window, made on first use.
+    void menuRadioTraffic();
     // The setup notice, 0.4 s after start-up unless "AlertSeen".
     void start();
 
@@ -150,6 +167,8 @@ private:
     void windowDidLoad();
     void connectButtons();
     void connectMenus();
+    void addBackupAndTrafficMenus();
+    void restoreBackup(const BackupFolder::Entry &entry);
     void loadBanks();
     void showLinkStatus(const LinkStatus &status);
     void winPrefsClosed();
@@ -199,4 +218,9 @@ private:
     bool m_quitDone = false;
     QStringList m_filesToOpen;
     QPointer<QDialog> m_fileQuestion;
+
+    BackupFolder m_backups;
+    TrafficLog *m_traffic;
+    QPointer<RadioTrafficWindow> m_trafficWindow;
+    QPointer<RestoreBackupDialog> m_restoreDialog;
 };

@@ -81,6 +81,7 @@ struct UiRig
         deps.panels = std::move(ownPanels);
         deps.beep = [this] { ++beeps; };
         deps.watchDevices = false;
+        deps.backupDir = dir.filePath(QStringLiteral("backups"));
         win = std::make_unique<WinMain>(std::move(deps));
         win->showWindow();
         return *win;
