@@ -124,6 +124,8 @@ void WinMain::windowDidLoad()
     if (m_watchDevices) {
         m_monitor = new DeviceMonitor(this);
         connect(m_monitor, &DeviceMonitor::serialPortsAdded, this, &WinMain::serialPortsAdded);
+        // Virtual ports come back without udev events.
+        m_link->setWatchPortPath(true);
     }
     connect(m_link.get(), &TransceiverLink::statusChanged, this, &WinMain::showLinkStatus);
 

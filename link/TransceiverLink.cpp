@@ -1,5 +1,6 @@
 #include "link/TransceiverLink.h"
 
+#include "link/PortPathWatcher.h"
 #include "link/ReplyFramer.h"
 #include "link/ReplyParser.h"
 #include "link/SerialPortFacility.h"
@@ -38,6 +39,31 @@ struct TransceiverLink::Private
     LinkStatus status;
     QString portName;
     QString baudRate;
+    PortPathWatcher *watcher = nullptr; // when watching is on
+
+    // The path the configured port is found under.
+    QString devicePathOf(const QString &name) const
+    {
+        if (name.startsWith(u'/'))
+            return name;
+        const auto ports = facility->availablePorts();
+        for (const SerialPortEntry &port : ports) {
+            if (port.name == name)
+                return port.devicePath;
+        }
+        return QStringLiteral("/dev/") + name;
+    }
+    void updateWatch()
+    {
+        if (!watcher)
+            return;
+        const bool gone = status.problem == LinkStatus::Problem::NotPresent ||
+                          status.problem == LinkStatus::Problem::Removed;
+        if (!facility->isOpen() && gone && !portName.isEmpty())
+            watcher->watch(devicePathOf(portName));
+        else
+            watcher->stop();
+    }
 };
 
 TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
@@ -59,6 +85,7 @@ TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
         d->status.detail.clear();
         emit statusChanged(d->status);
         emit portRemoved();
+        d->updateWatch();
     });
 }
 
@@ -79,8 +106,10 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
 
     if (d->facility->isOpen())
         d->facility->close();
-    if (portName.isEmpty())
+    if (portName.isEmpty()) {
+        d->updateWatch();
         return;
+    }
 
     // A path names its device directly: pseudo-terminals are never listed.
     QString devicePath;
@@ -94,8 +123,10 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
                 break;
             }
         }
-        if (devicePath.isEmpty())
+        if (devicePath.isEmpty()) {
+            d->updateWatch();
             return;
+        }
     }
     status.devicePath = devicePath;
 
@@ -109,8 +140,29 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
         d->status = status;
         emit statusChanged(status);
     }
+    d->updateWatch();
     if (status.open)
         writeToTrx(QLatin1String(probe));
+}
+
+void TransceiverLink::setWatchPortPath(bool watch)
+{
+    if (watch == bool(d->watcher))
+        return;
+    if (watch) {
+        d->watcher = new PortPathWatcher(this);
+        connect(d->watcher, &PortPathWatcher::pathAppeared, this,
+                &TransceiverLink::serialPortsAdded);
+        d->updateWatch();
+    } else {
+        delete d->watcher;
+        d->watcher = nullptr;
+    }
+}
+
+bool TransceiverLink::isWatchingPortPath() const
+{
+    return d->watcher && d->watcher->isWatching();
 }
 
 void TransceiverLink::serialPortsAdded()

@@ -29,6 +29,10 @@ public:
     // New serial devices were connected: reopens with the last name and
     // baud rate unless the port is open.
     void serialPortsAdded();
+    // While the configured device is absent or went away, watch its path
+    // and reopen as soon as it is back, udev or not. Off by default.
+    void setWatchPortPath(bool watch);
+    bool isWatchingPortPath() const;
 
     bool isOpen() const;
     LinkStatus status() const;
