@@ -7,6 +7,8 @@
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
 #include "memory/TagScheme.h"
+#include "ui/BankEditor.h"
+#include "ui/EditMenuActions.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryFileActions.h"
 #include "ui/MemoryTables.h"
@@ -43,6 +45,11 @@ const QString alertSeenKey()
     return QStringLiteral("AlertSeen");
 }
 
+QString groupName(int group)
+{
+    return MemoryTables::rowsName(TagScheme::groupTable(group), 0, MemoryBank::GroupSlots - 1);
+}
+
 BankKind bankOfFile(MemoryFileKind kind)
 {
     return kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups;
@@ -58,6 +65,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_watchDevices(deps.watchDevices), alllBandsArray(MemoryBank::emptyBandBank()),
       allTenArray(MemoryBank::emptyGpBank()),
       m_tables(new MemoryTables(alllBandsArray, allTenArray, this)),
+      m_editor(new BankEditor(alllBandsArray, allTenArray, this)),
       m_clock(deps.clock ? std::move(deps.clock) : std::make_unique<EventLoopClock>()),
       m_facility(deps.facility ? deps.facility : new SerialPortFacility),
       m_link(std::make_unique<TransceiverLink>(m_facility)),
@@ -86,9 +94,15 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
                 applyChanges({change}, title);
             });
     connect(m_tables, &MemoryTables::rowButtonPushed, this, &WinMain::rowButtonPushed);
+    connect(m_editor, &BankEditor::recordsChanged, this, &WinMain::recordsChanged);
+    m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
+                                      ui->actionPaste, ui->actionClear, ui->actionSelectAll},
+                                     *m_tables, *m_editor, this);
+    connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
     const auto showMessage = [this](const QString &message) { statusBar()->showMessage(message); };
     connect(m_tables, &MemoryTables::editRefused, this, showMessage);
     connect(m_files, &MemoryFileActions::message, this, showMessage);
+    connect(m_editMenu, &EditMenuActions::message, this, showMessage);
 }
 
 WinMain::~WinMain()
@@ -216,24 +230,34 @@ void WinMain::connectMenus()
 
 void WinMain::applyChanges(const RecordChanges &changes, const QString &title)
 {
-    Q_UNUSED(title);
-    RecordChanges applied;
-    for (const RecordChange &change : changes) {
-        MemoryBank &target = bank(change.bank);
-        if (!target.contains(change.list, change.slot))
-            continue;
-        target.record(change.list, change.slot) = change.record;
-        applied.append(change);
-    }
-    if (applied.isEmpty())
+    if (m_editor->isChangingInPlace()) {
+        statusBar()->showMessage(tr("A transfer is running; wait until it has finished."));
+        beep();
         return;
-    m_tables->showChanges(applied);
-    storeBanks();
+    }
+    m_editor->apply(changes, title);
 }
 
 void WinMain::replaceBank(BankKind kind, const MemoryBank &replacement, const QString &title)
 {
-    applyChanges(recordChangesBetween(kind, bank(kind), replacement), title);
+    const bool bands = kind == BankKind::Bands;
+    replaceBanks(bands ? &replacement : nullptr, bands ? nullptr : &replacement, title);
+}
+
+void WinMain::replaceBanks(const MemoryBank *bands, const MemoryBank *groups, const QString &title)
+{
+    RecordChanges changes;
+    if (bands)
+        changes += recordChangesBetween(BankKind::Bands, alllBandsArray, *bands);
+    if (groups)
+        changes += recordChangesBetween(BankKind::Groups, allTenArray, *groups);
+    applyChanges(changes, title);
+}
+
+void WinMain::recordsChanged(const RecordChanges &now)
+{
+    m_tables->showChanges(now);
+    storeBanks();
 }
 
 // --- Tables -----------------------------------------------------------------
@@ -242,16 +266,19 @@ void WinMain::rowButtonPushed(int tag, const QString &columnId, int row)
 {
     const int list = TagScheme::listOfTable(tag);
     const bool band = TagScheme::isBandTable(tag);
+    const QString name = MemoryTables::memoryName(MemoryTables::bankOfTable(tag), list, row);
     if (columnId == QLatin1String("readVfo")) {
         if (band)
-            runTransfer([=] { return m_transfer->readVfoIntoBandMem(list, row); });
+            runTransfer(tr("Take the VFOs into %1").arg(name),
+                        [=] { return m_transfer->readVfoIntoBandMem(list, row); });
         else
-            runTransfer([=] { return m_transfer->readVfoIntoGpMem(list, row); });
+            runTransfer(tr("Take the VFOs into %1").arg(name),
+                        [=] { return m_transfer->readVfoIntoGpMem(list, row); });
     } else if (band) {
-        runTransfer([=] { return m_transfer->writeBandMem(list, row); });
+        runTransfer(tr("Write %1").arg(name), [=] { return m_transfer->writeBandMem(list, row); });
     } else {
         MemoryDataSet &record = allTenArray.record(list, row);
-        runTransfer([=, &record] {
+        runTransfer(tr("Write %1").arg(name), [=, &record] {
             return m_transfer->writeGpMem(record, MemoryBank::GroupSlots * list + row);
         });
         reloadTableWithTag(tag);
@@ -269,25 +296,29 @@ int WinMain::senderTag() const
 void WinMain::buttonReadAllBandPushed()
 {
     const int band = TagScheme::bandOfButton(senderTag());
-    runTransfer([=] { return m_transfer->readAllBand(band); });
+    runTransfer(tr("Read %1 from the radio").arg(MemoryTransfer::bandName(band)),
+                [=] { return m_transfer->readAllBand(band); });
 }
 
 void WinMain::buttonWriteAllBandPushed()
 {
     const int band = TagScheme::bandOfButton(senderTag());
-    runTransfer([=] { return m_transfer->writeAllBand(band); });
+    runTransfer(tr("Write %1").arg(MemoryTransfer::bandName(band)),
+                [=] { return m_transfer->writeAllBand(band); });
 }
 
 void WinMain::buttonRead10Pushed()
 {
     const int group = TagScheme::groupOfButton(senderTag());
-    runTransfer([=] { return m_transfer->readGpGroup(group); });
+    runTransfer(tr("Read %1 from the radio").arg(groupName(group)),
+                [=] { return m_transfer->readGpGroup(group); });
 }
 
 void WinMain::buttonWrite10Pushed()
 {
     const int group = TagScheme::groupOfButton(senderTag());
-    runTransfer([=] { return m_transfer->writeGpGroup(group); });
+    runTransfer(tr("Write %1").arg(groupName(group)),
+                [=] { return m_transfer->writeGpGroup(group); });
 }
 
 void WinMain::buttonImport10Pushed()
@@ -322,7 +353,7 @@ void WinMain::buttonExportPushed()
 
 // --- Transfers --------------------------------------------------------------
 
-void WinMain::runTransfer(const std::function<TransferOutcome()> &operation)
+void WinMain::runTransfer(const QString &title, const std::function<TransferOutcome()> &operation)
 {
     if (!m_transfer)
         return;
@@ -335,10 +366,13 @@ void WinMain::runTransfer(const std::function<TransferOutcome()> &operation)
     }
     m_transferRunning = true;
     m_traffic->transferBegan();
+    // Whatever the transfer takes into the banks is one undo step, stored
+    // when the step is made.
+    m_editor->beginInPlaceChange(title);
     operation();
+    m_editor->endInPlaceChange();
     m_transferRunning = false;
     m_progress->hide();
-    storeBanks();
 }
 
 void WinMain::transferProgress(const QString &step, int done, int total)

@@ -24,6 +24,8 @@ class WinMain;
 
 class DeviceMonitor;
 class LinkedRadio;
+class BankEditor;
+class EditMenuActions;
 class MemoryFileActions;
 class QLabel;
 class QProgressBar;
@@ -83,14 +85,21 @@ public:
     void openMemoryFiles(const QStringList &paths);
 
     // --- Changing the banks -------------------------------------------------
-    // The one way to change records: each change sets one record of a bank
-    // to new values; the tables show them and the banks are stored at once.
-    // `title` names the change for the user ("Import channels.kx2").
-    // Nothing is sent to the radio.
+    // The one way to change records, for edits, pastes, imports and
+    // restores: each change sets one record of a bank to new values (build
+    // it from the current record to keep its idNumber). All of them are one
+    // undo step named `title` ("Import channels.kx2"); the tables show them
+    // and the banks are stored at once. Nothing is sent to the radio, now or
+    // on undo. Refused with a beep while a transfer runs.
     void applyChanges(const RecordChanges &changes, const QString &title);
-    // The same for a whole bank replaced (imports, restores): only the
-    // records that differ change.
+    // The same for whole banks replaced: only the records that differ
+    // change. Either bank may be null; both together are one undo step.
     void replaceBank(BankKind bank, const MemoryBank &replacement, const QString &title);
+    void replaceBanks(const MemoryBank *bands, const MemoryBank *groups, const QString &title);
+    // For records changed in place step by step (a transfer reading the
+    // radio): editor().beginInPlaceChange(title) before, endInPlaceChange()
+    // after, and all of it is one undo step.
+    BankEditor &editor() { return *m_editor; }
 
     // --- Memory tables ------------------------------------------------------
     // The data source of every table; see MemoryTables.
@@ -173,9 +182,11 @@ private:
     void showLinkStatus(const LinkStatus &status);
     void winPrefsClosed();
     void rowButtonPushed(int tag, const QString &columnId, int row);
+    void recordsChanged(const RecordChanges &now);
 
     // Runs one transfer to its end; refuses to start one inside another.
-    void runTransfer(const std::function<TransferOutcome()> &operation);
+    // What it takes into the banks is one undo step named `title`.
+    void runTransfer(const QString &title, const std::function<TransferOutcome()> &operation);
     void transferProgress(const QString &step, int done, int total);
     void transferFinished(TransferOutcome outcome, const QString &message);
 
@@ -198,6 +209,8 @@ private:
     MemoryBank alllBandsArray;
     MemoryBank allTenArray;
     MemoryTables *m_tables;
+    BankEditor *m_editor;
+    EditMenuActions *m_editMenu = nullptr;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;

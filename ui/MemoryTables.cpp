@@ -5,9 +5,11 @@
 #include "ui/MemoryDelegates.h"
 #include "ui/MemoryTableModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMap>
 #include <QTableView>
+#include <algorithm>
 
 MemoryTables::MemoryTables(MemoryBank &bands, MemoryBank &groups, QObject *parent)
     : QObject(parent), m_bands(bands), m_groups(groups)
@@ -47,6 +49,8 @@ void MemoryTables::attach(QTableView *view, int tag)
         else if (id == QLatin1String("readVfo") || id == QLatin1String("writeTrx"))
             view->setItemDelegateForColumn(c, buttons);
     }
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->installEventFilter(this);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -135,6 +139,82 @@ void MemoryTables::showChanges(const RecordChanges &changes)
         if (MemoryTableModel *model = modelWithTag(it.key()))
             model->reloadRows(it->first, it->second);
     }
+}
+
+int MemoryTables::currentTableTag() const
+{
+    if (QTableView *view = tableWithTag(m_currentTag); view && view->isVisible())
+        return m_currentTag;
+    // The last one is on a tab no longer shown: the table shown of the same
+    // kind, else the band table shown.
+    const auto shown = [this](bool bands) {
+        for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+            if (TagScheme::isBandTable(it.key()) == bands && it.value()->isVisible())
+                return it.key();
+        }
+        return 0;
+    };
+    const bool bands = m_currentTag == 0 || TagScheme::isBandTable(m_currentTag);
+    if (const int tag = shown(bands))
+        return tag;
+    if (const int tag = shown(true))
+        return tag;
+    return m_views.contains(m_currentTag) ? m_currentTag : TagScheme::bandTable(0);
+}
+
+void MemoryTables::setCurrentTableTag(int tag)
+{
+    m_currentTag = tag;
+}
+
+QList<int> MemoryTables::selectedRows(int tag) const
+{
+    QTableView *view = tableWithTag(tag);
+    if (!view || !view->selectionModel())
+        return {};
+    QList<int> rows;
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty() && view->currentIndex().isValid())
+        rows.append(view->currentIndex().row());
+    return rows;
+}
+
+int MemoryTables::firstSelectedRow(int tag) const
+{
+    const QList<int> rows = selectedRows(tag);
+    return rows.isEmpty() ? 0 : rows.first();
+}
+
+bool MemoryTables::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant tag = watched->property("tag");
+        if (tag.isValid())
+            m_currentTag = tag.toInt();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString MemoryTables::rowsName(int tag, int first, int last)
+{
+    const BankKind kind = bankOfTable(tag);
+    const int list = TagScheme::listOfTable(tag);
+    if (first == last)
+        return memoryName(kind, list, first);
+    if (kind == BankKind::Bands)
+        return tr("%1 M%2\u2013M%3")
+            .arg(MemoryTransfer::bandName(list))
+            .arg(first + 1)
+            .arg(last + 1);
+    const int base = MemoryBank::GroupSlots * list;
+    return tr("channels %1\u2013%2")
+        .arg(base + first, 2, 10, QLatin1Char('0'))
+        .arg(base + last, 2, 10, QLatin1Char('0'));
 }
 
 BankKind MemoryTables::bankOfTable(int tag)

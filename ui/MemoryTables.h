@@ -39,11 +39,24 @@ public:
     // Redraws the rows these changes touched.
     void showChanges(const RecordChanges &changes);
 
+    // The table the user works in: the one that last had the focus, else
+    // the band table shown.
+    int currentTableTag() const;
+    void setCurrentTableTag(int tag);
+    // Rows with a selected cell, in order; else the current cell's row;
+    // else none.
+    QList<int> selectedRows(int tag) const;
+    // The first row a paste goes to: the first selected, else the current
+    // cell's, else the first.
+    int firstSelectedRow(int tag) const;
+
     // Which bank and list a table shows.
     static BankKind bankOfTable(int tag);
     static int tableOf(BankKind bank, int list);
     // "20 m M3", "channel 25": a memory as the user knows it.
     static QString memoryName(BankKind bank, int list, int slot);
+    // "20 m M2-M4", "channels 25-27", or one memory's name.
+    static QString rowsName(int tag, int first, int last);
 
     qint64 numberOfRowsInTableView(int tag) const override;
     QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const override;
@@ -58,6 +71,9 @@ signals:
     // Typed text was not taken; the record is unchanged.
     void editRefused(const QString &message);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     const MemoryBank &bank(int tag) const;
     void sizeTable(QTableView *view, const MemoryTableModel *model, int tag);
@@ -66,4 +82,5 @@ private:
     MemoryBank &m_groups;
     bool m_banksExist = false;
     QHash<int, QTableView *> m_views;
+    int m_currentTag = 0; // none yet
 };

@@ -1,0 +1,384 @@
+#include "UiRig.h"
+
+#include "memory/MemoryFile.h"
+#include "memory/StoredBanks.h"
+#include "memory/TagScheme.h"
+#include "support/ScriptedRadio.h"
+#include "support/VirtualClock.h"
+#include "ui/BankEditor.h"
+#include "ui/MemoryClipboard.h"
+#include "ui/MemoryTables.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+void fill(MemoryDataSet &r, double a, qint64 modeA, bool split, double b, qint64 modeB)
+{
+    r.setFrequencyA(a);
+    r.setModeA(modeA);
+    r.setSplit(split);
+    r.setFrequencyB(b);
+    r.setModeB(modeB);
+}
+
+// Both banks with every record different, so any record that moves shows.
+void fillBanks(WinMain &win)
+{
+    for (MemoryBank *bank : {&win.bandBank(), &win.gpBank()})
+        for (int l = 0; l < bank->listCount(); ++l)
+            for (int s = 0; s < bank->slotCount(); ++s)
+                fill(bank->record(l, s), 1800.0 + 100 * l + s + 0.125, s % 9, l % 2, 3500.0 + l,
+                     (l + s) % 9);
+}
+
+QAction *action(WinMain &win, const char *name)
+{
+    QAction *a = win.findChild<QAction *>(QLatin1String(name));
+    if (!a)
+        qFatal("no action %s", name);
+    return a;
+}
+
+// Shows the table's tab, makes it the one worked in and selects rows.
+QTableView *workIn(WinMain &win, int tag, QList<int> rows = {})
+{
+    QTableView *view = win.tableWithTag(tag);
+    auto *tabs = qobject_cast<QTabWidget *>(view->parentWidget()->parentWidget()->parentWidget());
+    tabs->setCurrentWidget(view->parentWidget());
+    win.tables().setCurrentTableTag(tag);
+    view->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return view;
+}
+
+std::optional<MemoryBank> stored(const UiRig &rig, BankKind kind)
+{
+    auto s = rig.settings();
+    return kind == BankKind::Bands
+               ? StoredBanks::load(*s, StoredBanks::bandKey(), MemoryBank::BandCount,
+                                   MemoryBank::BandSlots)
+               : StoredBanks::load(*s, StoredBanks::gpKey(), MemoryBank::GroupCount,
+                                   MemoryBank::GroupSlots);
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile f(QStringLiteral(MEMDECK_FIXTURES_DIR "/csv/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+enum class Change
+{
+    Edit,
+    Paste,
+    Clear,
+    Import,
+    Read,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+// Undo and redo of every kind of change, and copy and paste between tables
+// and with spreadsheets.
+class TestEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void editMenuHasTheStandardShortcuts();
+    void eachChangeIsUndoneAndRedoneWhole_data();
+    void eachChangeIsUndoneAndRedoneWhole();
+    void copyPutsBothFormsAndPastesBackExactly();
+    void pasteTakesSpreadsheetRowsAndCountsThoseLeftOut();
+    void refusedPasteChangesNothing_data();
+    void refusedPasteChangesNothing();
+    void editorRefusesStepsDuringAnInPlaceChange();
+};
+
+void TestEditing::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestEditing::editMenuHasTheStandardShortcuts()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    const struct
+    {
+        const char *name;
+        QKeySequence::StandardKey key;
+    } expected[] = {
+        {"actionUndo", QKeySequence::Undo},
+        {"actionRedo", QKeySequence::Redo},
+        {"actionCut", QKeySequence::Cut},
+        {"actionCopy", QKeySequence::Copy},
+        {"actionPaste", QKeySequence::Paste},
+        {"actionClear", QKeySequence::Delete},
+        {"actionSelectAll", QKeySequence::SelectAll},
+    };
+    for (const auto &e : expected)
+        QCOMPARE(action(win, e.name)->shortcuts(), QKeySequence::keyBindings(e.key));
+    for (const char *name : {"actionUndo", "actionRedo"}) {
+        QVERIFY(!action(win, name)->isEnabled()); // nothing to undo yet
+        QVERIFY(action(win, name)->statusTip().contains(QLatin1String("Nothing is sent to the "
+                                                                      "radio")));
+    }
+}
+
+void TestEditing::eachChangeIsUndoneAndRedoneWhole_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("records"); // how many the change touches
+    QTest::newRow("cell edit") << Change::Edit << TagScheme::bandTable(5) << 1;
+    QTest::newRow("paste") << Change::Paste << TagScheme::groupTable(2) << 3;
+    QTest::newRow("clear") << Change::Clear << TagScheme::groupTable(9) << 2;
+    QTest::newRow("import") << Change::Import << TagScheme::groupTable(3) << 10;
+    QTest::newRow("read from the radio") << Change::Read << TagScheme::bandTable(5) << 4;
+}
+
+void TestEditing::eachChangeIsUndoneAndRedoneWhole()
+{
+    QFETCH(Change, change);
+    QFETCH(int, tag);
+    QFETCH(int, records);
+    VirtualClock clock;
+    ScriptedRadio radio(clock);
+    for (int ch = 0; ch < 144; ++ch) {
+        ScriptedRadio::Contents c;
+        c.aHz = 7000000 + 1000 * ch;
+        c.aMode = 1;
+        radio.setChannel(ch, c);
+    }
+    UiRig rig;
+    WinMain &win = rig.start(&radio);
+    fillBanks(win);
+    win.tables().reloadAll();
+    const BankKind kind = MemoryTables::bankOfTable(tag);
+    const int list = TagScheme::listOfTable(tag);
+    const MemoryBank before = win.bank(kind);
+
+    switch (change) {
+    case Change::Edit:
+        QVERIFY(rig.model(tag)->setData(rig.cell(tag, 2, "frequencyA"), QStringLiteral("14060")));
+        break;
+    case Change::Paste: {
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("20\t7040\tCW\n21\t7041\tUSB\n22\t7042\tLSB\n"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        workIn(win, tag, {4});
+        action(win, "actionPaste")->trigger();
+        break;
+    }
+    case Change::Clear:
+        workIn(win, tag, {3, 7});
+        action(win, "actionClear")->trigger();
+        break;
+    case Change::Import: {
+        MemoryBank source = MemoryBank::emptyGpBank();
+        for (int s = 0; s < 10; ++s)
+            fill(source.record(0, s), 50100.0 + s, 2, false, 0.0, -1);
+        const QString path = rig.dir.filePath(QStringLiteral("g.kx1"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::Group, source, 0)));
+        f.close();
+        rig.panels->answer = path;
+        rig.button(QStringLiteral("buttonImportGroup3"))->click();
+        break;
+    }
+    case Change::Read:
+        rig.button(QStringLiteral("buttonReadBand5"))->click();
+        break;
+    }
+    const MemoryBank after = win.bank(kind);
+    QCOMPARE(recordChangesBetween(kind, before, after).size(), records);
+    QCOMPARE(*stored(rig, kind), after);
+    QVERIFY(action(win, "actionUndo")->isEnabled());
+    QVERIFY(action(win, "actionUndo")->text().startsWith(QLatin1String("&Undo ")));
+    const qsizetype sent = radio.commands().size();
+    const qsizetype waits = clock.waits().size();
+
+    // One undo takes the whole change back: records, table and stored bank.
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.bank(kind), before);
+    QCOMPARE(*stored(rig, kind), before);
+    const MemoryDataSet &first = before.record(list, 0);
+    QCOMPARE(rig.cell(tag, 0, "frequencyA").data().toString(),
+             QString::number(first.frequencyA(), 'f', 3));
+    QVERIFY(!action(win, "actionUndo")->isEnabled());
+    QVERIFY(win.statusBar()->currentMessage().contains(QLatin1String("Nothing was sent")));
+    // Neither undo nor redo talks to the radio.
+    action(win, "actionRedo")->trigger();
+    QCOMPARE(win.bank(kind), after);
+    QCOMPARE(*stored(rig, kind), after);
+    QCOMPARE(radio.commands().size(), sent);
+    QCOMPARE(clock.waits().size(), waits);
+    QCOMPARE(rig.beeps, 0);
+}
+
+void TestEditing::copyPutsBothFormsAndPastesBackExactly()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    fill(win.bandBank().record(5, 1), 14060.123456789, 3, true, 14061.000000001, 4);
+    fill(win.bandBank().record(5, 2), 0.0, -1, false, 0.0, -1);
+    workIn(win, TagScheme::bandTable(5), {1, 2});
+    action(win, "actionCopy")->trigger();
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat(MemoryClipboard::mimeType()));
+    const QStringList lines = data->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QStringLiteral("Memory\tVFO A kHz\tMode A\tVFO B kHz\tMode B\tSplit"));
+    QCOMPARE(lines.at(1), QStringLiteral("20 m M2\t14060.123456789\tDATA FSK D\t14061.000000001\t"
+                                         "DATA PSK D\ton"));
+    QCOMPARE(lines.at(2), QStringLiteral("20 m M3\t\t\t\t\toff"));
+
+    // Into a group: exactly the copied values, the channels' own numbers kept.
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    for (int i = 0; i < 2; ++i) {
+        MemoryDataSet expected = win.bandBank().record(5, 1 + i);
+        expected.setIdNumber(48 + i);
+        QCOMPARE(win.gpBank().record(4, 8 + i), expected);
+    }
+    // The text alone comes back the same.
+    auto *text = new QMimeData;
+    text->setText(data->text());
+    QGuiApplication::clipboard()->setMimeData(text);
+    workIn(win, TagScheme::bandTable(0), {0});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 14060.123456789);
+    QCOMPARE(win.bandBank().record(0, 0).modeB(), 4);
+    QVERIFY(win.bandBank().record(0, 0).split());
+    QCOMPARE(win.bandBank().record(0, 1), win.bandBank().record(5, 2));
+
+    // Cut is a copy and a clear, undone in one step.
+    const MemoryDataSet cutRecord = win.gpBank().record(4, 8);
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionCut")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).modeA(), -1);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(MemoryClipboard::mimeType()));
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8), cutRecord);
+}
+
+void TestEditing::pasteTakesSpreadsheetRowsAndCountsThoseLeftOut()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    const QByteArray calc = fixture("calc-khz.tsv");
+    QVERIFY(!calc.isEmpty());
+    auto *data = new QMimeData;
+    data->setText(QString::fromUtf8(calc));
+    QGuiApplication::clipboard()->setMimeData(data);
+    const MemoryBank before = win.gpBank();
+
+    // Six rows from channel 06 on: 06-09 take four, two are left out.
+    workIn(win, TagScheme::groupTable(0), {6});
+    action(win, "actionPaste")->trigger();
+    const QString message = win.statusBar()->currentMessage();
+    QVERIFY2(message.contains(QLatin1String("Pasted 4 rows")), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("2 rows past the end")), qPrintable(message));
+    QCOMPARE(win.gpBank().record(0, 6).frequencyA(), 7040.5);
+    QCOMPARE(win.gpBank().record(0, 6).frequencyB(), 7042.0);
+    QVERIFY(win.gpBank().record(0, 6).split());
+    QCOMPARE(win.gpBank().record(0, 7).modeA(), 6); // DATA A
+    QCOMPARE(win.gpBank().record(0, 8).modeA(), 2); // "usb"
+    QCOMPARE(win.gpBank().record(0, 9).modeA(), 0); // "CW-REV" is CW
+    QCOMPARE(win.gpBank().record(0, 6).idNumber(), 6);
+    for (int s = 0; s < 6; ++s)
+        QCOMPARE(win.gpBank().record(0, s), before.record(0, s));
+    QCOMPARE(win.gpBank().record(1, 0), before.record(1, 0)); // nothing past the table
+}
+
+void TestEditing::refusedPasteChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("unknown mode") << QStringLiteral(
+                                         "Memory\tVFO A kHz\tMode A\n00\t7040\tCW\n01\t7041\tUSX\n")
+                                  << QStringList{QStringLiteral("Row 3"), QStringLiteral("Mode A"),
+                                                 QStringLiteral("USX")};
+    QTest::newRow("not a frequency")
+        << QStringLiteral("10\t7040\tCW\n11\tseven\tCW\n")
+        << QStringList{QStringLiteral("Row 2"), QStringLiteral("column 2")};
+    QTest::newRow("empty clipboard")
+        << QString() << QStringList{QStringLiteral("no memories and no text")};
+}
+
+void TestEditing::refusedPasteChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, told);
+    UiRig rig;
+    WinMain &win = rig.start();
+    fillBanks(win);
+    const MemoryBank before = win.gpBank();
+    auto *data = new QMimeData;
+    if (!text.isNull())
+        data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+    workIn(win, TagScheme::groupTable(1), {0});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank(), before);
+    QCOMPARE(rig.beeps, 1);
+    QVERIFY(!action(win, "actionUndo")->isEnabled());
+    const QString message = win.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith(QLatin1String("Nothing was pasted")), qPrintable(message));
+    for (const QString &part : told)
+        QVERIFY2(message.contains(part), qPrintable(message));
+}
+
+void TestEditing::editorRefusesStepsDuringAnInPlaceChange()
+{
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    BankEditor editor(bands, groups);
+    QSignalSpy reported(&editor, &BankEditor::recordsChanged);
+    MemoryDataSet record;
+    record.setFrequencyA(7030.0);
+
+    editor.beginInPlaceChange(QStringLiteral("Read 40 m from the radio"));
+    QVERIFY(!editor.apply({{BankKind::Groups, 0, 0, record}}, QStringLiteral("Edit")));
+    bands.record(3, 0).setFrequencyA(7000.0);
+    bands.record(3, 3).setFrequencyA(7003.0);
+    QVERIFY(!editor.canUndo()); // not in the middle of a read
+    QVERIFY(editor.endInPlaceChange());
+    QCOMPARE(editor.undoStack().count(), 1);
+    QCOMPARE(editor.undoStack().undoText(), QStringLiteral("Read 40 m from the radio"));
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).value<RecordChanges>().size(), 2);
+    editor.undo();
+    QCOMPARE(bands, MemoryBank::emptyBandBank());
+    QCOMPARE(groups, MemoryBank::emptyGpBank());
+
+    // A change that changes nothing is no step.
+    editor.beginInPlaceChange(QStringLiteral("Write 40 m"));
+    QVERIFY(!editor.endInPlaceChange());
+    QVERIFY(!editor.apply({{BankKind::Bands, 0, 0, bands.record(0, 0)}}, QStringLiteral("Edit")));
+    // Nor does one outside the banks.
+    QVERIFY(!editor.apply({{BankKind::Groups, 11, 0, record}}, QStringLiteral("Edit")));
+    QCOMPARE(editor.undoStack().index(), 0);
+}
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"

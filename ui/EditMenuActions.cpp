@@ -1,0 +1,204 @@
+#include "ui/EditMenuActions.h"
+
+#include "memory/MemoryName.h"
+#include "memory/TagScheme.h"
+#include "ui/BankEditor.h"
+#include "ui/MemoryClipboard.h"
+#include "ui/MemoryTables.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTableView>
+
+EditMenuActions::EditMenuActions(const Actions &actions, MemoryTables &tables, BankEditor &editor,
+                                 QObject *parent)
+    : QObject(parent), m_actions(actions), m_tables(tables), m_editor(editor)
+{
+    const struct
+    {
+        QAction *action;
+        QKeySequence::StandardKey key;
+        void (EditMenuActions::*slot)();
+    } wiring[] = {
+        {actions.undo, QKeySequence::Undo, &EditMenuActions::undo},
+        {actions.redo, QKeySequence::Redo, &EditMenuActions::redo},
+        {actions.cut, QKeySequence::Cut, &EditMenuActions::cut},
+        {actions.copy, QKeySequence::Copy, &EditMenuActions::copy},
+        {actions.paste, QKeySequence::Paste, &EditMenuActions::paste},
+        {actions.clear, QKeySequence::Delete, &EditMenuActions::clear},
+        {actions.selectAll, QKeySequence::SelectAll, &EditMenuActions::selectAll},
+    };
+    for (const auto &w : wiring) {
+        w.action->setShortcuts(w.key);
+        connect(w.action, &QAction::triggered, this, w.slot);
+    }
+    connect(&m_editor, &BankEditor::stateChanged, this, &EditMenuActions::updateUndoRedo);
+    updateUndoRedo();
+}
+
+void EditMenuActions::updateUndoRedo()
+{
+    const QUndoStack &stack = m_editor.undoStack();
+    m_actions.undo->setEnabled(m_editor.canUndo());
+    m_actions.redo->setEnabled(m_editor.canRedo());
+    m_actions.undo->setText(m_editor.canUndo() ? tr("&Undo %1").arg(stack.undoText())
+                                               : tr("&Undo"));
+    m_actions.redo->setText(m_editor.canRedo() ? tr("&Redo %1").arg(stack.redoText())
+                                               : tr("&Redo"));
+}
+
+void EditMenuActions::undo()
+{
+    if (!m_editor.canUndo())
+        return;
+    const QString what = m_editor.undoStack().undoText();
+    m_editor.undo();
+    emit message(tr("Undone: %1. Nothing was sent to the radio.").arg(what));
+}
+
+void EditMenuActions::redo()
+{
+    if (!m_editor.canRedo())
+        return;
+    const QString what = m_editor.undoStack().redoText();
+    m_editor.redo();
+    emit message(tr("Redone: %1. Nothing was sent to the radio.").arg(what));
+}
+
+QList<TableText::Row> EditMenuActions::selectedRows() const
+{
+    const int tag = m_tables.currentTableTag();
+    const BankKind kind = MemoryTables::bankOfTable(tag);
+    const int list = TagScheme::listOfTable(tag);
+    const MemoryBank &bank = m_editor.bank(kind);
+    QList<TableText::Row> rows;
+    for (int row : m_tables.selectedRows(tag)) {
+        if (!bank.contains(list, row))
+            continue;
+        const QString name = kind == BankKind::Bands
+                                 ? MemoryName::bandMemory(list, row)
+                                 : MemoryName::channel(MemoryBank::GroupSlots * list + row);
+        rows.append({name, bank.record(list, row)});
+    }
+    return rows;
+}
+
+void EditMenuActions::copy()
+{
+    const QList<TableText::Row> rows = selectedRows();
+    if (rows.isEmpty()) {
+        refuse(tr("Select the rows to copy."));
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(MemoryClipboard::encode(rows));
+    emit message(rows.size() == 1 ? tr("Copied 1 row.") : tr("Copied %1 rows.").arg(rows.size()));
+}
+
+void EditMenuActions::cut()
+{
+    const QList<TableText::Row> rows = selectedRows();
+    if (rows.isEmpty()) {
+        refuse(tr("Select the rows to cut."));
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(MemoryClipboard::encode(rows));
+    clearSelected(tr("Cut"));
+}
+
+void EditMenuActions::paste()
+{
+    pasteFrom(QGuiApplication::clipboard()->mimeData());
+}
+
+bool EditMenuActions::pasteFrom(const QMimeData *data)
+{
+    if (m_editor.isChangingInPlace()) {
+        refuse(tr("Nothing was pasted: wait until the transfer has finished."));
+        return false;
+    }
+    QList<TableText::Row> rows;
+    ImportProblem problem;
+    if (!MemoryClipboard::decode(data, &rows, &problem)) {
+        refuse(tr("Nothing was pasted. %1").arg(problem.text()));
+        return false;
+    }
+    const int tag = m_tables.currentTableTag();
+    const BankKind kind = MemoryTables::bankOfTable(tag);
+    const int list = TagScheme::listOfTable(tag);
+    const MemoryBank &bank = m_editor.bank(kind);
+    const int first = m_tables.firstSelectedRow(tag);
+    const int room = qMax(0, bank.slotCount() - first);
+    const int taken = qMin(int(rows.size()), room);
+    if (taken == 0) {
+        refuse(tr("Nothing was pasted: no row of the table is left from the selected one on."));
+        return false;
+    }
+    RecordChanges changes;
+    for (int i = 0; i < taken; ++i) {
+        MemoryDataSet record = bank.record(list, first + i);
+        const MemoryDataSet &v = rows.at(i).values;
+        record.setFrequencyA(v.frequencyA());
+        record.setModeA(v.modeA());
+        record.setFrequencyB(v.frequencyB());
+        record.setModeB(v.modeB());
+        record.setSplit(v.split());
+        changes.append({kind, list, first + i, record});
+    }
+    const QString where = MemoryTables::rowsName(tag, first, first + taken - 1);
+    m_editor.apply(changes, tr("Paste into %1").arg(where));
+    QString told = taken == 1 ? tr("Pasted 1 row into %1.").arg(where)
+                              : tr("Pasted %1 rows into %2.").arg(taken).arg(where);
+    const int leftOut = int(rows.size()) - taken;
+    if (leftOut > 0)
+        told +=
+            QLatin1Char(' ') +
+            (leftOut == 1 ? tr("1 row past the end of the table was left out.")
+                          : tr("%1 rows past the end of the table were left out.").arg(leftOut));
+    emit message(told);
+    return true;
+}
+
+void EditMenuActions::clear()
+{
+    clearSelected(tr("Clear"));
+}
+
+bool EditMenuActions::clearSelected(const QString &verb)
+{
+    if (m_editor.isChangingInPlace()) {
+        refuse(tr("Wait until the transfer has finished."));
+        return false;
+    }
+    const int tag = m_tables.currentTableTag();
+    const QList<int> rows = m_tables.selectedRows(tag);
+    if (rows.isEmpty()) {
+        refuse(tr("Select the rows to clear."));
+        return false;
+    }
+    const BankKind kind = MemoryTables::bankOfTable(tag);
+    const int list = TagScheme::listOfTable(tag);
+    RecordChanges changes;
+    for (int row : rows) {
+        MemoryDataSet record = m_editor.bank(kind).record(list, row);
+        record.setEmptyForm();
+        changes.append({kind, list, row, record});
+    }
+    const QString where = MemoryTables::rowsName(tag, rows.first(), rows.last());
+    m_editor.apply(changes, tr("%1 %2").arg(verb, where));
+    emit message(tr("%1 %2.").arg(verb, where));
+    return true;
+}
+
+void EditMenuActions::selectAll()
+{
+    if (QTableView *view = m_tables.tableWithTag(m_tables.currentTableTag()))
+        view->selectAll();
+}
+
+void EditMenuActions::refuse(const QString &why)
+{
+    emit message(why);
+    emit refused();
+}

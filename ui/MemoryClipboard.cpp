@@ -1,0 +1,87 @@
+#include "ui/MemoryClipboard.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+namespace {
+
+// Raised when the private form changes; an unknown version is not read.
+constexpr qint32 formVersion = 1;
+// More rows than any table has; a larger count is damage, not memories.
+constexpr qint32 maxRows = 10000;
+
+QByteArray privateForm(const QList<TableText::Row> &rows)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << formVersion << qint32(rows.size());
+    for (const TableText::Row &row : rows) {
+        const MemoryDataSet &r = row.values;
+        out << row.memory << r.frequencyA() << r.modeA() << r.frequencyB() << r.modeB()
+            << r.split();
+    }
+    return bytes;
+}
+
+bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    qint32 version = 0;
+    qint32 count = 0;
+    in >> version >> count;
+    if (in.status() != QDataStream::Ok || version != formVersion || count < 0 || count > maxRows)
+        return false;
+    QList<TableText::Row> read;
+    for (qint32 i = 0; i < count; ++i) {
+        TableText::Row row;
+        double a = 0.0, b = 0.0;
+        qint64 modeA = 0, modeB = 0;
+        bool split = false;
+        in >> row.memory >> a >> modeA >> b >> modeB >> split;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        row.values.setFrequencyA(a);
+        row.values.setModeA(modeA);
+        row.values.setFrequencyB(b);
+        row.values.setModeB(modeB);
+        row.values.setSplit(split);
+        read.append(row);
+    }
+    if (!in.atEnd() || read.isEmpty())
+        return false;
+    *rows = read;
+    return true;
+}
+
+} // namespace
+
+QString MemoryClipboard::mimeType()
+{
+    return QStringLiteral("application/x-memdeck-memories");
+}
+
+QMimeData *MemoryClipboard::encode(const QList<TableText::Row> &rows)
+{
+    auto *data = new QMimeData;
+    data->setData(mimeType(), privateForm(rows));
+    data->setText(TableText::write(rows));
+    return data;
+}
+
+bool MemoryClipboard::decode(const QMimeData *data, QList<TableText::Row> *rows,
+                             ImportProblem *problem)
+{
+    if (data && data->hasFormat(mimeType()) && readPrivateForm(data->data(mimeType()), rows))
+        return true;
+    if (!data || !data->hasText() || data->text().trimmed().isEmpty()) {
+        *problem = ImportProblem();
+        problem->reason = QCoreApplication::translate(
+            "MemoryClipboard", "The clipboard holds no memories and no text.");
+        return false;
+    }
+    return TableText::read(data->text(), rows, problem);
+}

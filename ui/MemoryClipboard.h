@@ -1,0 +1,24 @@
+#pragma once
+
+#include "memory/ImportProblem.h"
+#include "memory/TableText.h"
+
+#include <QList>
+
+class QMimeData;
+
+// Memory rows on the clipboard, in two forms: memdeck's own (a private MIME
+// type that pastes back exactly, frequencies to the last bit) and
+// tab-separated text with a header row, which spreadsheets take as columns.
+namespace MemoryClipboard {
+
+QString mimeType(); // "application/x-memdeck-memories"
+
+// Both forms of `rows`; the caller hands it to the clipboard.
+QMimeData *encode(const QList<TableText::Row> &rows);
+// The rows in `data`: memdeck's own form when present, else its text (as
+// memdeck or a spreadsheet wrote it). False with the problem, and `rows`
+// untouched, when nothing usable is there or a cell cannot be taken.
+bool decode(const QMimeData *data, QList<TableText::Row> *rows, ImportProblem *problem);
+
+} // namespace MemoryClipboard
