@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the .deb from this build, unpacks it into a scratch root as dpkg
+# would, and checks what a user gets: the program runs from there, and the
+# desktop files, icons and package fields are in place.
+set -euo pipefail
+build=$1
+work=$2
+version=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is not installed (scripts/install-deps --package installs it)"
+    [ -n "${CI:-}" ] && exit 1
+    exit 77
+  fi
+done
+
+rm -rf "$work"
+mkdir -p "$work/root" "$work/home/run"
+chmod 700 "$work/home/run"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+debs=("$work"/out/memdeck_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single memdeck .deb in $work/out"
+deb=${debs[0]}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = memdeck ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+[ "$(field Section)" = hamradio ] || fail "Section is $(field Section)"
+depends=$(field Depends)
+for lib in libqt6widgets6 libqt6serialport6 libudev1 libc6; do
+  [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+for f in usr/bin/memdeck \
+  usr/share/applications/memdeck.desktop \
+  usr/share/metainfo/io.github.memdeck.memdeck.metainfo.xml \
+  usr/share/mime/packages/memdeck.xml \
+  usr/share/icons/hicolor/scalable/apps/memdeck.svg \
+  usr/share/icons/hicolor/48x48/apps/memdeck.png \
+  usr/share/icons/hicolor/256x256/apps/memdeck.png; do
+  [ -f "$work/root/$f" ] || fail "the package lacks /$f"
+done
+[ -x "$work/root/usr/bin/memdeck" ] || fail "/usr/bin/memdeck is not executable"
+# Nothing of the build folder may leak into the installed program.
+if command -v readelf >/dev/null && readelf -d "$work/root/usr/bin/memdeck" | grep -q 'R.*PATH'; then
+  fail "the installed program carries a run path"
+fi
+
+# In its own home, so it neither meets a running memdeck nor touches the user's settings.
+out=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" \
+  XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_RUNTIME_DIR="$work/home/run" QT_QPA_PLATFORM=offscreen \
+  timeout 15 "$work/root/usr/bin/memdeck" --version 2>&1) ||
+  fail "memdeck --version from the package ended with $?: $out"
+[[ $out == *"memdeck $version"* ]] || fail "memdeck --version said: $out"
+echo "$(basename "$deb"): runs from the package, says $out"
