@@ -54,8 +54,8 @@ QMessageBox *SetupNotice::createAbout(QWidget *parent)
     box->setText(
         QCoreApplication::translate("WinMain", "memdeck %1").arg(QLatin1String(MEMDECK_VERSION)));
     box->setInformativeText(QCoreApplication::translate(
-        "WinMain", "Keeps the band quick memories and the general-purpose memories of Elecraft "
-                   "K3 and KX3 transceivers, moves them to and from the radio and into files."));
+        "WinMain", "Keeps the band quick memories and the general-purpose memories of K3 and "
+                   "KX3 transceivers, moves them to and from the radio and into files."));
     box->setStandardButtons(QMessageBox::Ok);
     return box;
 }
