@@ -674,7 +674,7 @@ void WinMain::menuRestoreFromBackup()
 
 void WinMain::restoreBackup(const BackupFolder::Entry &entry)
 {
-    if (m_transferRunning) {
+    if (isTransferRunning()) {
         statusBar()->showMessage(tr("A transfer is running; wait until it has finished."));
         beep();
         return;
@@ -683,7 +683,7 @@ void WinMain::restoreBackup(const BackupFolder::Entry &entry)
     QString error;
     if (!BackupFolder::read(entry, &bandNumbers, &channelNumbers, &error)) {
         beep();
-        m_files->showFileProblem(tr("The backup could not be read."), entry.bandFile, error);
+        m_files->showFileProblem(tr("The backup could not be read."), m_backups.dir(), error);
         return;
     }
     // What the tables hold now becomes a backup of its own first, so the
@@ -694,10 +694,9 @@ void WinMain::restoreBackup(const BackupFolder::Entry &entry)
     MemoryBank groups = allTenArray;
     MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, bands);
     MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, groups);
-    RecordChanges changes = recordChangesBetween(BankKind::Bands, alllBandsArray, bands);
-    changes += recordChangesBetween(BankKind::Groups, allTenArray, groups);
     const QString when = QLocale().toString(entry.taken.toLocalTime(), QLocale::ShortFormat);
-    applyChanges(changes, tr("Restore Backup of %1").arg(when));
+    // Both banks in one step, which one undo takes back.
+    replaceBanks(&bands, &groups, tr("Restore Backup of %1").arg(when));
     if (!saveProblem.isEmpty())
         statusBar()->showMessage(
             tr("Restored the backup of %1; the memories it replaced could not be backed up: %2")

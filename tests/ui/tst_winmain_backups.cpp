@@ -6,6 +6,7 @@
 #include "memory/StoredBanks.h"
 #include "memory/TagScheme.h"
 #include "support/SimulatedRadio.h"
+#include "ui/BankEditor.h"
 #include "ui/RadioTrafficWindow.h"
 #include "ui/RestoreBackupDialog.h"
 
@@ -117,6 +118,14 @@ void TestWinMainBackups::restoreReplacesBothBanksAndKeepsWhatItReplaced()
     QCOMPARE(bandNumbers, MemoryFile::numberList(MemoryFileKind::AllBand, currentBands));
     QCOMPARE(channelNumbers, MemoryFile::numberList(MemoryFileKind::AllGp, currentGroups));
     QCOMPARE(rig.beeps, 0);
+
+    // One undo takes both banks back to what they were before the restore.
+    QVERIFY(win.editor().canUndo());
+    QVERIFY(win.editor().undoStack().undoText().startsWith(QStringLiteral("Restore Backup of ")));
+    win.editor().undo();
+    QCOMPARE(win.bandBank(), currentBands);
+    QCOMPARE(win.gpBank(), currentGroups);
+    QVERIFY(!win.editor().canUndo());
 }
 
 void TestWinMainBackups::restoreOfAVanishedBackupChangesNothing()
