@@ -2,11 +2,11 @@
 
 #include "link/DeviceMonitor.h"
 #include "link/EventLoopClock.h"
-#include "link/LinkedRadio.h"
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
 #include "memory/TagScheme.h"
+#include "transfer/LinkedRadio.h"
 #include "ui/BankEditor.h"
 #include "ui/EditMenuActions.h"
 #include "ui/FilePanels.h"
@@ -69,7 +69,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_clock(deps.clock ? std::move(deps.clock) : std::make_unique<EventLoopClock>()),
       m_facility(deps.facility ? deps.facility : new SerialPortFacility),
       m_link(std::make_unique<TransceiverLink>(m_facility)),
-      m_linkedRadio(std::make_unique<LinkedRadio>(m_link.get(), &m_parser, m_clock.get())),
+      m_linkedRadio(std::make_unique<LinkedRadio>(m_link.get(), &m_parser)),
       m_radio(deps.radio ? deps.radio : m_linkedRadio.get()),
       m_panels(deps.panels ? std::move(deps.panels) : std::make_unique<DialogFilePanels>()),
       m_files(new MemoryFileActions(
@@ -86,11 +86,24 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     m_progress->setTextVisible(true);
     m_progress->hide();
     statusBar()->addPermanentWidget(m_progress);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("buttonCancelTransfer"));
+    m_cancelButton->setAccessibleName(tr("Cancel the transfer"));
+    m_cancelButton->setToolTip(tr("Stop the transfer after the memory under way (Esc)"));
+    m_cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_cancelButton->hide();
+    connect(m_cancelButton, &QPushButton::clicked, this, &WinMain::cancelTransfer);
+    statusBar()->addPermanentWidget(m_cancelButton);
     for (QLabel *light : {ui->img1, ui->img2})
         light->setPixmap(StatusLight::pixmap(false));
     m_tables->attachAll(ui->centralwidget);
     connect(m_tables, &MemoryTables::recordEdited, this,
             [this](const RecordChange &change, const QString &title) {
+                // The running transfer's plan holds the records as they were.
+                if (m_transferRunning) {
+                    refuseDuringTransfer();
+                    return;
+                }
                 applyChanges({change}, title);
             });
     connect(m_tables, &MemoryTables::rowButtonPushed, this, &WinMain::rowButtonPushed);
@@ -154,7 +167,8 @@ void WinMain::windowDidLoad()
     m_tables->reloadAll();
 
     // The transfers write the frequencies with their 11-digit formatter.
-    m_transfer = std::make_unique<MemoryTransfer>(*m_radio, alllBandsArray, allTenArray);
+    m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
+    connect(m_transfer.get(), &MemoryTransfer::started, this, &WinMain::transferStarted);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     connect(m_transfer.get(), &MemoryTransfer::progress, this, &WinMain::transferProgress);
     connect(m_transfer.get(), &MemoryTransfer::finished, this, &WinMain::transferFinished);
@@ -277,11 +291,10 @@ void WinMain::rowButtonPushed(int tag, const QString &columnId, int row)
     } else if (band) {
         runTransfer(tr("Write %1").arg(name), [=] { return m_transfer->writeBandMem(list, row); });
     } else {
-        MemoryDataSet &record = allTenArray.record(list, row);
-        runTransfer(tr("Write %1").arg(name), [=, &record] {
-            return m_transfer->writeGpMem(record, MemoryBank::GroupSlots * list + row);
+        // The transfer redisplays the row's table when it ends.
+        runTransfer(tr("Write %1").arg(name), [=] {
+            return m_transfer->writeGpMem(list, row, MemoryBank::GroupSlots * list + row);
         });
-        reloadTableWithTag(tag);
     }
 }
 
@@ -353,26 +366,72 @@ void WinMain::buttonExportPushed()
 
 // --- Transfers --------------------------------------------------------------
 
-void WinMain::runTransfer(const QString &title, const std::function<TransferOutcome()> &operation)
+void WinMain::runTransfer(const QString &title, const std::function<bool()> &operation)
 {
     if (!m_transfer)
         return;
     if (m_transferRunning) {
-        // Input is held during a transfer's waits; this only guards against
-        // a nested event loop delivering a click anyway.
-        statusBar()->showMessage(tr("A transfer is running; wait until it has finished."));
-        beep();
+        refuseDuringTransfer();
         return;
     }
+    // Read at each start, so a change in Preferences takes effect at once.
+    const WinPefs::Settings chosen = PreferenceSettings::stored(settings());
+    m_transfer->setPacing(chosen.quickPacing ? TransferPacing::Quick : TransferPacing::Fixed);
+    m_transfer->setCheckWrites(chosen.checkWrites);
+    m_transferTitle = title;
+    operation();
+}
+
+void WinMain::refuseDuringTransfer()
+{
+    statusBar()->showMessage(tr("A transfer is running; wait until it has ended, or cancel it."));
+    beep();
+}
+
+void WinMain::transferStarted()
+{
     m_transferRunning = true;
     m_traffic->transferBegan();
+    setTransferControlsEnabled(false);
     // Whatever the transfer takes into the banks is one undo step, stored
     // when the step is made.
-    m_editor->beginInPlaceChange(title);
-    operation();
-    m_editor->endInPlaceChange();
-    m_transferRunning = false;
-    m_progress->hide();
+    m_editor->beginInPlaceChange(m_transferTitle);
+    // A write cannot be undone on the radio; what the tables held before
+    // it is kept first.
+    if (m_transfer->runner().plan().writes())
+        m_backupProblem = m_backups.save(alllBandsArray, allTenArray);
+    else
+        m_backupProblem.clear();
+}
+
+void WinMain::setTransferControlsEnabled(bool enabled)
+{
+    // What edits a bank or starts a transfer; tabs, scrolling, copying and
+    // exports stay live.
+    const auto buttons = ui->centralwidget->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->objectName().startsWith(QLatin1String("buttonExport")))
+            button->setEnabled(enabled);
+    }
+    const auto views = ui->centralwidget->findChildren<QTableView *>();
+    for (QTableView *view : views) {
+        view->setEditTriggers(
+            enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                    : QAbstractItemView::NoEditTriggers);
+    }
+    ui->actionPreferences->setEnabled(enabled);
+    m_cancelButton->setVisible(!enabled);
+    m_cancelButton->setEnabled(!enabled);
+}
+
+void WinMain::cancelTransfer()
+{
+    if (!m_transferRunning)
+        return;
+    m_transfer->cancel();
+    m_cancelButton->setEnabled(false);
+    statusBar()->showMessage(tr("Cancelling after the memory under way\u2026"));
 }
 
 void WinMain::transferProgress(const QString &step, int done, int total)
@@ -385,8 +444,20 @@ void WinMain::transferProgress(const QString &step, int done, int total)
 
 void WinMain::transferFinished(TransferOutcome outcome, const QString &message)
 {
+    const bool ran = m_transferRunning;
+    m_transferRunning = false;
     m_progress->hide();
-    statusBar()->showMessage(message);
+    QString shown = message;
+    if (ran) {
+        m_editor->endInPlaceChange();
+        setTransferControlsEnabled(true);
+        const TransferPlan &plan = m_transfer->runner().plan();
+        if (!plan.writes() && !m_transfer->lastResult().done.isEmpty())
+            m_backupProblem = m_backups.save(alllBandsArray, allTenArray);
+        if (!m_backupProblem.isEmpty())
+            shown += tr(" (No backup was kept: %1)").arg(m_backupProblem);
+    }
+    statusBar()->showMessage(shown);
     if (outcome != TransferOutcome::Done)
         beep();
 }

@@ -29,6 +29,7 @@ class EditMenuActions;
 class MemoryFileActions;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class RadioTrafficWindow;
 class RestoreBackupDialog;
 class QSettings;
@@ -137,6 +138,8 @@ public:
     WinPefs *winPrefs() const { return m_winPrefs; }
 
 public slots:
+    // Stops the running transfer at its next point between two memories.
+    void cancelTransfer();
     // Button actions; each reads the tag of the button pressed.
     void buttonReadAllBandPushed();
     void buttonWriteAllBandPushed();
@@ -186,7 +189,10 @@ private:
 
     // Runs one transfer to its end; refuses to start one inside another.
     // What it takes into the banks is one undo step named `title`.
-    void runTransfer(const QString &title, const std::function<TransferOutcome()> &operation);
+    void runTransfer(const QString &title, const std::function<bool()> &operation);
+    void refuseDuringTransfer();
+    void transferStarted();
+    void setTransferControlsEnabled(bool enabled);
     void transferProgress(const QString &step, int done, int total);
     void transferFinished(TransferOutcome outcome, const QString &message);
 
@@ -226,6 +232,9 @@ private:
     QTimer *m_startTimer = nullptr;
     QPointer<WinPefs> m_winPrefs;
     QProgressBar *m_progress = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QString m_backupProblem; // of the transfer under way
+    QString m_transferTitle; // its undo step
     bool m_loaded = false;
     bool m_transferRunning = false;
     bool m_quitDone = false;

@@ -1,6 +1,5 @@
 #include "link/EventLoopClock.h"
 
-#include <QEventLoop>
 #include <QTimer>
 #include <cmath>
 
@@ -11,33 +10,39 @@ EventLoopClock::EventLoopClock(double scale) : m_scale(scale > 0 ? scale : 1.0)
 
 EventLoopClock::~EventLoopClock()
 {
-    interrupt();
-}
-
-void EventLoopClock::wait(double seconds)
-{
-    if (!(seconds > 0))
-        return;
-    const auto ms = qint64(std::llround(seconds * m_scale * 1000.0));
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    m_loops.append(&loop);
-    timer.start(std::chrono::milliseconds(ms));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    m_loops.removeOne(&loop);
-}
-
-void EventLoopClock::interrupt()
-{
-    // Every wait in progress serves the lost link, so all of them end.
-    for (QEventLoop *loop : std::as_const(m_loops))
-        loop->quit();
+    qDeleteAll(m_timers);
 }
 
 double EventLoopClock::now() const
 {
-    return double(m_started.nsecsElapsed()) / 1e9;
+    return double(m_started.nsecsElapsed()) / 1e9 / m_scale;
+}
+
+int EventLoopClock::callAt(double at, std::function<void()> fire)
+{
+    const int id = ++m_lastId;
+    auto *timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    m_timers.insert(id, timer);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id, fire = std::move(fire)] {
+        // Taken out first: the callback may cancel or schedule others.
+        QTimer *spent = m_timers.take(id);
+        if (!spent)
+            return;
+        spent->deleteLater();
+        fire();
+    });
+    // Timers count whole milliseconds; rounding up never fires early.
+    const double ms = (at - now()) * m_scale * 1000.0;
+    timer->start(ms > 0 ? int(std::ceil(ms)) : 0);
+    return id;
+}
+
+void EventLoopClock::cancel(int id)
+{
+    if (QTimer *timer = m_timers.take(id)) {
+        timer->stop();
+        timer->deleteLater();
+    }
 }

@@ -3,30 +3,29 @@
 #include "link/Clock.h"
 
 #include <QElapsedTimer>
-#include <QList>
+#include <QHash>
 
-class QEventLoop;
+class QTimer;
 
-// The pumped wait on the real event loop: received data, timers and device
-// notifications are handled during a wait, user input is held until the
-// wait returns. `scale` shortens (below 1) every wait, for integration tests
-// that drive a simulated radio; the program uses 1.
+// Time on the real event loop, with precise single-shot timers. `scale`
+// runs time faster (below 1) for integration tests that drive a simulated
+// radio: now() and every callback move `1 / scale` times as fast as the
+// wall clock. The program uses 1.
 class EventLoopClock : public Clock
 {
 public:
     explicit EventLoopClock(double scale = 1.0);
     ~EventLoopClock() override;
 
-    void wait(double seconds) override;
-    void interrupt() override;
     double now() const override;
+    int callAt(double at, std::function<void()> fire) override;
+    void cancel(int id) override;
 
     double scale() const { return m_scale; }
 
 private:
     double m_scale;
     QElapsedTimer m_started;
-    // Waits in progress, innermost last; a timer or a removal handler can
-    // itself wait.
-    QList<QEventLoop *> m_loops;
+    int m_lastId = 0;
+    QHash<int, QTimer *> m_timers;
 };

@@ -170,6 +170,12 @@ bool SerialPortFacility::write(const QByteArray &bytes)
         }
         done += n;
     }
+    // flush() hands the bytes to the driver without reading: waiting for
+    // them instead reads pending input too, and the read notification
+    // already queued for that input then finds nothing and reports
+    // ResourceError ("Resource temporarily unavailable"), which would be
+    // taken for an unplugged device.
+    m_port->flush();
     while (m_port->isOpen() && m_port->bytesToWrite() > 0) {
         if (!m_port->waitForBytesWritten(1000)) {
             dropOutput();

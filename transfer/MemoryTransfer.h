@@ -1,112 +1,71 @@
 #pragma once
 
-#include "memory/MemoryBank.h"
+#include "transfer/TransferPlanner.h"
+#include "transfer/TransferRunner.h"
 
 #include <QObject>
 #include <QString>
 
+class Clock;
+class MemoryBank;
+class MemoryDataSet;
 class RadioInterface;
 
-enum class TransferOutcome
-{
-    Done,
-    Refused,  // a band row that cannot be stored; nothing sent
-    NoRadio,  // no port open; nothing sent, nothing changed
-    NoReply,  // the radio did not answer a query in full, or refused the
-              // recall or band change ("?"); that record left unchanged
-    LinkLost, // the port went away mid-transfer; what was done stays
-};
-
-// The command sequences that move memories between the banks and the radio.
-// Each operation runs to its end (or to a failure) before returning, pacing
-// itself with the radio's pumped waits.
+// The transfer operations of the window: each builds its plan from the
+// banks as they stand and hands it to the one runner. An operation returns
+// at once; true when its transfer started, false when it was refused (then
+// finished() has been emitted already, unless another transfer runs).
 class MemoryTransfer : public QObject
 {
     Q_OBJECT
 public:
-    MemoryTransfer(RadioInterface &radio, MemoryBank &bands, MemoryBank &groups,
+    MemoryTransfer(RadioInterface &radio, Clock &clock, MemoryBank &bands, MemoryBank &groups,
                    QObject *parent = nullptr);
 
-    // Every operation ends with finished(). Without an open port nothing is
-    // sent and nothing changes (NoRadio); a band or slot outside the bank is
-    // Refused the same way.
-    TransferOutcome readAllBand(int band);
-    TransferOutcome writeAllBand(int band);
-    TransferOutcome readVfoIntoBandMem(int band, int slot);
+    // Read when each transfer starts. Defaults: fixed waits, no checking.
+    void setPacing(TransferPacing pacing) { m_pacing = pacing; }
+    TransferPacing pacing() const { return m_pacing; }
+    void setCheckWrites(bool check) { m_checkWrites = check; }
+    bool checkWrites() const { return m_checkWrites; }
+
+    bool readAllBand(int band);
+    bool writeAllBand(int band);
+    bool readVfoIntoBandMem(int band, int slot);
     // A record that is not storable is Refused before the port is looked at.
-    TransferOutcome writeBandMem(int band, int slot);
-    TransferOutcome readGpGroup(int group);
-    TransferOutcome writeGpGroup(int group);
-    // A record that is not storable is turned into the empty form (Done).
-    // Emits no tableChanged: the caller redisplays the row it wrote.
-    TransferOutcome writeGpMem(MemoryDataSet &record, qint64 channel);
-    TransferOutcome readVfoIntoGpMem(int group, int slot);
+    bool writeBandMem(int band, int slot);
+    bool readGpGroup(int group);
+    bool writeGpGroup(int group);
+    // Record `slot` of `group` into `channel`. A record that is not storable
+    // is turned into the empty form; the group's table is redisplayed at the end.
+    bool writeGpMem(int group, int slot, qint64 channel);
+    bool readVfoIntoGpMem(int group, int slot);
+    bool readEverything();
+    bool writeEverything();
+    // Any plan, for example one built ahead to tell the user what it does.
+    bool run(const TransferPlan &plan);
 
+    void cancel() { m_runner.cancel(); }
+    bool isRunning() const { return m_runner.isRunning(); }
+    TransferRunner &runner() { return m_runner; }
+
+    const TransferResult &lastResult() const { return m_runner.lastResult(); }
     // The text of the last outcome, for the status bar.
-    QString lastMessage() const { return m_lastMessage; }
+    QString lastMessage() const { return m_runner.lastResult().message; }
 
-    // Band names as the radio numbers them: 0 "160 m" .. 10 "6 m".
-    static QString bandName(int band);
+    static QString bandName(int band) { return TransferPlanner::bandName(band); }
 
 signals:
+    void started();
     // A table should redisplay; its tag follows memory/TagScheme.h.
     void tableChanged(int tag);
-    // What the transfer is doing, e.g. "Reading 20 m M3", step `done` of `total`.
+    // What the transfer is doing, e.g. "Reading 20 m M3", memory `done` of `total`.
     void progress(const QString &step, int done, int total);
     void finished(TransferOutcome outcome, const QString &message);
 
 private:
-    // How one general-purpose store ended.
-    enum class GpStore
-    {
-        Stored,
-        Emptied, // not storable: turned into the empty form
-        Lost,
-    };
-
-    // Both return false when the link has gone; the operation then stops.
-    bool sendCommand(const QString &commands);
-    bool pause(double seconds);
-    bool sendBandFormVfoCommands(const MemoryDataSet &record);
-    bool sendGpFormVfoCommands(const MemoryDataSet &record);
-    bool storeIntoQuickMemory(int slot, double kx3Wait, double k3Wait);
-    bool sendOpeningKeys();
-    GpStore storeGpMem(MemoryDataSet &record, qint64 channel);
-    void copySnapshot(MemoryDataSet &record) const;
-
-    // Reply counts of the snapshot, taken before a command goes out.
-    struct Answers
-    {
-        quint64 fa, fb, md, mdB, ft, db, busy;
-    };
-    Answers answers() const;
-    // Every field the query reports has been answered since `before`.
-    bool answeredSince(const Answers &before, bool withDb) const;
-    bool refusedSince(const Answers &before) const;
-    // Sends a VFO or memory query and waits. False with a NoReply message in
-    // `failure` when the answer did not come in full; the answer may still
-    // arrive later, and the next query first gives it time to.
-    enum class Query
-    {
-        Answered,
-        Unanswered,
-        Lost,
-    };
-    Query query(bool withDb, double seconds);
-
-    TransferOutcome finish(TransferOutcome outcome, const QString &message);
-    TransferOutcome noRadio();
-    TransferOutcome linkLost();
-    TransferOutcome noSuchMemory();
-
-    RadioInterface &m_radio;
     MemoryBank &m_bands;
     MemoryBank &m_groups;
-    QString m_lastMessage;
-    // A query whose answer had not come when its wait ended: that answer
-    // may still be on its way and must not be taken for the next one's.
-    bool m_answerOwed = false;
-    bool m_owedWithDb = false;
-    double m_owedWait = 0;
-    Answers m_owedAt{};
+    TransferRunner m_runner;
+    TransferPacing m_pacing = TransferPacing::Fixed;
+    bool m_checkWrites = false;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "link/LinkStatus.h"
 #include "link/RadioSnapshot.h"
 
 #include <QString>
+#include <functional>
 
-// What a transfer needs of the radio: send a command string, wait a fixed
-// time while replies are parsed, and read the snapshot they produced.
-// The real one is the serial link; tests use a scripted radio on a virtual
-// clock that records every command with its time.
+// What a transfer needs of the radio: send a command string, learn when a
+// reply has been parsed into the snapshot or the link has gone, and read
+// the snapshot. The real one is the serial link; tests use a scripted radio
+// on a virtual clock that records every command with its time.
 class RadioInterface
 {
 public:
@@ -15,10 +17,14 @@ public:
 
     // True while a port is open to the radio.
     virtual bool isConnected() const = 0;
+    // Why the port is open or not, for the message of a refused transfer.
+    virtual LinkStatus linkStatus() const = 0;
     // Sends ASCII text as it stands; nothing for empty or non-ASCII text.
     virtual void send(const QString &commands) = 0;
-    // The pumped wait. Returns false when the link was lost before or
-    // during the wait; the transfer then stops at once.
-    virtual bool wait(double seconds) = 0;
     virtual const RadioSnapshot &snapshot() const = 0;
+
+    // Called after each reply has been parsed into the snapshot.
+    std::function<void(const QString &reply)> onReply;
+    // Called once when the open port's device goes away.
+    std::function<void()> onLinkLost;
 };

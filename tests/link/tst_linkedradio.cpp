@@ -1,89 +1,83 @@
 #include "link/EventLoopClock.h"
-#include "link/LinkedRadio.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "support/SimulatedRadio.h"
+#include "transfer/LinkedRadio.h"
 
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// Counts waits and returns at once.
-class CountingClock : public Clock
-{
-public:
-    int waits = 0;
-    void wait(double) override { ++waits; }
-    void interrupt() override {}
-    double now() const override { return 0; }
-};
-
-} // namespace
 
 class TestLinkedRadio : public QObject
 {
     Q_OBJECT
 private slots:
-    void clockRunsTimersDuringWait();
-    void clockScaleShortensWaits();
-    void clockInterruptEndsEveryWait();
-    void waitWithoutPortReturnsAtOnce();
-    void repliesAreParsedDuringWait();
-    void lateRepliesChangeSnapshotAfterWait();
-    void removalEndsWait();
+    void clockCallsBackAtItsTime();
+    void clockScaleRunsTimeFaster();
+    void clockCancelStopsACallback();
+    void noPortIsNotConnected();
+    void repliesAreParsedAndTold();
+    void lateRepliesStillReachTheSnapshot();
+    void removalIsTold();
 };
 
-void TestLinkedRadio::clockRunsTimersDuringWait()
+void TestLinkedRadio::clockCallsBackAtItsTime()
 {
     EventLoopClock clock;
-    bool fired = false;
-    QTimer::singleShot(10, this, [&] { fired = true; });
     const double start = clock.now();
-    clock.wait(0.1);
-    QVERIFY(fired);
-    QVERIFY(clock.now() - start >= 0.09);
-    clock.wait(0); // nothing to wait for
+    double firedAt = -1;
+    bool earlier = false;
+    clock.callAt(start + 0.1, [&] { firedAt = clock.now(); });
+    // A later call asked for first still fires later.
+    clock.callAt(start + 0.02, [&] { earlier = firedAt < 0; });
+    QTRY_VERIFY(firedAt >= 0);
+    QVERIFY(earlier);
+    QVERIFY(firedAt - start >= 0.1);
+    // A time already past fires soon, from the event loop, not inside callAt.
+    bool past = false;
+    clock.callAt(start, [&] { past = true; });
+    QVERIFY(!past);
+    QTRY_VERIFY(past);
 }
 
-void TestLinkedRadio::clockScaleShortensWaits()
+void TestLinkedRadio::clockScaleRunsTimeFaster()
 {
     EventLoopClock clock(0.001);
     const double start = clock.now();
-    clock.wait(30.0);
-    QVERIFY(clock.now() - start < 5.0);
+    bool fired = false;
+    QElapsedTimer wall;
+    wall.start();
+    clock.callAt(start + 30.0, [&] { fired = true; });
+    QTRY_VERIFY(fired);
+    QVERIFY(wall.elapsed() < 5000);
+    QVERIFY(clock.now() - start >= 30.0);
 }
 
-void TestLinkedRadio::clockInterruptEndsEveryWait()
+void TestLinkedRadio::clockCancelStopsACallback()
 {
-    // A timer inside a wait waits itself; an interrupt ends both.
     EventLoopClock clock;
-    bool innerReturned = false;
-    QTimer::singleShot(0, this, [&] {
-        QTimer::singleShot(10, this, [&] { clock.interrupt(); });
-        clock.wait(60);
-        innerReturned = true;
-    });
-    const double start = clock.now();
-    clock.wait(60);
-    QVERIFY(innerReturned);
-    QVERIFY(clock.now() - start < 30);
+    int fired = 0;
+    const int id = clock.callAt(clock.now() + 0.01, [&] { ++fired; });
+    clock.callAt(clock.now() + 0.05, [&] { fired += 10; });
+    clock.cancel(id);
+    clock.cancel(id);    // spent: ignored
+    clock.cancel(12345); // unknown: ignored
+    QTRY_COMPARE(fired, 10);
+    QTest::qWait(30);
+    QCOMPARE(fired, 10);
 }
 
-void TestLinkedRadio::waitWithoutPortReturnsAtOnce()
+void TestLinkedRadio::noPortIsNotConnected()
 {
     TransceiverLink link;
     ReplyParser parser;
-    CountingClock clock;
-    LinkedRadio radio(&link, &parser, &clock);
+    LinkedRadio radio(&link, &parser);
     QVERIFY(!radio.isConnected());
+    QCOMPARE(radio.linkStatus().problem, LinkStatus::Problem::NotConfigured);
     radio.send(QStringLiteral("FA;"));
-    QVERIFY(!radio.wait(1.0));
-    QCOMPARE(clock.waits, 0);
     QCOMPARE(&radio.snapshot(), &parser.snapshot());
 }
 
-void TestLinkedRadio::repliesAreParsedDuringWait()
+void TestLinkedRadio::repliesAreParsedAndTold()
 {
     SimulatedRadio sim(SimulatedRadio::Model::KX3);
     SimulatedRadio::VfoState v;
@@ -98,12 +92,19 @@ void TestLinkedRadio::repliesAreParsedDuringWait()
 
     TransceiverLink link;
     ReplyParser parser;
-    EventLoopClock clock(0.1);
-    LinkedRadio radio(&link, &parser, &clock);
+    LinkedRadio radio(&link, &parser);
+    QStringList told;
+    // The snapshot already holds each reply when it is told.
+    radio.onReply = [&](const QString &reply) {
+        if (reply.startsWith(QLatin1String("FT")))
+            QVERIFY(parser.snapshot().splitIsOn);
+        told << reply;
+    };
     link.openSerPort(sim.devicePath(), {});
     QVERIFY(radio.isConnected());
+    QTRY_VERIFY(told.contains(QStringLiteral("OM APF---TB--02")));
     radio.send(QStringLiteral("FA;FB;MD;MD$;DT;FT;"));
-    QVERIFY(radio.wait(1.0));
+    QTRY_VERIFY(told.contains(QStringLiteral("FT1")));
 
     const RadioSnapshot &s = radio.snapshot();
     QVERIFY(s.kX3isConnected); // the probe's answer
@@ -114,37 +115,35 @@ void TestLinkedRadio::repliesAreParsedDuringWait()
     QVERIFY(s.splitIsOn);
 }
 
-void TestLinkedRadio::lateRepliesChangeSnapshotAfterWait()
+void TestLinkedRadio::lateRepliesStillReachTheSnapshot()
 {
     SimulatedRadio sim;
     sim.setReplyDelayMs(300);
     TransceiverLink link;
     ReplyParser parser;
-    EventLoopClock clock;
-    LinkedRadio radio(&link, &parser, &clock);
+    LinkedRadio radio(&link, &parser);
     link.openSerPort(sim.devicePath(), {});
     radio.send(QStringLiteral("FA;"));
-    QVERIFY(radio.wait(0.01));
+    QTest::qWait(10);
     QCOMPARE(radio.snapshot().aVfoQrg, 0);
     QTRY_COMPARE(radio.snapshot().aVfoQrg, sim.vfos().frequencyA);
 }
 
-void TestLinkedRadio::removalEndsWait()
+void TestLinkedRadio::removalIsTold()
 {
     SimulatedRadio sim;
     TransceiverLink link;
     ReplyParser parser;
-    EventLoopClock clock;
-    LinkedRadio radio(&link, &parser, &clock);
+    LinkedRadio radio(&link, &parser);
+    int lost = 0;
+    radio.onLinkLost = [&] { ++lost; };
     link.openSerPort(sim.devicePath(), {});
     QVERIFY(radio.isConnected());
 
     QTimer::singleShot(20, &sim, [&] { sim.unplug(); });
-    const double start = clock.now();
-    QVERIFY(!radio.wait(60));
-    QVERIFY(clock.now() - start < 30);
+    QTRY_COMPARE(lost, 1);
     QVERIFY(!radio.isConnected());
-    QVERIFY(!radio.wait(1));
+    QCOMPARE(radio.linkStatus().problem, LinkStatus::Problem::Removed);
 }
 
 QTEST_GUILESS_MAIN(TestLinkedRadio)

@@ -1,8 +1,7 @@
-#include "link/EventLoopClock.h"
-#include "link/LinkedRadio.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "support/SimulatedRadio.h"
+#include "transfer/LinkedRadio.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,26 +23,25 @@ Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false,
     return v;
 }
 
-// The simulator behind the real link, with waits 20 times shorter.
+// The simulator behind the real link, with a short pause after each send.
 struct Bench
 {
-    explicit Bench(Sim::Model model) : sim(model), clock(0.05), radio(&link, &parser, &clock)
+    explicit Bench(Sim::Model model) : sim(model), radio(&link, &parser)
     {
         link.openSerPort(sim.devicePath(), {});
-        radio.wait(0.4); // the probe's answer
+        QTest::qWait(20); // the probe's answer
     }
     // Sends each command string followed by a short wait.
     void play(const QStringList &steps)
     {
         for (const QString &s : steps) {
             radio.send(s);
-            radio.wait(0.4);
+            QTest::qWait(20);
         }
     }
     Sim sim;
     TransceiverLink link;
     ReplyParser parser;
-    EventLoopClock clock;
     LinkedRadio radio;
 };
 

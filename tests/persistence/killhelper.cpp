@@ -23,13 +23,14 @@ int main(int argc, char *argv[])
     }
     const QString change = args.at(2);
 
-    VirtualClock clock;
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     KillScript::fillRadio(radio);
     UiRig rig;
     rig.settingsPath = args.at(1);
     rig.panels->answer = args.value(3);
-    rig.start(&radio);
+    rig.start(&radio, std::move(ownClock));
 
     bool made = false;
     if (change == QLatin1String("edit-band")) {
@@ -42,9 +43,11 @@ int main(int argc, char *argv[])
                    ->setData(rig.cell(TagScheme::groupTable(3), 1, "modeA"), 3LL);
     } else if (change == QLatin1String("read-band")) {
         rig.button(QStringLiteral("buttonReadBand%1").arg(KillScript::readBand))->click();
+        clock.runUntilIdle();
         made = !radio.commands().isEmpty();
     } else if (change == QLatin1String("read-group")) {
         rig.button(QStringLiteral("buttonReadGroup%1").arg(KillScript::readGroup))->click();
+        clock.runUntilIdle();
         made = !radio.commands().isEmpty();
     } else if (change == QLatin1String("import-bands")) {
         rig.button(QStringLiteral("buttonImportBands"))->click();

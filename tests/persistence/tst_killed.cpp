@@ -64,8 +64,10 @@ void TestKilled::completedChangeSurvivesSigkill_data()
             ScriptedRadio radio(clock);
             KillScript::fillRadio(radio);
             MemoryBank b = startBands, g = startGp;
-            MemoryTransfer transfer(radio, b, g);
-            QCOMPARE(transfer.readAllBand(KillScript::readBand), TransferOutcome::Done);
+            MemoryTransfer transfer(radio, clock, b, g);
+            QVERIFY(transfer.readAllBand(KillScript::readBand));
+            clock.runUntilIdle();
+            QCOMPARE(transfer.lastResult().outcome, TransferOutcome::Done);
             QVERIFY(b != startBands);
             QTest::addRow("band read%s", suffix) << "read-band" << b << startGp << earlier;
         }
@@ -74,8 +76,10 @@ void TestKilled::completedChangeSurvivesSigkill_data()
             ScriptedRadio radio(clock);
             KillScript::fillRadio(radio);
             MemoryBank b = startBands, g = startGp;
-            MemoryTransfer transfer(radio, b, g);
-            QCOMPARE(transfer.readGpGroup(KillScript::readGroup), TransferOutcome::Done);
+            MemoryTransfer transfer(radio, clock, b, g);
+            QVERIFY(transfer.readGpGroup(KillScript::readGroup));
+            clock.runUntilIdle();
+            QCOMPARE(transfer.lastResult().outcome, TransferOutcome::Done);
             QVERIFY(g != startGp);
             QTest::addRow("group read%s", suffix) << "read-group" << startBands << g << earlier;
         }

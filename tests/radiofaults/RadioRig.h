@@ -75,6 +75,12 @@ struct RadioRig
 
     void click(const QString &button) const { win->findChild<QAbstractButton *>(button)->click(); }
 
+    // The transfer under way, if any, has ended.
+    bool transferEnded(int timeoutMs = 60000) const
+    {
+        return QTest::qWaitFor([this] { return !win->isTransferRunning(); }, timeoutMs);
+    }
+
     QString statusMessage() const { return win->statusBar()->currentMessage(); }
 
     // Both lights show the same state; checks that and returns it.

@@ -117,8 +117,11 @@ void TestMisbehaviour::readsFromAMisbehavingRadio()
     }
     stream.start();
 
+    // One after the other, as a user would once the first has ended.
     rig.click(QStringLiteral("buttonReadGroup2"));
+    QVERIFY(rig.transferEnded());
     rig.click(QStringLiteral("buttonReadGroup3"));
+    QVERIFY(rig.transferEnded());
     stream.stop();
     // Late answers still arriving change the snapshot only.
     QTest::qWait(int(3000 * scale));

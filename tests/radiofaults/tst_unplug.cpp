@@ -178,6 +178,7 @@ void TestUnplug::unplugMidTransfer()
     run(rig, op);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(rig.transferEnded());
 
     QCOMPARE(seen, occurrence);
     QVERIFY(!win.link().isOpen());

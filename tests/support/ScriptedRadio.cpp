@@ -16,7 +16,55 @@ qint64 argument(const QString &command, int letters)
 
 } // namespace
 
-ScriptedRadio::ScriptedRadio(VirtualClock &clock) : m_clock(clock) {}
+ScriptedRadio::ScriptedRadio(VirtualClock &clock) : m_clock(clock)
+{
+    m_clock.onWaitScheduled = [this](int n, double at) {
+        if (!m_connected) {
+            ++m_waitsWhileClosed;
+            return;
+        }
+        const double during = m_clock.now() + (at - m_clock.now()) / 2;
+        if (n == m_loseDuring) {
+            m_clock.deliver(during, [this] {
+                if (!m_connected)
+                    return;
+                m_connected = false;
+                m_problem = LinkStatus::Problem::Removed;
+                if (onLinkLost)
+                    onLinkLost();
+            });
+        }
+        const QStringList extra = m_unsolicited.value(n);
+        if (!extra.isEmpty())
+            deliver(extra, during);
+    };
+    m_clock.onWaitFired = [this](int n) {
+        if (n == m_closeAfter)
+            m_connected = false;
+    };
+}
+
+LinkStatus ScriptedRadio::linkStatus() const
+{
+    LinkStatus s;
+    s.open = m_connected;
+    s.portName = QStringLiteral("scripted");
+    s.problem = m_connected ? LinkStatus::Problem::None : m_problem;
+    return s;
+}
+
+void ScriptedRadio::deliver(const QStringList &replies, double at)
+{
+    m_clock.deliver(at, [this, replies] {
+        for (const QString &r : replies) {
+            if (!m_connected)
+                return;
+            m_parser.analyseCommand(r);
+            if (onReply)
+                onReply(r);
+        }
+    });
+}
 
 void ScriptedRadio::identifyAs(Model model)
 {
@@ -37,8 +85,50 @@ void ScriptedRadio::send(const QString &commands)
     if (!m_connected)
         return;
     const QStringList parts = commands.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-        handle(part.toUpper());
+    for (const QString &part : parts) {
+        const QString command = part.toUpper();
+        bool refused = false;
+        for (const QString &prefix : std::as_const(m_refused))
+            refused = refused || command.startsWith(prefix);
+        if (refused)
+            reply(QStringLiteral("?"));
+        else
+            handle(command);
+    }
+    // Answers to commands sent after wait n count as that wait's.
+    const int wait = int(m_clock.waits().size());
+    const bool silent = m_silent || (m_silentAfter >= 0 && wait >= m_silentAfter);
+    const QStringList answers = std::exchange(m_pending, {});
+    if (!silent && !answers.isEmpty())
+        deliver(answers, m_clock.now() + m_latency);
+}
+
+void ScriptedRadio::handleKey(const QString &key)
+{
+    const bool kx3 = m_model == Model::KX3;
+    const QString store = kx3 ? QStringLiteral("SWH41") : QStringLiteral("SWT15");
+    const QString clear = kx3 ? QStringLiteral("SWT35") : QStringLiteral("SWT53");
+    const QString slotKeys =
+        kx3 ? QStringLiteral("SWT19SWT27SWT20SWT28") : QStringLiteral("SWT21SWT31SWT35SWT39");
+    if (m_ignoresKeys)
+        return;
+    if (m_keyState == 0) {
+        m_keyState = key == store ? 1 : 0;
+        return;
+    }
+    if (m_keyState == 2) {
+        m_keyState = 0;
+        return;
+    }
+    m_keyState = 0;
+    if (key == clear) {
+        m_channels.remove(m_recalled);
+        m_keyState = 2;
+    } else if (key == store && m_recalled >= 0) {
+        m_channels.insert(m_recalled, m_vfos);
+    } else if (key.size() == 5 && slotKeys.indexOf(key) % 5 == 0) {
+        m_channels.insert(100 + 4 * m_band + int(slotKeys.indexOf(key)) / 5, m_vfos);
+    }
 }
 
 void ScriptedRadio::handle(const QString &command)
@@ -89,6 +179,8 @@ void ScriptedRadio::handle(const QString &command)
                   : QStringLiteral("DB%1").arg(double(v.aHz) / 1e6, 7, 'f', 3, QLatin1Char(' ')));
     } else if (starts("MC")) {
         const qint64 n = argument(command, 2);
+        m_recalled = int(n);
+        m_keyState = 0;
         const auto it = m_channels.constFind(int(n));
         if (it == m_channels.constEnd()) {
             m_showsEmptyChannel = n >= 0;
@@ -100,40 +192,17 @@ void ScriptedRadio::handle(const QString &command)
         const qint64 n = argument(command, 2);
         if (n < 0) {
             reply(QStringLiteral("BN%1").arg(m_band, 2, 10, QLatin1Char('0')));
-        } else {
+        } else if (!m_ignoresBand) {
             m_band = int(n);
             m_showsEmptyChannel = false;
         }
     } else if (command == QLatin1String("OM")) {
         reply(m_model == Model::KX3 ? QStringLiteral("OM APF---TB--02")
                                     : QStringLiteral("OM AP-S-F-L----"));
+    } else if (starts("SW")) {
+        handleKey(command);
     }
     // Key presses (SWT, SWH) and anything else have no answer.
-}
-
-bool ScriptedRadio::wait(double seconds)
-{
-    if (!m_connected) {
-        ++m_waitsWhileClosed;
-        return false;
-    }
-    const int n = ++m_waitCount;
-    const QStringList answers = std::exchange(m_pending, {});
-    m_clock.wait(seconds);
-    if (n == m_loseDuring) {
-        m_connected = false;
-        return false;
-    }
-    const bool silent = m_silent || (m_silentAfter >= 0 && n > m_silentAfter);
-    if (!silent) {
-        for (const QString &answer : answers)
-            m_parser.analyseCommand(answer);
-    }
-    for (const QString &extra : m_unsolicited.value(n))
-        m_parser.analyseCommand(extra);
-    if (n == m_closeAfter)
-        m_connected = false;
-    return true;
 }
 
 QStringList ScriptedRadio::commands() const

@@ -11,8 +11,9 @@
 // A K3/KX3 seen through the RadioInterface, on a virtual clock: it keeps
 // every command string sent with the virtual time it was sent at, acts on
 // the commands a transfer uses (band change, memory recall, VFO settings,
-// queries) and answers queries the way the radio does. As on the real line,
-// answers reach the parser only during the next wait.
+// queries) and answers queries the way the radio does, `latency` seconds
+// after the command. Its faults are timed by the waits the transfer asks
+// the clock for, counted from 1.
 class ScriptedRadio : public RadioInterface
 {
 public:
@@ -43,22 +44,31 @@ public:
     explicit ScriptedRadio(VirtualClock &clock);
 
     bool isConnected() const override { return m_connected; }
+    LinkStatus linkStatus() const override;
     void send(const QString &commands) override;
-    bool wait(double seconds) override;
     const RadioSnapshot &snapshot() const override { return m_parser.snapshot(); }
 
     // --- Scripting --------------------------------------------------------
     void setConnected(bool connected) { m_connected = connected; }
+    // Why the port is closed, while it is.
+    void setClosedBecause(LinkStatus::Problem problem) { m_problem = problem; }
+    void setLatency(double seconds) { m_latency = seconds; }
+    // Commands starting with these letters get "?" and are not carried out.
+    void setRefused(const QStringList &prefixes) { m_refused = prefixes; }
+    // Takes band commands without changing band.
+    void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
+    // Takes store keys without storing.
+    void setIgnoresStoreKeys(bool ignores) { m_ignoresKeys = ignores; }
     // Parses the option report of that model, as the link does on opening.
     void identifyAs(Model model);
-    // No answers at all, or none from wait `n` + 1 on (waits count from 1).
+    // No answers at all, or none to commands sent after wait `n`.
     void setSilent(bool silent) { m_silent = silent; }
     void goSilentAfterWaits(int n) { m_silentAfter = n; }
-    // The device goes away during wait `n`: that wait returns false.
+    // The device goes away during wait `n`.
     void loseLinkDuringWait(int n) { m_loseDuring = n; }
-    // The port closes just after wait `n`, which itself ends normally.
+    // The port closes just as wait `n` ends, unnoticed until the next send.
     void closePortAfterWait(int n) { m_closeAfter = n; }
-    // A reply the radio sends of its own accord, parsed during wait `n`.
+    // A reply the radio sends of its own accord, during wait `n`.
     void replyDuringWait(int n, const QString &reply) { m_unsolicited[n].append(reply); }
 
     // A channel never set answers its recall's DB query with "NOT SET".
@@ -72,20 +82,29 @@ public:
     QStringList commands() const;
     // "1.200 MC120;": time to the millisecond, so float sums compare equal.
     QStringList timedLog() const;
-    int waits() const { return m_waitCount; }
     // Waits asked for after the link had gone; a transfer should make none.
     int waitsWhileClosed() const { return m_waitsWhileClosed; }
+    // The memories stored by key codes, by channel.
+    const QHash<int, Contents> &channels() const { return m_channels; }
 
     ReplyParser &parser() { return m_parser; }
 
 private:
     void handle(const QString &command);
     void reply(const QString &text) { m_pending.append(text); }
+    void handleKey(const QString &key);
+    void deliver(const QStringList &replies, double at);
 
     VirtualClock &m_clock;
     ReplyParser m_parser;
     Model m_model = Model::K3;
     bool m_connected = true;
+    LinkStatus::Problem m_problem = LinkStatus::Problem::NotConfigured;
+    double m_latency = 0.001;
+    QStringList m_refused;
+    bool m_ignoresBand = false;
+    bool m_ignoresKeys = false;
+    int m_keyState = 0; // 1 after a store key, 2 after the clear key
     bool m_silent = false;
     int m_silentAfter = -1;
     int m_loseDuring = -1;
@@ -99,6 +118,6 @@ private:
 
     QStringList m_pending;
     QList<Sent> m_sent;
-    int m_waitCount = 0;
     int m_waitsWhileClosed = 0;
+    int m_recalled = -1;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "memory/MemoryBank.h"
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
-#include "memory/MemoryBank.h"
 #include "transfer/MemoryTransfer.h"
 
 #include <QtTest>
@@ -15,12 +15,25 @@ struct TransferRig
     ScriptedRadio radio{clock};
     MemoryBank bands = MemoryBank::emptyBandBank();
     MemoryBank groups = MemoryBank::emptyGpBank();
-    MemoryTransfer transfer{radio, bands, groups};
+    MemoryTransfer transfer{radio, clock, bands, groups};
 
     QList<int> tables;
     QStringList progress; // "Reading 20 m M3 3/4"
     QList<TransferOutcome> outcomes;
     QStringList messages;
+
+    // Starts an operation and runs the clock until it has ended; its outcome.
+    template <typename Operation> TransferOutcome run(Operation operation)
+    {
+        const qsizetype before = outcomes.size();
+        operation();
+        clock.runUntilIdle();
+        if (outcomes.size() != before + 1) {
+            qWarning("the transfer did not end once");
+            return TransferOutcome(-1);
+        }
+        return outcomes.last();
+    }
 
     TransferRig()
     {
@@ -71,8 +84,10 @@ inline ScriptedRadio::Contents contents(qint64 aHz, qint64 bHz, int aMode, int b
 
 inline char *toString(TransferOutcome outcome)
 {
-    static const char *const names[] = {"Done", "Refused", "NoRadio", "NoReply", "LinkLost"};
-    return qstrdup(names[int(outcome)]);
+    static const char *const names[] = {"Done",     "Refused",   "NoRadio",    "NoReply",
+                                        "LinkLost", "Cancelled", "CheckFailed"};
+    const int i = int(outcome);
+    return qstrdup(i >= 0 && i < 7 ? names[i] : "(none)");
 }
 
 namespace QTest {

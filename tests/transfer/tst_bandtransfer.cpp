@@ -38,7 +38,7 @@ private slots:
 void TestBandTransfer::readAllBandSequence()
 {
     TransferRig rig;
-    QCOMPARE(rig.transfer.readAllBand(5), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
 
     QCOMPARE(rig.radio.timedLog(), lines({
                                        "0.000 BN05;",
@@ -79,7 +79,7 @@ void TestBandTransfer::bandAndChannelCommands()
     QFETCH(QStringList, channels);
 
     TransferRig reading;
-    reading.transfer.readAllBand(band);
+    reading.run([&] { reading.transfer.readAllBand(band); });
     QStringList expected{bandCommand};
     for (const QString &channel : channels)
         expected << channel << memoryQuery;
@@ -87,11 +87,11 @@ void TestBandTransfer::bandAndChannelCommands()
     QCOMPARE(reading.tables, QList<int>(4, TagScheme::bandTable(band)));
 
     TransferRig writing;
-    writing.transfer.writeAllBand(band);
+    writing.run([&] { writing.transfer.writeAllBand(band); });
     QCOMPARE(writing.radio.commands().value(0), bandCommand);
 
     TransferRig vfo;
-    vfo.transfer.readVfoIntoBandMem(band, 0);
+    vfo.run([&] { vfo.transfer.readVfoIntoBandMem(band, 0); });
     QCOMPARE(vfo.radio.commands().value(0), bandCommand);
 }
 
@@ -102,7 +102,7 @@ void TestBandTransfer::readAllBandCopiesReplies()
     rig.radio.setChannel(120, contents(14060123, 14061500, 3, 2, 0, true));
     rig.radio.setChannel(121, contents(14070000, 14070500, 6, 6, 2, true));
     rig.radio.setChannel(123, contents(7040500, 7200000, 1, 5));
-    QCOMPARE(rig.transfer.readAllBand(5), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
 
     QCOMPARE(rig.bands.record(5, 0), makeRecord(14060.123, 14061.5, 0, 2, true));
     QCOMPARE(rig.bands.record(5, 1), makeRecord(14070.0, 14070.5, 3, 3, true));
@@ -194,7 +194,7 @@ void TestBandTransfer::writeAllBand()
         rig.bands.record(band, s) = records[s];
     const MemoryBank before = rig.bands;
 
-    QCOMPARE(rig.transfer.writeAllBand(band), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.writeAllBand(band); }), TransferOutcome::Done);
     QCOMPARE(rig.radio.timedLog(), log);
     QCOMPARE(rig.clock.totalWaited(), 5.0);
     QVERIFY(rig.bands == before);
@@ -203,7 +203,8 @@ void TestBandTransfer::writeAllBand()
              QStringLiteral("Writing %1 M4 4/4").arg(MemoryTransfer::bandName(band)));
     QCOMPARE(
         rig.messages,
-        QStringList{QStringLiteral("Wrote %1 M1\u2013M4").arg(MemoryTransfer::bandName(band))});
+        QStringList{
+            QStringLiteral("%1 M1\u2013M4 sent, not checked").arg(MemoryTransfer::bandName(band))});
 }
 
 void TestBandTransfer::keyCodesFollowTheModelAtEachStore()
@@ -214,7 +215,7 @@ void TestBandTransfer::keyCodesFollowTheModelAtEachStore()
     for (int s = 0; s < 4; ++s)
         rig.bands.record(1, s) = emptyForm();
     rig.radio.replyDuringWait(2, QStringLiteral("OM APF---TB--02"));
-    QCOMPARE(rig.transfer.writeAllBand(1), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.writeAllBand(1); }), TransferOutcome::Done);
     QCOMPARE(rig.radio.timedLog(), lines({
                                        "0.000 BN01;",
                                        "1.000 SWT15;",
@@ -235,7 +236,7 @@ void TestBandTransfer::readVfoIntoBandMem()
     rig.radio.setVfos(contents(14060000, 14061000, 6, 1, 3, true));
     rig.bands.record(3, 0) = makeRecord(7000.0, 7000.0, 2, 2);
 
-    QCOMPARE(rig.transfer.readVfoIntoBandMem(3, 1), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.readVfoIntoBandMem(3, 1); }), TransferOutcome::Done);
     QCOMPARE(rig.radio.timedLog(), lines({"0.000 BN03;", "0.400 FA;FB;MD;MD$;DT;FT;"}));
     QCOMPARE(rig.clock.totalWaited(), 0.6);
     QCOMPARE(rig.radio.band(), 3);
@@ -319,14 +320,14 @@ void TestBandTransfer::writeBandMem()
     rig.bands.record(5, slot) = record;
     const MemoryBank before = rig.bands;
 
-    QCOMPARE(rig.transfer.writeBandMem(5, slot), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.writeBandMem(5, slot); }), TransferOutcome::Done);
     QCOMPARE(rig.radio.timedLog(), log);
     QCOMPARE(rig.clock.totalWaited(), waited);
     QVERIFY(rig.bands == before);
     QVERIFY(rig.tables.isEmpty());
     const QString name = QStringLiteral("20 m M%1").arg(slot + 1);
     QCOMPARE(rig.progress, QStringList{QStringLiteral("Writing %1 1/1").arg(name)});
-    QCOMPARE(rig.messages, QStringList{QStringLiteral("Wrote %1").arg(name)});
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("%1 sent, not checked").arg(name)});
 }
 
 void TestBandTransfer::writeBandMemRefused_data()
@@ -352,7 +353,7 @@ void TestBandTransfer::writeBandMemRefused()
     rig.bands.record(5, 1) = record;
     const MemoryBank before = rig.bands;
 
-    QCOMPARE(rig.transfer.writeBandMem(5, 1), TransferOutcome::Refused);
+    QCOMPARE(rig.run([&] { rig.transfer.writeBandMem(5, 1); }), TransferOutcome::Refused);
     QVERIFY(rig.radio.sent().isEmpty());
     QVERIFY(rig.clock.waits().isEmpty());
     QVERIFY(rig.bands == before);

@@ -50,7 +50,7 @@ private slots:
 void TestGpTransfer::readGpGroupSequence()
 {
     TransferRig rig;
-    QCOMPARE(rig.transfer.readGpGroup(3), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::Done);
 
     QCOMPARE(rig.radio.timedLog(), lines({
                                        "0.000 MC030;",  "0.600 FA;FB;MD;MD$;DT;FT;DB;",
@@ -91,12 +91,12 @@ void TestGpTransfer::channelCommands()
     QFETCH(QString, command);
 
     TransferRig reading;
-    reading.transfer.readGpGroup(group);
+    reading.run([&] { reading.transfer.readGpGroup(group); });
     QCOMPARE(reading.radio.commands().value(2 * slot), command);
     QCOMPARE(reading.tables.value(0), TagScheme::groupTable(group));
 
     TransferRig writing;
-    writing.transfer.writeGpGroup(group);
+    writing.run([&] { writing.transfer.writeGpGroup(group); });
     QStringList recalls;
     for (const QString &c : writing.radio.commands()) {
         if (c.startsWith(QLatin1String("MC")))
@@ -117,7 +117,7 @@ void TestGpTransfer::readGpGroupCopiesReplies()
     // CW reversed reads as CW; DATA reversed takes its sub-mode.
     rig.radio.setChannel(33, contents(3500000, 0, 7, 9, 3));
 
-    QCOMPARE(rig.transfer.readGpGroup(3), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::Done);
     QCOMPARE(withoutId(rig.groups.record(3, 0)), makeRecord(14060.123, 14061.5, 0, 2, true));
     QCOMPARE(withoutId(rig.groups.record(3, 1)), emptyForm());
     QCOMPARE(withoutId(rig.groups.record(3, 2)), makeRecord(7040.0, 7040.0, 5, 5));
@@ -139,7 +139,7 @@ void TestGpTransfer::writeGpMem_data()
     using M = ScriptedRadio::Model;
     const MemoryDataSet full = makeRecord(14074.0, 7040.5, 2, 3, true);
     const MemoryDataSet noB = makeRecord(14074.0, 0.0, 2, 2);
-    const QString wrote = QStringLiteral("Wrote channel 37");
+    const QString wrote = QStringLiteral("channel 37 sent, not checked");
     const QString emptied = QStringLiteral("Emptied channel 37: it had no frequency or mode");
 
     QTest::newRow("K3 full") << M::K3 << full
@@ -219,13 +219,13 @@ void TestGpTransfer::writeGpMem()
     MemoryDataSet &target = rig.groups.record(3, 7);
     fill(target, record);
 
-    QCOMPARE(rig.transfer.writeGpMem(target, 37), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpMem(3, 7, 37); }), TransferOutcome::Done);
     QCOMPARE(rig.radio.timedLog(), log);
     QCOMPARE(rig.clock.totalWaited(), waited);
     QCOMPARE(withoutId(target), record.isStorable() ? record : emptyForm());
     QCOMPARE(target.idNumber(), qint64(37));
-    // The window redisplays the row itself.
-    QVERIFY(rig.tables.isEmpty());
+    // Once, at the end: the window cannot know when a transfer ends.
+    QCOMPARE(rig.tables, QList<int>{TagScheme::groupTable(3)});
     QCOMPARE(rig.progress, QStringList{QStringLiteral("Writing channel 37 1/1")});
     QCOMPARE(rig.messages, QStringList{message});
 }
@@ -239,7 +239,7 @@ void TestGpTransfer::writeGpGroup()
     fill(rig.groups.record(2, 5), sixth);
     // The other eight are new records, which cannot be stored.
 
-    QCOMPARE(rig.transfer.writeGpGroup(2), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpGroup(2); }), TransferOutcome::Done);
     QCOMPARE(channelLines(rig.radio.timedLog()),
              lines({"0.000 MC020;", "3.100 MC021;", "4.500 MC022;", "5.900 MC023;", "7.300 MC024;",
                     "8.700 MC025;", "11.300 MC026;", "12.700 MC027;", "14.100 MC028;",
@@ -257,8 +257,9 @@ void TestGpTransfer::writeGpGroup()
     QCOMPARE(rig.progress.size(), 10);
     QCOMPARE(rig.progress.value(0), QStringLiteral("Writing channel 20 1/10"));
     QCOMPARE(rig.progress.value(9), QStringLiteral("Writing channel 29 10/10"));
-    QCOMPARE(rig.messages, QStringList{QStringLiteral(
-                               "Wrote channels 20\u201329; emptied 8 without frequency or mode")});
+    QCOMPARE(rig.messages,
+             QStringList{QStringLiteral(
+                 "channels 20\u201329 sent, not checked; emptied 8 without frequency or mode")});
 }
 
 void TestGpTransfer::readVfoIntoGpMem()
@@ -267,7 +268,7 @@ void TestGpTransfer::readVfoIntoGpMem()
     // VFO A reports no frequency: copied as it stands, modes included.
     rig.radio.setVfos(contents(0, 14000000, 2, 4, 0, true));
 
-    QCOMPARE(rig.transfer.readVfoIntoGpMem(4, 2), TransferOutcome::Done);
+    QCOMPARE(rig.run([&] { rig.transfer.readVfoIntoGpMem(4, 2); }), TransferOutcome::Done);
     QCOMPARE(rig.radio.timedLog(), QStringList{QStringLiteral("0.000 FA;FB;MD;MD$;DT;FT;")});
     QCOMPARE(rig.clock.totalWaited(), 0.2);
     QCOMPARE(withoutId(rig.groups.record(4, 2)), makeRecord(0.0, 14000.0, 2, 7, true));

@@ -42,28 +42,42 @@ void stock(TransferRig &rig)
     rig.radio.setVfos(contents(28000000, 28100000, 5, 4));
 }
 
-TransferOutcome run(TransferRig &rig, int op, int list, int slot)
+void start(TransferRig &rig, int op, int list, int slot)
 {
     MemoryTransfer &t = rig.transfer;
+    bool started = false;
     switch (Op(op)) {
     case ReadAllBand:
-        return t.readAllBand(list);
+        started = t.readAllBand(list);
+        break;
     case WriteAllBand:
-        return t.writeAllBand(list);
+        started = t.writeAllBand(list);
+        break;
     case ReadVfoIntoBandMem:
-        return t.readVfoIntoBandMem(list, slot);
+        started = t.readVfoIntoBandMem(list, slot);
+        break;
     case WriteBandMem:
-        return t.writeBandMem(list, slot);
+        started = t.writeBandMem(list, slot);
+        break;
     case ReadGpGroup:
-        return t.readGpGroup(list);
+        started = t.readGpGroup(list);
+        break;
     case WriteGpGroup:
-        return t.writeGpGroup(list);
+        started = t.writeGpGroup(list);
+        break;
     case WriteGpMem:
-        return t.writeGpMem(rig.groups.record(list, slot), 10 * list + slot);
+        started = t.writeGpMem(list, slot, 10 * list + slot);
+        break;
     case ReadVfoIntoGpMem:
-        return t.readVfoIntoGpMem(list, slot);
+        started = t.readVfoIntoGpMem(list, slot);
+        break;
     }
-    return TransferOutcome::Done;
+    (void)started;
+}
+
+TransferOutcome run(TransferRig &rig, int op, int list, int slot)
+{
+    return rig.run([&] { start(rig, op, list, slot); });
 }
 
 bool isBandOp(int op)
@@ -184,7 +198,10 @@ void TestTransferFaults::noReply()
     QCOMPARE(rig.clock.waits().size(), sends);
     QCOMPARE(changedRecords(rig.bands, bands) + changedRecords(rig.groups, groups), copied);
     QCOMPARE(rig.tables.size(), copied);
-    QCOMPARE(rig.messages, QStringList{message});
+    // Then where it stopped and what to do.
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages.first().startsWith(message), qPrintable(rig.messages.first()));
+    QCOMPARE(rig.transfer.lastResult().done.size(), copied);
 }
 
 void TestTransferFaults::linkLost_data()
@@ -222,11 +239,11 @@ void TestTransferFaults::linkLost_data()
         << int(WriteGpGroup) << int(DuringWait) << 69 << 82 << 69 << 1
         << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, lost in opening keys")
-        << int(WriteGpMem) << int(DuringWait) << 2 << 2 << 2 << 0 << none;
+        << int(WriteGpMem) << int(DuringWait) << 2 << 2 << 2 << 0 << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, closed before emptying")
-        << int(WriteGpMem) << int(AfterWait) << 4 << 4 << 4 << 0 << none;
+        << int(WriteGpMem) << int(AfterWait) << 4 << 4 << 4 << 0 << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, lost after emptying")
-        << int(WriteGpMem) << int(DuringWait) << 5 << 4 << 5 << 1 << none;
+        << int(WriteGpMem) << int(DuringWait) << 5 << 4 << 5 << 1 << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("group VFO read, lost")
         << int(ReadVfoIntoGpMem) << int(DuringWait) << 1 << 1 << 1 << 0 << none;
 }
@@ -258,7 +275,10 @@ void TestTransferFaults::linkLost()
     if (changed > 0 && op == WriteGpMem)
         QCOMPARE(withoutId(rig.groups.record(3, 7)), emptyForm());
     QCOMPARE(rig.tables, tables);
-    QCOMPARE(rig.messages, QStringList{QStringLiteral("Radio disconnected during the transfer")});
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(
+        rig.messages.first().startsWith(QLatin1String("Radio disconnected during the transfer")),
+        qPrintable(rig.messages.first()));
 }
 
 void TestTransferFaults::outOfRange_data()

@@ -160,7 +160,8 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
     QFETCH(Change, change);
     QFETCH(int, tag);
     QFETCH(int, records);
-    VirtualClock clock;
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     for (int ch = 0; ch < 144; ++ch) {
         ScriptedRadio::Contents c;
@@ -169,7 +170,7 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
         radio.setChannel(ch, c);
     }
     UiRig rig;
-    WinMain &win = rig.start(&radio);
+    WinMain &win = rig.start(&radio, std::move(ownClock));
     fillBanks(win);
     win.tables().reloadAll();
     const BankKind kind = MemoryTables::bankOfTable(tag);
@@ -207,6 +208,7 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
     }
     case Change::Read:
         rig.button(QStringLiteral("buttonReadBand5"))->click();
+        clock.runUntilIdle();
         break;
     }
     const MemoryBank after = win.bank(kind);

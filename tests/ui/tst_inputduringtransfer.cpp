@@ -7,21 +7,23 @@
 #include <QAbstractButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
-// A click made while a transfer waits on the radio must be held, not acted
-// on, and handled in order once the transfer has returned. The clicks here
-// go through the window system's queue, as a real user's do.
+// While a transfer runs, the controls that would start another or edit a
+// bank are disabled: a click made meanwhile does nothing, and the controls
+// come back when the transfer has ended. The clicks here go through the
+// window system's queue, as a real user's do.
 class TestInputDuringTransfer : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void clickDuringAReadIsHeldUntilItEnds();
+    void clickDuringAReadIsRefused();
 };
 
 namespace {
@@ -40,7 +42,7 @@ void clickThroughWindowSystem(QWidget *button)
 
 } // namespace
 
-void TestInputDuringTransfer::clickDuringAReadIsHeldUntilItEnds()
+void TestInputDuringTransfer::clickDuringAReadIsRefused()
 {
     SimulatedRadio radio(SimulatedRadio::Model::K3);
     if (!radio.isValid())
@@ -72,27 +74,30 @@ void TestInputDuringTransfer::clickDuringAReadIsHeldUntilItEnds()
     // Once the read is under way (the band command has gone out), the user
     // clicks Write.
     bool clicked = false;
+    bool writeEnabled = true;
     QMetaObject::Connection conn =
         connect(&radio, &SimulatedRadio::commandReceived, this, [&](const QString &command) {
             if (!clicked && command == QLatin1String("BN00;")) {
                 clicked = true;
+                writeEnabled = write->isEnabled();
                 clickThroughWindowSystem(write);
             }
         });
     QTimer::singleShot(0, read, [read] { read->click(); });
-    // The read's own commands all precede the first command of the write.
-    QTRY_VERIFY2_WITH_TIMEOUT(radio.commandLog().contains(QStringLiteral("SWT39;")),
-                              qPrintable(radio.commandLog().join(QLatin1Char(' '))), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(clicked, 5000);
+    QVERIFY(!writeEnabled);
+    QVERIFY(!read->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 20000);
     disconnect(conn);
-    QVERIFY(clicked);
+    QVERIFY(write->isEnabled());
+    QVERIFY(read->isEnabled());
+    QTest::qWait(100);
 
+    // The read ran whole; the click started nothing.
     const QStringList log = radio.commandLog();
-    const qsizetype lastQuery = log.lastIndexOf(QStringLiteral("DB;"));
-    const qsizetype firstStore = log.indexOf(QStringLiteral("SWT15;"));
-    QVERIFY2(lastQuery >= 0 && firstStore > lastQuery, qPrintable(log.join(QLatin1Char(' '))));
-    // The write ran whole after the read: its band command, then all four slots.
-    QCOMPARE(log.count(QStringLiteral("BN00;")), 2);
-    QCOMPARE(log.count(QStringLiteral("SWT15;")), 4);
+    QVERIFY2(log.contains(QStringLiteral("MC103;")), qPrintable(log.join(QLatin1Char(' '))));
+    QCOMPARE(log.count(QStringLiteral("BN00;")), 1);
+    QCOMPARE(log.count(QStringLiteral("SWT15;")), 0);
 }
 
 QTEST_MAIN(TestInputDuringTransfer)

@@ -394,7 +394,8 @@ void TestWinMain::buttonsStartTheirTransfers()
     QFETCH(QString, button);
     QFETCH(QString, firstCommand);
     QFETCH(int, reloadedTag);
-    VirtualClock clock;
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     ScriptedRadio::Contents memory;
     memory.aHz = 14060000;
@@ -402,11 +403,12 @@ void TestWinMain::buttonsStartTheirTransfers()
     for (int ch = 0; ch < 144; ++ch)
         radio.setChannel(ch, memory);
     UiRig rig;
-    rig.start(&radio);
+    rig.start(&radio, std::move(ownClock));
 
     QSignalSpy redrawn(rig.model(reloadedTag > 0 ? reloadedTag : TagScheme::bandTable(0)),
                        &QAbstractItemModel::dataChanged);
     rig.button(button)->click();
+    clock.runUntilIdle();
     QVERIFY(!radio.commands().isEmpty());
     QCOMPARE(radio.commands().first(), firstCommand);
     QCOMPARE(rig.beeps, 0);
@@ -420,7 +422,8 @@ void TestWinMain::buttonsStartTheirTransfers()
 
 void TestWinMain::rowButtonsReachTheirRecord()
 {
-    VirtualClock clock;
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     ScriptedRadio::Contents vfos;
     vfos.aHz = 7040000;
@@ -428,7 +431,7 @@ void TestWinMain::rowButtonsReachTheirRecord()
     vfos.aMode = 2; // USB
     radio.setVfos(vfos);
     UiRig rig;
-    WinMain &win = rig.start(&radio);
+    WinMain &win = rig.start(&radio, std::move(ownClock));
     QVERIFY(QTest::qWaitForWindowExposed(&win));
 
     const auto clickCell = [&](int tag, int row, const char *column) {
@@ -446,6 +449,7 @@ void TestWinMain::rowButtonsReachTheirRecord()
                                               .arg(view->height())
                                               .arg(view->horizontalHeader()->count())));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        clock.runUntilIdle();
     };
 
     // Band row: the radio goes to the band, then its VFOs go into the row.
@@ -474,10 +478,11 @@ void TestWinMain::rowButtonsReachTheirRecord()
 
 void TestWinMain::refusedBandRowWriteBeepsAndSendsNothing()
 {
-    VirtualClock clock;
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     UiRig rig;
-    WinMain &win = rig.start(&radio);
+    WinMain &win = rig.start(&radio, std::move(ownClock));
     fill(win.bandBank().record(2, 1), 0.5, 0, false, 0.0, 0);
     fill(win.bandBank().record(2, 2), 5357.0, -1, false, 0.0, 0);
     QVERIFY(rig.model(TagScheme::bandTable(2))
@@ -494,12 +499,14 @@ void TestWinMain::refusedBandRowWriteBeepsAndSendsNothing()
 
 void TestWinMain::showsProgressAndOutcome()
 {
-    VirtualClock clock;
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     UiRig rig;
-    WinMain &win = rig.start(&radio);
+    WinMain &win = rig.start(&radio, std::move(ownClock));
     QSignalSpy messages(win.statusBar(), &QStatusBar::messageChanged);
     rig.button(QStringLiteral("buttonReadBand5"))->click();
+    clock.runUntilIdle();
     QStringList shown;
     for (const auto &args : messages)
         shown << args.at(0).toString();

@@ -199,6 +199,7 @@ void TestWinMainBackups::trafficWindowShowsATransfer()
     QTRY_VERIFY(window->textTraffic()->toPlainText().contains(QStringLiteral("RX  OM ")));
 
     win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand3"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 10000);
     const QString text = window->textTraffic()->toPlainText();
     const qsizetype began = text.indexOf(QStringLiteral("--  transfer began"));
     QVERIFY2(began > 0, qPrintable(text));

@@ -57,6 +57,8 @@ void TestWinMainRadio::readsAndWritesABandThroughThePort()
         (QStringList{QStringLiteral("AI0;"), QStringLiteral("K30;"), QStringLiteral("OM;")}));
 
     win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand3"))->click();
+    QVERIFY(win.isTransferRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 10000);
     QCOMPARE(beeps, 0);
     QCOMPARE(win.bandBank().record(3, 2).frequencyA(), 7040.0);
     QCOMPARE(win.bandBank().record(3, 2).frequencyB(), 7041.5);
@@ -71,8 +73,9 @@ void TestWinMainRadio::readsAndWritesABandThroughThePort()
                            QStringLiteral("7012.5")));
     QVERIFY(model->setData(model->index(0, model->columnOf(QStringLiteral("modeA"))), 0LL));
     QVERIFY(model->setData(model->index(0, model->columnOf(QStringLiteral("writeTrx"))), true));
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 10000);
     QCOMPARE(beeps, 0);
-    QTRY_COMPARE(radio.channel(SimulatedRadio::quickChannel(3, 0)).vfos.frequencyA, 7012500);
+    QCOMPARE(radio.channel(SimulatedRadio::quickChannel(3, 0)).vfos.frequencyA, 7012500);
 }
 
 QTEST_MAIN(TestWinMainRadio)

@@ -1,0 +1,588 @@
+#include "transfer/TransferPlanner.h"
+
+#include "link/ReplyParser.h"
+#include "memory/MemoryBank.h"
+#include "memory/TagScheme.h"
+#include "transfer/DigitFormatter.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+using Step = TransferStep;
+
+QString bandCommand(int band)
+{
+    return QStringLiteral("BN%1;").arg(band, 2, 10, QLatin1Char('0'));
+}
+
+QString channelCommand(qint64 channel)
+{
+    return QStringLiteral("MC%1;").arg(channelText(channel));
+}
+
+int quickMemoryChannel(int band, int slot)
+{
+    return 100 + MemoryBank::BandSlots * band + slot;
+}
+
+qint64 gpChannel(int group, int slot)
+{
+    return qint64(MemoryBank::GroupSlots) * group + slot;
+}
+
+MemoryRef bandRef(int band, int slot)
+{
+    return {MemoryRef::Bank::Bands, band, slot};
+}
+
+MemoryRef groupRef(int group, int slot)
+{
+    return {MemoryRef::Bank::Groups, group, slot};
+}
+
+Step command(const QStringList &commands, double wait)
+{
+    Step s;
+    s.commands = commands;
+    s.wait = wait;
+    s.earlyEnd = wait > 0 ? Step::EarlyEnd::FollowingFa : Step::EarlyEnd::None;
+    return s;
+}
+
+Step bandStep(int band, double wait, bool mustMatch)
+{
+    Step s = command({bandCommand(band)}, wait);
+    s.earlyEnd = Step::EarlyEnd::FollowingBn;
+    s.band = band;
+    s.bandMustMatch = mustMatch;
+    return s;
+}
+
+Step recallStep(qint64 channel, double wait)
+{
+    Step s = command({channelCommand(channel)}, wait);
+    // A refused recall leaves another memory on the VFOs.
+    s.refusable = true;
+    return s;
+}
+
+Step queryStep(bool withDb, double wait, Step::Use use, const MemoryRef &target)
+{
+    Step s;
+    s.kind = Step::Kind::Query;
+    s.commands = {withDb ? TransferPlanner::memoryQuery() : TransferPlanner::vfoQuery()};
+    s.wait = wait;
+    s.withDb = withDb;
+    s.earlyEnd = Step::EarlyEnd::Answer;
+    s.use = use;
+    s.target = target;
+    return s;
+}
+
+// The same step with other texts and waits on a KX3.
+Step byModel(Step k3, const QStringList &kx3Commands, double kx3Wait, bool decides)
+{
+    k3.modelDependent = true;
+    k3.decidesModel = decides;
+    k3.kx3Commands = kx3Commands;
+    k3.kx3Wait = kx3Wait;
+    if (k3.wait <= 0 && kx3Wait > 0)
+        k3.earlyEnd = Step::EarlyEnd::FollowingFa;
+    return k3;
+}
+
+const char *const kx3SlotKeys[] = {"SWT19;", "SWT27;", "SWT20;", "SWT28;"};
+const char *const k3SlotKeys[] = {"SWT21;", "SWT31;", "SWT35;", "SWT39;"};
+
+// A frequency with no digit form (infinite, absurdly large) is left out
+// rather than sent malformed; 1.0 kHz or less counts as no frequency.
+QString frequencyCommand(const char *letters, double kHz)
+{
+    if (!(kHz > 1.0))
+        return {};
+    const QString text = frequencyText(kHz);
+    return text.isEmpty() ? QString() : QLatin1String(letters) + text + u';';
+}
+
+QStringList modeCommands(const MemoryDataSet &r)
+{
+    QStringList out;
+    if (r.modeA() >= 0)
+        out << ReplyParser::getMDstringForIdx(r.modeA());
+    // Split only means something with a VFO B mode to go with it.
+    if (r.modeB() >= 0)
+        out << ReplyParser::getMD2stringForIdx(r.modeB())
+            << (r.split() ? QStringLiteral("FT1;") : QStringLiteral("FR0;"));
+    out.removeAll(QString());
+    return out;
+}
+
+qint64 hertz(double kHz)
+{
+    return qint64(std::llround(kHz * 1000.0));
+}
+
+// What a store of `r` sets, and so what reading it back must show.
+StoredExpectation expectationOf(const MemoryDataSet &r)
+{
+    StoredExpectation e;
+    if (!frequencyCommand("FA", r.frequencyA()).isEmpty())
+        e.aHz = hertz(r.frequencyA());
+    if (!frequencyCommand("FB", r.frequencyB()).isEmpty())
+        e.bHz = hertz(r.frequencyB());
+    if (!ReplyParser::getMDstringForIdx(r.modeA()).isEmpty())
+        e.modeA = r.modeA();
+    if (!ReplyParser::getMD2stringForIdx(r.modeB()).isEmpty()) {
+        e.modeB = r.modeB();
+        e.compareSplit = true;
+        e.split = r.split();
+    }
+    return e;
+}
+
+class Builder
+{
+public:
+    TransferPlan plan;
+
+    int beginMemory(const QString &name, const QString &action, const MemoryRef &ref, int channel,
+                    bool write)
+    {
+        PlannedMemory m;
+        m.name = name;
+        m.action = action;
+        m.ref = ref;
+        m.channel = channel;
+        m.write = write;
+        m.firstStep = m.checkStep = m.endStep = int(plan.steps.size());
+        plan.memories.append(m);
+        m_safeNext = true;
+        return int(plan.memories.size()) - 1;
+    }
+    void add(Step s)
+    {
+        s.memory = int(plan.memories.size()) - 1;
+        if (m_safeNext) {
+            s.safePoint = true;
+            m_safeNext = false;
+        }
+        plan.steps.append(s);
+        if (!plan.memories.isEmpty()) {
+            PlannedMemory &m = plan.memories.last();
+            m.endStep = int(plan.steps.size());
+            if (!m_checking)
+                m.checkStep = m.endStep;
+        }
+    }
+    // Steps outside any memory (a band command) are safe points themselves.
+    void addLead(Step s)
+    {
+        s.safePoint = true;
+        s.memory = int(plan.memories.size()); // belongs to the memory that follows
+        plan.steps.append(s);
+        m_safeNext = false;
+    }
+    void beginCheck() { m_checking = true; }
+    void endMemory() { m_checking = false; }
+
+private:
+    bool m_safeNext = false;
+    bool m_checking = false;
+};
+
+void addCheck(Builder &b, qint64 channel, double recallWait, double queryWait, const MemoryRef &ref,
+              const StoredExpectation &expected)
+{
+    b.beginCheck();
+    b.add(recallStep(channel, recallWait));
+    Step q = queryStep(true, queryWait, Step::Use::Compare, ref);
+    q.expected = expected;
+    b.add(q);
+    b.endMemory();
+}
+
+// The band-form store of one quick memory, without the band command.
+void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double k3StoreWait,
+                  bool check)
+{
+    // No wait between the VFO setting commands; the store key's wait
+    // gives the radio time for all of them.
+    QStringList vfo;
+    vfo << frequencyCommand("FA", r.frequencyA()) << frequencyCommand("FB", r.frequencyB())
+        << modeCommands(r);
+    vfo.removeAll(QString());
+    if (!vfo.isEmpty())
+        b.add(command(vfo, 0));
+    b.add(byModel(command({QStringLiteral("SWT15;")}, k3StoreWait), {QStringLiteral("SWH41;")}, 1.0,
+                  true));
+    Step key = byModel(command({QLatin1String(k3SlotKeys[slot])}, 0),
+                       {QLatin1String(kx3SlotKeys[slot])}, 0, false);
+    b.add(key);
+    if (!check)
+        return;
+    PlannedMemory &m = b.plan.memories.last();
+    if (!(r.frequencyA() > 1.0)) {
+        // The radio stored what its VFO held: nothing to compare with.
+        m.uncheckable = true;
+        return;
+    }
+    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot), expectationOf(r));
+}
+
+void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const MemoryRef &ref,
+                bool check)
+{
+    b.add(recallStep(channel, 0.5));
+    // The opening keys: the store key, then the keys that erase the
+    // recalled channel (SWT53/SWT37, SWT35/SWT08) before it is stored anew.
+    Step open1 =
+        byModel(command({QStringLiteral("SWT15;")}, 0.2), {QStringLiteral("SWH41;")}, 0.2, true);
+    b.add(open1);
+    Step open2 = byModel(command({QStringLiteral("SWT53;")}, 0.2),
+                         {QStringLiteral("SWT35;"), QStringLiteral("SWT08;")}, 0.2, false);
+    // A storable record's channel stays empty until its store ends.
+    open2.opensChannel = r.isStorable();
+    b.add(open2);
+    b.add(byModel(command({QStringLiteral("SWT37;")}, 0.2), {}, 0, false));
+    if (!r.isStorable()) {
+        Step empty = command({}, 0.3);
+        empty.kind = Step::Kind::Empty;
+        empty.target = ref;
+        empty.closesChannel = true;
+        b.add(empty);
+        if (check) {
+            StoredExpectation e;
+            e.empty = true;
+            addCheck(b, channel, 0.6, 1.5, ref, e);
+        }
+        return;
+    }
+    // VFO B first, each frequency with its own wait.
+    const QString fb = frequencyCommand("FB", r.frequencyB());
+    if (!fb.isEmpty())
+        b.add(command({fb}, 0.5));
+    const QString fa = frequencyCommand("FA", r.frequencyA());
+    if (!fa.isEmpty())
+        b.add(command({fa}, 0.5));
+    b.add(command(modeCommands(r), 0.3));
+    b.add(byModel(command({QStringLiteral("SWT15;")}, 0.3), {QStringLiteral("SWH41;")}, 0.3, true));
+    Step second =
+        byModel(command({QStringLiteral("SWT15;")}, 0.4), {QStringLiteral("SWH41;")}, 0.4, false);
+    second.closesChannel = true;
+    b.add(second);
+    if (check)
+        addCheck(b, channel, 0.6, 1.5, ref, expectationOf(r));
+}
+
+QString range(const QString &first, const QString &last)
+{
+    return first == last ? first : first + QStringLiteral("\u2013") + last;
+}
+
+QString channelsName(qint64 first, qint64 last)
+{
+    return QStringLiteral("channels %1").arg(range(QString::number(first), QString::number(last)));
+}
+
+QString bandMemoriesName(int band)
+{
+    return QStringLiteral("%1 M1\u2013M4").arg(TransferPlanner::bandName(band));
+}
+
+QString sentMessage(const QString &what, bool checked)
+{
+    return checked ? QStringLiteral("Wrote %1 and checked it").arg(what)
+                   : QStringLiteral("%1 sent, not checked").arg(what);
+}
+
+void append(TransferPlan &into, const TransferPlan &more)
+{
+    const int stepBase = int(into.steps.size());
+    const int memoryBase = int(into.memories.size());
+    for (TransferStep s : more.steps) {
+        s.memory += memoryBase;
+        into.steps.append(s);
+    }
+    for (PlannedMemory m : more.memories) {
+        m.firstStep += stepBase;
+        m.checkStep += stepBase;
+        m.endStep += stepBase;
+        into.memories.append(m);
+    }
+    for (int tag : more.reloadAtEnd) {
+        if (!into.reloadAtEnd.contains(tag))
+            into.reloadAtEnd.append(tag);
+    }
+    into.checked = into.checked || more.checked;
+}
+
+TransferPlan refused(const QString &why)
+{
+    TransferPlan p;
+    p.refusal = why;
+    return p;
+}
+
+TransferPlan noSuchMemory()
+{
+    // Only a caller's mistake gets here; refuse rather than touch the bank.
+    return refused(QStringLiteral("No such memory"));
+}
+
+} // namespace
+
+double TransferPlan::totalWait(bool kx3) const
+{
+    double total = 0;
+    for (const TransferStep &s : steps)
+        total += kx3 && s.modelDependent ? s.kx3Wait : s.wait;
+    return total;
+}
+
+QString TransferPlanner::memoryQuery()
+{
+    // DB comes last so that an empty memory's "NOT SET" overrides the
+    // replies before it; DT follows both mode queries so it can complete a
+    // data mode.
+    return QStringLiteral("FA;FB;MD;MD$;DT;FT;DB;");
+}
+
+QString TransferPlanner::vfoQuery()
+{
+    return QStringLiteral("FA;FB;MD;MD$;DT;FT;");
+}
+
+QString TransferPlanner::bandName(int band)
+{
+    static const char *const names[] = {"160 m", "80 m", "60 m", "40 m", "30 m", "20 m",
+                                        "17 m",  "15 m", "12 m", "10 m", "6 m"};
+    if (band < 0 || band >= int(std::size(names)))
+        return QStringLiteral("band %1").arg(band);
+    return QLatin1String(names[band]);
+}
+
+QString TransferPlanner::memoryName(int band, int slot)
+{
+    return QStringLiteral("%1 M%2").arg(bandName(band)).arg(slot + 1);
+}
+
+QString TransferPlanner::channelName(qint64 channel)
+{
+    return QStringLiteral("channel %1").arg(channel);
+}
+
+// --- Band quick memories ------------------------------------------------------
+
+TransferPlan TransferPlanner::readAllBand(const MemoryBank &bands, int band)
+{
+    if (!bands.contains(band, 0))
+        return noSuchMemory();
+    Builder b;
+    b.addLead(bandStep(band, 1.0, false));
+    for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
+        const QString name = memoryName(band, slot);
+        b.beginMemory(name, QStringLiteral("Reading %1").arg(name), bandRef(band, slot),
+                      quickMemoryChannel(band, slot), false);
+        b.add(recallStep(quickMemoryChannel(band, slot), 0.2));
+        // An empty memory arrives as frequencies 0 and modes -1 through
+        // the DB reset; split stays as the radio reported it.
+        b.add(queryStep(true, 1.2, Step::Use::Copy, bandRef(band, slot)));
+    }
+    b.plan.doneMessage = QStringLiteral("Read %1").arg(bandMemoriesName(band));
+    return b.plan;
+}
+
+TransferPlan TransferPlanner::writeAllBand(const MemoryBank &bands, int band, bool checkWrites)
+{
+    if (!bands.contains(band, 0))
+        return noSuchMemory();
+    Builder b;
+    b.plan.checked = checkWrites;
+    // The slot keys store into the band the radio is on: a radio left on
+    // another band would overwrite that band's memories.
+    b.addLead(bandStep(band, 1.0, true));
+    int uncheckable = 0;
+    for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
+        const QString name = memoryName(band, slot);
+        b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
+                      quickMemoryChannel(band, slot), true);
+        // No record is skipped: an unset one still gets its store and slot keys.
+        addBandStore(b, bands.record(band, slot), band, slot, 1.0, checkWrites);
+        uncheckable += b.plan.memories.last().uncheckable ? 1 : 0;
+    }
+    b.plan.doneMessage = sentMessage(bandMemoriesName(band), checkWrites);
+    if (uncheckable > 0)
+        b.plan.doneMessage +=
+            QStringLiteral("; %1 without a frequency took what the VFOs held, not checked")
+                .arg(uncheckable);
+    return b.plan;
+}
+
+TransferPlan TransferPlanner::readVfoIntoBandMem(const MemoryBank &bands, int band, int slot)
+{
+    if (!bands.contains(band, slot))
+        return noSuchMemory();
+    Builder b;
+    const QString name = memoryName(band, slot);
+    b.beginMemory(name, QStringLiteral("Reading the VFOs into %1").arg(name), bandRef(band, slot),
+                  -1, false);
+    Step change = bandStep(band, 0.4, true);
+    // Refused, the VFOs still show another band.
+    change.refusable = true;
+    b.add(change);
+    b.add(queryStep(false, 0.2, Step::Use::Copy, bandRef(band, slot)));
+    b.plan.doneMessage = QStringLiteral("Read the VFOs into %1").arg(name);
+    return b.plan;
+}
+
+TransferPlan TransferPlanner::writeBandMem(const MemoryBank &bands, int band, int slot,
+                                           bool checkWrites)
+{
+    if (!bands.contains(band, slot))
+        return noSuchMemory();
+    const MemoryDataSet &record = bands.record(band, slot);
+    // Refused before the port is looked at: the record is at fault whether
+    // or not a radio is there, and the user should hear about that first.
+    if (!record.isStorable())
+        return refused(QStringLiteral("M%1 of %2 has no frequency or mode to store")
+                           .arg(slot + 1)
+                           .arg(bandName(band)));
+    Builder b;
+    b.plan.checked = checkWrites;
+    const QString name = memoryName(band, slot);
+    b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
+                  quickMemoryChannel(band, slot), true);
+    // No band command: the band only locates the record.
+    addBandStore(b, record, band, slot, 0.1, checkWrites);
+    b.plan.doneMessage = sentMessage(name, checkWrites);
+    if (b.plan.memories.last().uncheckable)
+        b.plan.doneMessage += QStringLiteral("; without a frequency it took what the VFOs held");
+    return b.plan;
+}
+
+// --- General-purpose memories -------------------------------------------------
+
+TransferPlan TransferPlanner::readGpGroup(const MemoryBank &groups, int group)
+{
+    if (!groups.contains(group, 0))
+        return noSuchMemory();
+    Builder b;
+    for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
+        const qint64 channel = gpChannel(group, slot);
+        const QString name = channelName(channel);
+        b.beginMemory(name, QStringLiteral("Reading %1").arg(name), groupRef(group, slot),
+                      int(channel), false);
+        b.add(recallStep(channel, 0.6));
+        // "NOT SET" zeroes the VFO A frequency: an empty channel, whose
+        // reported split means nothing.
+        b.add(queryStep(true, 1.5, Step::Use::CopyUnlessEmpty, groupRef(group, slot)));
+    }
+    b.plan.doneMessage = QStringLiteral("Read %1").arg(
+        channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)));
+    return b.plan;
+}
+
+TransferPlan TransferPlanner::writeGpGroup(const MemoryBank &groups, int group, bool checkWrites)
+{
+    if (!groups.contains(group, 0))
+        return noSuchMemory();
+    Builder b;
+    b.plan.checked = checkWrites;
+    int emptied = 0;
+    for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
+        const qint64 channel = gpChannel(group, slot);
+        const QString name = channelName(channel);
+        b.beginMemory(name, QStringLiteral("Writing %1").arg(name), groupRef(group, slot),
+                      int(channel), true);
+        const MemoryDataSet &r = groups.record(group, slot);
+        emptied += r.isStorable() ? 0 : 1;
+        addGpStore(b, r, channel, groupRef(group, slot), checkWrites);
+    }
+    b.plan.reloadAtEnd = {TagScheme::groupTable(group)};
+    b.plan.doneMessage =
+        sentMessage(channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)),
+                    checkWrites);
+    if (emptied > 0)
+        b.plan.doneMessage += QStringLiteral("; emptied %1 without frequency or mode").arg(emptied);
+    return b.plan;
+}
+
+TransferPlan TransferPlanner::writeGpMem(const MemoryBank &groups, int group, int slot,
+                                         qint64 channel, bool checkWrites)
+{
+    if (!groups.contains(group, slot))
+        return noSuchMemory();
+    const MemoryDataSet &record = groups.record(group, slot);
+    Builder b;
+    b.plan.checked = checkWrites;
+    const QString name = channelName(channel);
+    b.beginMemory(name, QStringLiteral("Writing %1").arg(name), groupRef(group, slot), int(channel),
+                  true);
+    addGpStore(b, record, channel, groupRef(group, slot), checkWrites);
+    // A record that cannot be stored is emptied on the way.
+    b.plan.reloadAtEnd = {TagScheme::groupTable(group)};
+    b.plan.doneMessage = record.isStorable()
+                             ? sentMessage(name, checkWrites)
+                             : QStringLiteral("Emptied %1: it had no frequency or mode").arg(name);
+    return b.plan;
+}
+
+TransferPlan TransferPlanner::readVfoIntoGpMem(const MemoryBank &groups, int group, int slot)
+{
+    if (!groups.contains(group, slot))
+        return noSuchMemory();
+    Builder b;
+    const QString name = channelName(gpChannel(group, slot));
+    b.beginMemory(name, QStringLiteral("Reading the VFOs into %1").arg(name), groupRef(group, slot),
+                  -1, false);
+    // The VFOs always hold something, so there is no empty-form test here.
+    b.add(queryStep(false, 0.2, Step::Use::Copy, groupRef(group, slot)));
+    b.plan.doneMessage = QStringLiteral("Read the VFOs into %1").arg(name);
+    return b.plan;
+}
+
+// --- The whole radio ----------------------------------------------------------
+
+TransferPlan TransferPlanner::readEverything(const MemoryBank &bands, const MemoryBank &groups)
+{
+    TransferPlan plan;
+    for (int band = 0; band < MemoryBank::BandCount; ++band)
+        append(plan, readAllBand(bands, band));
+    for (int group = 0; group < FileGroups; ++group)
+        append(plan, readGpGroup(groups, group));
+    plan.doneMessage = QStringLiteral("Read every memory: %1 M1\u2013%2 M4 and %3")
+                           .arg(bandName(0), bandName(MemoryBank::BandCount - 1),
+                                channelsName(0, FileGroups * MemoryBank::GroupSlots - 1));
+    return plan;
+}
+
+TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const MemoryBank &groups,
+                                              bool checkWrites)
+{
+    TransferPlan plan;
+    plan.checked = checkWrites;
+    int uncheckable = 0;
+    int emptied = 0;
+    for (int band = 0; band < MemoryBank::BandCount; ++band)
+        append(plan, writeAllBand(bands, band, checkWrites));
+    for (const PlannedMemory &m : std::as_const(plan.memories))
+        uncheckable += m.uncheckable ? 1 : 0;
+    for (int group = 0; group < FileGroups; ++group) {
+        append(plan, writeGpGroup(groups, group, checkWrites));
+        for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot)
+            emptied += groups.record(group, slot).isStorable() ? 0 : 1;
+    }
+    plan.doneMessage =
+        sentMessage(QStringLiteral("every memory (%1)").arg(plan.memories.size()), checkWrites);
+    if (uncheckable > 0)
+        plan.doneMessage +=
+            QStringLiteral("; %1 band memories without a frequency took what the VFOs held, "
+                           "not checked")
+                .arg(uncheckable);
+    if (emptied > 0)
+        plan.doneMessage +=
+            QStringLiteral("; emptied %1 channels without frequency or mode").arg(emptied);
+    return plan;
+}

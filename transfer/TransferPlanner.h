@@ -1,0 +1,40 @@
+#pragma once
+
+#include "transfer/TransferPlan.h"
+
+class MemoryBank;
+class MemoryDataSet;
+
+// Builds the plan of every transfer operation: the commands it sends, the
+// wait after each and what each read copies where. The plans hold the
+// commands of a store as the records stand now, so the records must not be
+// edited while a plan runs. With `checkWrites` every store is followed by a
+// recall and query of the memory it stored, compared with the record.
+class TransferPlanner
+{
+public:
+    static TransferPlan readAllBand(const MemoryBank &bands, int band);
+    static TransferPlan writeAllBand(const MemoryBank &bands, int band, bool checkWrites);
+    static TransferPlan readVfoIntoBandMem(const MemoryBank &bands, int band, int slot);
+    static TransferPlan writeBandMem(const MemoryBank &bands, int band, int slot, bool checkWrites);
+    static TransferPlan readGpGroup(const MemoryBank &groups, int group);
+    static TransferPlan writeGpGroup(const MemoryBank &groups, int group, bool checkWrites);
+    // Record `slot` of `group`, stored into `channel`.
+    static TransferPlan writeGpMem(const MemoryBank &groups, int group, int slot, qint64 channel,
+                                   bool checkWrites);
+    static TransferPlan readVfoIntoGpMem(const MemoryBank &groups, int group, int slot);
+    // Every band, then groups 0 to 9 (the channels of the memory file).
+    static TransferPlan readEverything(const MemoryBank &bands, const MemoryBank &groups);
+    static TransferPlan writeEverything(const MemoryBank &bands, const MemoryBank &groups,
+                                        bool checkWrites);
+
+    // Band names as the radio numbers them: 0 "160 m" .. 10 "6 m".
+    static QString bandName(int band);
+    static QString memoryName(int band, int slot);
+    static QString channelName(qint64 channel);
+    // The groups the general-purpose memory file carries.
+    static constexpr int FileGroups = 10;
+
+    static QString memoryQuery();
+    static QString vfoQuery();
+};
