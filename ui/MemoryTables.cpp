@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMap>
+#include <QStackedWidget>
 #include <QTableView>
 #include <algorithm>
 
@@ -24,14 +25,67 @@ MemoryTables::~MemoryTables()
         view->setModel(nullptr);
 }
 
+namespace {
+
+// Whether `view` is on the current page of every tab or stack above it,
+// that is, shown when its window is.
+bool onCurrentPages(const QWidget *view)
+{
+    for (const QWidget *w = view; w && !w->isWindow(); w = w->parentWidget()) {
+        const auto *stack = qobject_cast<const QStackedWidget *>(w->parentWidget());
+        if (stack && stack->currentWidget() != w)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void MemoryTables::attachAll(QWidget *content)
 {
     const auto views = content->findChildren<QTableView *>();
+    QList<std::pair<QTableView *, int>> later;
     for (QTableView *view : views) {
         const QVariant tag = view->property("tag");
-        if (tag.isValid())
-            attach(view, tag.toInt());
+        if (!tag.isValid())
+            continue;
+        const int t = tag.toInt();
+        QSize &size = TagScheme::isBandTable(t) ? m_bandSize : m_groupSize;
+        if (onCurrentPages(view) || !size.isValid()) {
+            attach(view, t);
+            size = QSize(view->minimumWidth(), view->maximumHeight());
+        } else {
+            later.append({view, t});
+        }
     }
+    for (const auto &[view, tag] : std::as_const(later)) {
+        if (m_views.contains(tag))
+            continue; // a second view with the tag: only the first is ever used
+        // Sized as the built ones of its kind, so layouts see no difference.
+        const QSize &size = TagScheme::isBandTable(tag) ? m_bandSize : m_groupSize;
+        view->setMinimumWidth(size.width());
+        view->setFixedHeight(size.height());
+        m_views.insert(tag, view);
+        m_unbuilt.insert(view, tag);
+        view->installEventFilter(this);
+    }
+}
+
+bool MemoryTables::isBuilt(int tag) const
+{
+    QTableView *view = m_views.value(tag);
+    return view && !m_unbuilt.contains(view);
+}
+
+void MemoryTables::build(QTableView *view) const
+{
+    const auto it = m_unbuilt.find(view);
+    if (it == m_unbuilt.end())
+        return;
+    const int tag = it.value();
+    m_unbuilt.erase(it);
+    // Building is no change of the banks: a const caller may ask for it.
+    const_cast<MemoryTables *>(this)->attach(view, tag);
 }
 
 void MemoryTables::attach(QTableView *view, int tag)
@@ -100,7 +154,10 @@ void MemoryTables::setBanksExist(bool exist)
 
 QTableView *MemoryTables::tableWithTag(int tag) const
 {
-    return m_views.value(tag);
+    QTableView *view = m_views.value(tag);
+    if (view)
+        build(view);
+    return view;
 }
 
 MemoryTableModel *MemoryTables::modelWithTag(int tag) const
@@ -111,6 +168,9 @@ MemoryTableModel *MemoryTables::modelWithTag(int tag) const
 
 void MemoryTables::reloadTableWithTag(int tag)
 {
+    // A table not built yet reads the banks as they are when it is.
+    if (!isBuilt(tag))
+        return;
     if (MemoryTableModel *model = modelWithTag(tag))
         model->reload();
 }
@@ -136,6 +196,8 @@ void MemoryTables::showChanges(const RecordChanges &changes)
             *it = {qMin(it->first, change.slot), qMax(it->second, change.slot)};
     }
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (!isBuilt(it.key()))
+            continue;
         if (MemoryTableModel *model = modelWithTag(it.key()))
             model->reloadRows(it->first, it->second);
     }
@@ -196,6 +258,12 @@ bool MemoryTables::eventFilter(QObject *watched, QEvent *event)
         const QVariant tag = watched->property("tag");
         if (tag.isValid())
             m_currentTag = tag.toInt();
+    }
+    // A table not built yet is built when shown, before it is painted; its
+    // size was set already.
+    if (event->type() == QEvent::Show) {
+        if (auto *view = qobject_cast<QTableView *>(watched))
+            build(view);
     }
     return QObject::eventFilter(watched, event);
 }

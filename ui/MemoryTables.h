@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
+#include <QSize>
 
 class MemoryTableModel;
 class QTableView;
@@ -22,15 +24,21 @@ public:
     MemoryTables(MemoryBank &bands, MemoryBank &groups, QObject *parent = nullptr);
     ~MemoryTables() override;
 
-    // Every table view under `content` with a "tag" property.
+    // Every table view under `content` with a "tag" property. Tables on
+    // tab pages that are not shown get their model when first shown (or
+    // first asked for), which keeps start-up short; they are sized at once,
+    // so the window's layout is the same either way.
     void attachAll(QWidget *content);
     // One table view: its model, delegates and fixed size.
     void attach(QTableView *view, int tag);
+    // Whether the table has its model yet.
+    bool isBuilt(int tag) const;
 
     // Until the banks exist every table has 0 rows.
     void setBanksExist(bool exist);
     bool banksExist() const { return m_banksExist; }
 
+    // The table, built if it was not yet.
     QTableView *tableWithTag(int tag) const;
     MemoryTableModel *modelWithTag(int tag) const;
     // Re-reads the table's rows and cells; a tag without a table is ignored.
@@ -75,6 +83,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void build(QTableView *view) const;
     const MemoryBank &bank(int tag) const;
     void sizeTable(QTableView *view, const MemoryTableModel *model, int tag);
 
@@ -83,4 +92,8 @@ private:
     bool m_banksExist = false;
     QHash<int, QTableView *> m_views;
     int m_currentTag = 0; // none yet
+    // Views waiting for their model, with their tags.
+    mutable QHash<QTableView *, int> m_unbuilt;
+    // A built table's size per kind (band, group), for the unbuilt ones.
+    QSize m_bandSize, m_groupSize;
 };
