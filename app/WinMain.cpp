@@ -7,14 +7,14 @@
 #include "link/TransceiverLink.h"
 #include "memory/TagScheme.h"
 #include "transfer/LinkedRadio.h"
+#include "ui/BackupMenuActions.h"
 #include "ui/BankEditor.h"
 #include "ui/EditMenuActions.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryFileActions.h"
 #include "ui/MemoryTables.h"
+#include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
-#include "ui/RadioTrafficWindow.h"
-#include "ui/RestoreBackupDialog.h"
 #include "ui/SetupNotice.h"
 #include "ui/StatusLight.h"
 #include "ui/WinPefs.h"
@@ -24,10 +24,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -36,7 +34,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -75,7 +72,10 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_files(new MemoryFileActions(
           this, *m_panels, [this] { beep(); }, this)),
       m_backups(deps.backupDir.isEmpty() ? BackupFolder::defaultDir() : deps.backupDir),
-      m_traffic(new TrafficLog(this))
+      m_traffic(new TrafficLog(this)),
+      m_backupMenu(new BackupMenuActions(this, m_backups, *m_traffic, *m_panels, this)),
+      m_fileQuestions(new OpenFileQuestions(
+          this, [this] { return m_transferRunning; }, this))
 {
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
@@ -115,6 +115,11 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     const auto showMessage = [this](const QString &message) { statusBar()->showMessage(message); };
     connect(m_tables, &MemoryTables::editRefused, this, showMessage);
     connect(m_files, &MemoryFileActions::message, this, showMessage);
+    connect(m_fileQuestions, &OpenFileQuestions::confirmed, this, &WinMain::importFromFile);
+    connect(m_backupMenu, &BackupMenuActions::restoreChosen, this, &WinMain::restoreBackup);
+    connect(m_backupMenu, &BackupMenuActions::message, this, showMessage);
+    connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
+            &MemoryFileActions::showFileProblem);
     connect(m_editMenu, &EditMenuActions::message, this, showMessage);
 }
 
@@ -237,7 +242,7 @@ void WinMain::connectMenus()
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    addBackupAndTrafficMenus();
+    m_backupMenu->addTo(ui->menuFile, ui->actionPreferences, ui->menuWindow);
 }
 
 // --- Changing the banks -----------------------------------------------------
@@ -488,90 +493,7 @@ void WinMain::importFromFile(MemoryFileKind kind, int group, const QString &path
 
 void WinMain::openMemoryFiles(const QStringList &paths)
 {
-    m_filesToOpen += paths;
-    if (!m_fileQuestion)
-        askAboutNextFile();
-}
-
-void WinMain::askAboutNextFile()
-{
-    if (m_fileQuestion || m_filesToOpen.isEmpty())
-        return;
-    if (m_transferRunning) {
-        // The banks are in use; ask once the transfer has returned.
-        QTimer::singleShot(250, this, &WinMain::askAboutNextFile);
-        return;
-    }
-    const QString path = m_filesToOpen.takeFirst();
-    const QString name = QFileInfo(path).fileName();
-    const QString ext = QFileInfo(path).suffix().toLower();
-    MemoryFileKind kind;
-    if (ext == MemoryFile::extension(MemoryFileKind::AllBand)) {
-        kind = MemoryFileKind::AllBand;
-    } else if (ext == MemoryFile::extension(MemoryFileKind::AllGp)) {
-        kind = MemoryFileKind::AllGp;
-    } else if (ext == MemoryFile::extension(MemoryFileKind::Group)) {
-        kind = MemoryFileKind::Group;
-    } else {
-        m_files->showFileProblem(tr("memdeck opens memory files of the types kx1, kx2 and kx3."),
-                                 path, tr("The file name does not end in one of them."));
-        QTimer::singleShot(0, this, &WinMain::askAboutNextFile);
-        return;
-    }
-
-    QDialog *question = nullptr;
-    std::function<int()> chosenGroup = [] { return 0; };
-    if (kind == MemoryFileKind::Group) {
-        auto *input = new QInputDialog(this);
-        input->setWindowTitle(tr("Import %1").arg(name));
-        input->setLabelText(tr("Import the memory group file %1 into which memory group?\n"
-                               "The group's ten memories are replaced.")
-                                .arg(name));
-        QStringList groups;
-        for (int g = 0; g < 10; ++g)
-            groups << tr("Group %1 (channels %2 to %3)").arg(g).arg(10 * g).arg(10 * g + 9);
-        input->setComboBoxItems(groups);
-        input->setComboBoxEditable(false);
-        input->setOkButtonText(tr("Import"));
-        chosenGroup = [input, groups] {
-            return int(qMax<qsizetype>(0, groups.indexOf(input->textValue())));
-        };
-        question = input;
-    } else {
-        const bool bands = kind == MemoryFileKind::AllBand;
-        auto *box =
-            new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
-                            bands ? tr("Import the band memories from %1?").arg(name)
-                                  : tr("Import the general-purpose memories from %1?").arg(name),
-                            QMessageBox::Cancel, this);
-        box->setInformativeText(bands ? tr("All band quick memories in this window are replaced "
-                                           "by those of the file.")
-                                      : tr("Memory groups 0 to 9 in this window are replaced "
-                                           "by those of the file."));
-        box->addButton(tr("Import"), QMessageBox::AcceptRole);
-        question = box;
-    }
-    question->setObjectName(QStringLiteral("openFileQuestion"));
-    question->setProperty("path", path);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    question->setWindowModality(Qt::WindowModal);
-    m_fileQuestion = question;
-    const auto answered = [this, kind, path, chosenGroup](bool accepted) {
-        const int group = chosenGroup();
-        m_fileQuestion = nullptr;
-        if (accepted)
-            importFromFile(kind, group, path);
-        QTimer::singleShot(0, this, &WinMain::askAboutNextFile);
-    };
-    if (auto *box = qobject_cast<QMessageBox *>(question)) {
-        connect(box, &QMessageBox::buttonClicked, this, [box, answered](QAbstractButton *b) {
-            answered(box->buttonRole(b) == QMessageBox::AcceptRole);
-        });
-    } else {
-        connect(question, &QDialog::finished, this,
-                [answered](int result) { answered(result == QDialog::Accepted); });
-    }
-    question->open();
+    m_fileQuestions->ask(paths);
 }
 
 // --- Link -------------------------------------------------------------------
@@ -700,49 +622,6 @@ void WinMain::beep()
 
 // --- Backups and radio traffic -----------------------------------------------
 
-void WinMain::addBackupAndTrafficMenus()
-{
-    // In the File menu: a restore changes the tables, as an import does, and
-    // sends nothing to the radio.
-    auto *restore = new QAction(tr("&Restore from Backup…"), this);
-    restore->setObjectName(QStringLiteral("actionRestoreFromBackup"));
-    auto *show = new QAction(tr("Show &Backups"), this);
-    show->setObjectName(QStringLiteral("actionShowBackups"));
-    QAction *before = ui->actionPreferences;
-    ui->menuFile->insertAction(before, restore);
-    ui->menuFile->insertAction(before, show);
-    ui->menuFile->insertSeparator(before);
-    connect(restore, &QAction::triggered, this, &WinMain::menuRestoreFromBackup);
-    connect(show, &QAction::triggered, this, &WinMain::menuShowBackups);
-
-    auto *traffic = new QAction(tr("Radio &Traffic"), this);
-    traffic->setObjectName(QStringLiteral("actionRadioTraffic"));
-    traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
-    ui->menuWindow->addAction(traffic);
-    connect(traffic, &QAction::triggered, this, &WinMain::menuRadioTraffic);
-}
-
-void WinMain::menuRestoreFromBackup()
-{
-    if (m_restoreDialog) {
-        m_restoreDialog->raise();
-        return;
-    }
-    m_restoreDialog = new RestoreBackupDialog(m_backups.list(), this);
-    m_restoreDialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_restoreDialog->setWindowModality(Qt::WindowModal);
-    connect(m_restoreDialog, &QDialog::finished, this, [this] {
-        if (!m_restoreDialog)
-            return;
-        const RestoreBackupDialog::Choice choice = m_restoreDialog->choice();
-        if (choice.action == RestoreBackupDialog::Choice::Action::Restore)
-            restoreBackup(choice.entry);
-        else if (choice.action == RestoreBackupDialog::Choice::Action::ShowFolder)
-            menuShowBackups();
-    });
-    m_restoreDialog->open();
-}
-
 void WinMain::restoreBackup(const BackupFolder::Entry &entry)
 {
     if (isTransferRunning()) {
@@ -774,27 +653,4 @@ void WinMain::restoreBackup(const BackupFolder::Entry &entry)
                 .arg(when, saveProblem));
     else
         statusBar()->showMessage(tr("Restored the backup of %1.").arg(when));
-}
-
-void WinMain::menuShowBackups()
-{
-    // The file manager needs the folder to exist, even before a first backup.
-    QDir().mkpath(m_backups.dir());
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_backups.dir())))
-        statusBar()->showMessage(
-            tr("The backups are in %1.").arg(QDir::toNativeSeparators(m_backups.dir())));
-}
-
-RadioTrafficWindow *WinMain::trafficWindow() const
-{
-    return m_trafficWindow;
-}
-
-void WinMain::menuRadioTraffic()
-{
-    if (!m_trafficWindow)
-        m_trafficWindow = new RadioTrafficWindow(m_traffic, m_panels.get(), this);
-    m_trafficWindow->show();
-    m_trafficWindow->raise();
-    m_trafficWindow->activateWindow();
 }

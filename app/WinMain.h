@@ -9,6 +9,7 @@
 #include "memory/MemoryFile.h"
 #include "memory/RecordChange.h"
 #include "transfer/MemoryTransfer.h"
+#include "ui/BackupMenuActions.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryTables.h"
 #include "ui/WinPefs.h"
@@ -27,11 +28,11 @@ class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
 class MemoryFileActions;
+class OpenFileQuestions;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class RadioTrafficWindow;
-class RestoreBackupDialog;
 class QSettings;
 class QTableView;
 class QTimer;
@@ -131,7 +132,7 @@ public:
     // Everything sent to and received from the radio; a transfer's start
     // goes to its transferBegan().
     TrafficLog &trafficLog() { return *m_traffic; }
-    RadioTrafficWindow *trafficWindow() const;
+    RadioTrafficWindow *trafficWindow() const { return m_backupMenu->trafficWindow(); }
     QLabel *img1() const;
     QLabel *img2() const;
     QTimer *startTimer() const { return m_startTimer; }
@@ -156,11 +157,11 @@ public slots:
     void menuHelpHelp();
     void menuHelpAbout();
     // Lists the backups; the one chosen replaces both banks as one change.
-    void menuRestoreFromBackup();
+    void menuRestoreFromBackup() { m_backupMenu->menuRestoreFromBackup(); }
     // Opens the backup folder in the file manager.
-    void menuShowBackups();
+    void menuShowBackups() { m_backupMenu->menuShowBackups(); }
     // Shows the radio traffic window, made on first use.
-    void menuRadioTraffic();
+    void menuRadioTraffic() { m_backupMenu->menuRadioTraffic(); }
     // The setup notice, 0.4 s after start-up unless "AlertSeen".
     void start();
 
@@ -179,7 +180,6 @@ private:
     void windowDidLoad();
     void connectButtons();
     void connectMenus();
-    void addBackupAndTrafficMenus();
     void restoreBackup(const BackupFolder::Entry &entry);
     void loadBanks();
     void showLinkStatus(const LinkStatus &status);
@@ -200,7 +200,6 @@ private:
     void exportFile(MemoryFileKind kind, int group);
     void importFile(MemoryFileKind kind, int group);
     void importFromFile(MemoryFileKind kind, int group, const QString &path);
-    void askAboutNextFile();
 
     // After every completed change, not only at quit, so nothing is lost
     // when the program does not end normally.
@@ -238,11 +237,9 @@ private:
     bool m_loaded = false;
     bool m_transferRunning = false;
     bool m_quitDone = false;
-    QStringList m_filesToOpen;
-    QPointer<QDialog> m_fileQuestion;
 
     BackupFolder m_backups;
     TrafficLog *m_traffic;
-    QPointer<RadioTrafficWindow> m_trafficWindow;
-    QPointer<RestoreBackupDialog> m_restoreDialog;
+    BackupMenuActions *m_backupMenu;
+    OpenFileQuestions *m_fileQuestions;
 };

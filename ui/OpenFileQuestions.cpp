@@ -1,0 +1,107 @@
+#include "ui/OpenFileQuestions.h"
+
+#include "memory/MemoryBank.h"
+#include "memory/TagScheme.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+OpenFileQuestions::OpenFileQuestions(QWidget *window, std::function<bool()> busy, QObject *parent)
+    : QObject(parent), m_window(window), m_busy(std::move(busy))
+{
+}
+
+void OpenFileQuestions::ask(const QStringList &paths)
+{
+    m_filesToOpen += paths;
+    if (!m_fileQuestion)
+        askAboutNextFile();
+}
+
+void OpenFileQuestions::askAboutNextFile()
+{
+    if (m_fileQuestion || m_filesToOpen.isEmpty())
+        return;
+    if (m_busy()) {
+        // The banks are in use; ask once the transfer has returned.
+        QTimer::singleShot(250, this, &OpenFileQuestions::askAboutNextFile);
+        return;
+    }
+    const QString path = m_filesToOpen.takeFirst();
+    const QString name = QFileInfo(path).fileName();
+    const QString ext = QFileInfo(path).suffix().toLower();
+    MemoryFileKind kind;
+    if (ext == MemoryFile::extension(MemoryFileKind::AllBand)) {
+        kind = MemoryFileKind::AllBand;
+    } else if (ext == MemoryFile::extension(MemoryFileKind::AllGp)) {
+        kind = MemoryFileKind::AllGp;
+    } else if (ext == MemoryFile::extension(MemoryFileKind::Group)) {
+        kind = MemoryFileKind::Group;
+    } else {
+        emit refused(tr("memdeck opens memory files of the types kx1, kx2 and kx3."), path,
+                     tr("The file name does not end in one of them."));
+        QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
+        return;
+    }
+
+    QDialog *question = nullptr;
+    std::function<int()> chosenGroup = [] { return 0; };
+    if (kind == MemoryFileKind::Group) {
+        auto *input = new QInputDialog(m_window);
+        input->setWindowTitle(tr("Import %1").arg(name));
+        input->setLabelText(tr("Import the memory group file %1 into which memory group?\n"
+                               "The group's ten memories are replaced.")
+                                .arg(name));
+        QStringList groups;
+        for (int g = 0; g < TagScheme::GroupTables; ++g)
+            groups << tr("Group %1 (channels %2 to %3)")
+                          .arg(g)
+                          .arg(MemoryBank::GroupSlots * g)
+                          .arg(MemoryBank::GroupSlots * g + 9);
+        input->setComboBoxItems(groups);
+        input->setComboBoxEditable(false);
+        input->setOkButtonText(tr("Import"));
+        chosenGroup = [input, groups] {
+            return int(qMax<qsizetype>(0, groups.indexOf(input->textValue())));
+        };
+        question = input;
+    } else {
+        const bool bands = kind == MemoryFileKind::AllBand;
+        auto *box =
+            new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                            bands ? tr("Import the band memories from %1?").arg(name)
+                                  : tr("Import the general-purpose memories from %1?").arg(name),
+                            QMessageBox::Cancel, m_window);
+        box->setInformativeText(bands ? tr("All band quick memories in this window are replaced "
+                                           "by those of the file.")
+                                      : tr("Memory groups 0 to 9 in this window are replaced "
+                                           "by those of the file."));
+        box->addButton(tr("Import"), QMessageBox::AcceptRole);
+        question = box;
+    }
+    question->setObjectName(QStringLiteral("openFileQuestion"));
+    question->setProperty("path", path);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    m_fileQuestion = question;
+    const auto answered = [this, kind, path, chosenGroup](bool accepted) {
+        const int group = chosenGroup();
+        m_fileQuestion = nullptr;
+        if (accepted)
+            emit confirmed(kind, group, path);
+        QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
+    };
+    if (auto *box = qobject_cast<QMessageBox *>(question)) {
+        connect(box, &QMessageBox::buttonClicked, this, [box, answered](QAbstractButton *b) {
+            answered(box->buttonRole(b) == QMessageBox::AcceptRole);
+        });
+    } else {
+        connect(question, &QDialog::finished, this,
+                [answered](int result) { answered(result == QDialog::Accepted); });
+    }
+    question->open();
+}

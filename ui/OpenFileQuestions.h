@@ -1,0 +1,39 @@
+#pragma once
+
+#include "memory/MemoryFile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Memory files handed to the window from outside (the command line, the
+// file manager): each is imported only once the user has confirmed it, and
+// for a memory group file chosen the group, one question at a time.
+class OpenFileQuestions : public QObject
+{
+    Q_OBJECT
+public:
+    // `busy` tells whether the banks are in use (a transfer); questions
+    // wait until it is false.
+    OpenFileQuestions(QWidget *window, std::function<bool()> busy, QObject *parent = nullptr);
+
+    void ask(const QStringList &paths);
+
+signals:
+    // The user said yes: import `path` as a file of `kind` (into `group`).
+    void confirmed(MemoryFileKind kind, int group, const QString &path);
+    // The file is not one memdeck opens.
+    void refused(const QString &title, const QString &path, const QString &reason);
+
+private:
+    void askAboutNextFile();
+
+    QWidget *m_window;
+    std::function<bool()> m_busy;
+    QStringList m_filesToOpen;
+    QPointer<QDialog> m_fileQuestion;
+};
