@@ -35,11 +35,14 @@ KeyedArchive::Node encodeRecord(const MemoryDataSet &r)
     return obj;
 }
 
-bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, const QString &where,
-                  QString *error)
+// `list` and `slot` only name the record in a refusal, built only then.
+bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, int list, int slot, QString *error)
 {
+    const auto where = [list, slot] {
+        return QStringLiteral("Record %1 of list %2").arg(slot).arg(list);
+    };
     if (n.kind() != KeyedArchive::Node::Kind::Object || n.className() != recordClass()) {
-        *error = QStringLiteral("%1 is a %2, not a memory record.").arg(where, n.describe());
+        *error = QStringLiteral("%1 is a %2, not a memory record.").arg(where(), n.describe());
         return false;
     }
     MemoryDataSet record;
@@ -51,7 +54,7 @@ bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, const QString &
             continue;
         if (!value->isNumber() || !record.setValueForKey(name, value->toVariant())) {
             *error = QStringLiteral("%1 has a %2 as \"%3\", not a usable number.")
-                         .arg(where, value->describe(), name);
+                         .arg(where(), value->describe(), name);
             return false;
         }
     }
@@ -138,8 +141,7 @@ std::optional<MemoryBank> StoredBanks::decodeRoot(const KeyedArchive::Node &root
                                 .arg(list.count())
                                 .arg(slotCount));
         for (int s = 0; s < slotCount; ++s) {
-            const QString where = QStringLiteral("Record %1 of list %2").arg(s).arg(l);
-            if (!decodeRecord(list.items()[static_cast<size_t>(s)], &bank.record(l, s), where,
+            if (!decodeRecord(list.items()[static_cast<size_t>(s)], &bank.record(l, s), l, s,
                               &reason))
                 return failWith(reason);
         }
