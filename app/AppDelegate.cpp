@@ -6,39 +6,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QSystemTrayIcon>
 
 #include <utility>
 
 namespace {
 
-// Drawn here so the program needs no icon files or theme.
+// Built into the program, so it needs no icon theme; reading the images is
+// far cheaper at start-up than drawing them.
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 64}) {
-        QPixmap pix(size, size);
-        pix.fill(Qt::transparent);
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 70, 150));
-        p.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
-        p.setPen(Qt::white);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(size * 2 / 3);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("M"));
-        icon.addPixmap(pix);
-    }
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/memdeck/memdeck-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
 } // namespace
 
-AppDelegate::AppDelegate(QObject *parent) : QObject(parent) {}
+// The resources live in a static library; nothing else would pull them in.
+static void initResources()
+{
+    Q_INIT_RESOURCE(memdeck);
+}
+
+AppDelegate::AppDelegate(QObject *parent) : QObject(parent)
+{
+    initResources();
+}
 
 AppDelegate::~AppDelegate() = default;
 

@@ -6,6 +6,7 @@
 // program afterwards. The display's root must be black (Xvfb -br): a window
 // counts as painted once a sample of its pixels is not all black.
 //   bench_startup_probe <settle ms> <program> [args...]
+//   bench_startup_probe --check      (ends with 0 once the display answers)
 
 #include <xcb/xcb.h>
 
@@ -45,6 +46,12 @@ long fieldKib(const std::string &file, const std::string &key)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const bool ok = !xcb_connection_has_error(c);
+        xcb_disconnect(c);
+        return ok ? 0 : 2;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <settle ms> <program> [args...]\n", argv[0]);
         return 2;
