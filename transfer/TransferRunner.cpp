@@ -144,6 +144,10 @@ void TransferRunner::runSteps()
 {
     while (m_running) {
         if (m_index >= m_plan.steps.size()) {
+            // Every memory was gone through; the window backs up after a
+            // read by this list.
+            for (qsizetype i = 0; i < m_plan.memories.size(); ++i)
+                m_result.done << m_plan.memories.at(i).name;
             if (m_failed.isEmpty()) {
                 finish(TransferOutcome::Done, m_plan.doneMessage);
                 return;

@@ -22,6 +22,7 @@ void BackupMenuActions::addTo(QMenu *fileMenu, QAction *before, QMenu *windowMen
     // sends nothing to the radio.
     auto *restore = new QAction(tr("&Restore from Backup…"), m_window);
     restore->setObjectName(QStringLiteral("actionRestoreFromBackup"));
+    m_restoreAction = restore;
     auto *show = new QAction(tr("Show &Backups"), m_window);
     show->setObjectName(QStringLiteral("actionShowBackups"));
     fileMenu->insertAction(before, restore);
@@ -78,4 +79,10 @@ void BackupMenuActions::menuRadioTraffic()
 RadioTrafficWindow *BackupMenuActions::trafficWindow() const
 {
     return m_trafficWindow;
+}
+
+void BackupMenuActions::setRestoreEnabled(bool enabled)
+{
+    if (m_restoreAction)
+        m_restoreAction->setEnabled(enabled);
 }

@@ -32,6 +32,8 @@ public:
     // Shows the radio traffic window, made on first use.
     void menuRadioTraffic();
     RadioTrafficWindow *trafficWindow() const;
+    // Off while a transfer runs: a restore would change the banks under it.
+    void setRestoreEnabled(bool enabled);
 
 signals:
     void restoreChosen(const BackupFolder::Entry &entry);
@@ -45,4 +47,5 @@ private:
     FilePanels &m_panels;
     QPointer<RadioTrafficWindow> m_trafficWindow;
     QPointer<RestoreBackupDialog> m_restoreDialog;
+    QAction *m_restoreAction = nullptr;
 };

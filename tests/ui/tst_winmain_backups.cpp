@@ -11,11 +11,14 @@
 #include "ui/RestoreBackupDialog.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -182,7 +185,7 @@ void TestWinMainBackups::trafficWindowShowsATransfer()
     rig.ownFacility.reset();
     WinMain::Dependencies deps;
     deps.settingsFile = rig.settingsPath;
-    deps.clock = std::make_unique<EventLoopClock>(0.05);
+    deps.clock = std::make_unique<EventLoopClock>(0.2);
     deps.watchDevices = false;
     deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
     deps.beep = [&rig] { ++rig.beeps; };
@@ -199,13 +202,29 @@ void TestWinMainBackups::trafficWindowShowsATransfer()
     QTRY_VERIFY(window->textTraffic()->toPlainText().contains(QStringLiteral("RX  OM ")));
 
     win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand3"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 10000);
+    QVERIFY(win.isTransferRunning());
+    // Live while the transfer runs, and the window can be used meanwhile.
+    QTRY_VERIFY(window->textTraffic()->toPlainText().contains(QStringLiteral("TX  MC112;")));
+    QVERIFY(win.isTransferRunning());
+    QVERIFY(window->isEnabled());
+    QVERIFY(window->buttonCopy()->isEnabled());
+    // A restore would change the banks under the transfer.
+    QVERIFY(!action(win, "actionRestoreFromBackup")->isEnabled());
+    QVERIFY(action(win, "actionShowBackups")->isEnabled());
+    window->buttonCopy()->click();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("TX  MC112;")));
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 20000);
+    QVERIFY(action(win, "actionRestoreFromBackup")->isEnabled());
+    // The read was backed up when it ended.
+    QCOMPARE(win.backups().list().size(), 1);
+
     const QString text = window->textTraffic()->toPlainText();
     const qsizetype began = text.indexOf(QStringLiteral("--  transfer began"));
     QVERIFY2(began > 0, qPrintable(text));
     const QString transfer = text.mid(began);
     QVERIFY2(transfer.contains(QStringLiteral("TX  BN03;")), qPrintable(transfer));
-    QVERIFY(transfer.contains(QStringLiteral("TX  MC112;")));
+    for (int channel = 112; channel < 116; ++channel)
+        QVERIFY(transfer.contains(QStringLiteral("TX  MC%1;").arg(channel)));
     QVERIFY(transfer.contains(QStringLiteral("TX  FA;FB;MD;MD$;DT;FT;DB;")));
     QVERIFY(transfer.contains(QStringLiteral("RX  FA000")));
     // Same lines as the log, which the traffic window shows whole.
