@@ -178,8 +178,33 @@ void SimulatedRadio::readMaster()
         m_input.remove(0, sep + 1);
         m_log.append(QString::fromLatin1(command) + u';');
         emit commandReceived(m_log.constLast());
-        handle(command.toUpper());
+        take(command.toUpper());
     }
+}
+
+void SimulatedRadio::take(const QByteArray &command)
+{
+    if (m_keyPending) {
+        m_deferred.append(command);
+        return;
+    }
+    const bool key = command.startsWith("SWT") || command.startsWith("SWH");
+    if (key && m_keyDelayMs > 0 && m_bandBusyUntil.hasExpired()) {
+        m_keyPending = true;
+        QTimer::singleShot(m_keyDelayMs, Qt::PreciseTimer, this, [this, command] {
+            m_keyPending = false;
+            handle(command);
+            takeDeferred();
+        });
+        return;
+    }
+    handle(command);
+}
+
+void SimulatedRadio::takeDeferred()
+{
+    while (!m_deferred.isEmpty() && !m_keyPending)
+        take(m_deferred.takeFirst());
 }
 
 void SimulatedRadio::reply(const QByteArray &text)
@@ -214,6 +239,11 @@ void SimulatedRadio::flushDue()
 
 void SimulatedRadio::handle(const QByteArray &command)
 {
+    // Changing band: busy until done.
+    if (!m_bandBusyUntil.hasExpired()) {
+        reply("?");
+        return;
+    }
     for (const QString &prefix : std::as_const(m_refused)) {
         if (command.startsWith(prefix.toLatin1())) {
             reply("?");
@@ -299,7 +329,8 @@ void SimulatedRadio::handle(const QByteArray &command)
         }
         const qint64 n = argument(command, 2);
         if (command.size() == 4 && n >= 0 && n < BandCount) {
-            changeBand(int(n));
+            if (!m_ignoresBand)
+                changeBand(int(n));
             return;
         }
     } else if (is("MC")) {
@@ -343,6 +374,8 @@ void SimulatedRadio::handle(const QByteArray &command)
 
 bool SimulatedRadio::handleKey(const QByteArray &command)
 {
+    if (m_ignoresKeys)
+        return false;
     const bool kx3 = m_model == Model::KX3;
     const QByteArray storeKey = kx3 ? "SWH41" : "SWT15";
     const QByteArray clearKey = kx3 ? "SWT35" : "SWT53";
@@ -395,6 +428,9 @@ void SimulatedRadio::changeBand(int band)
 {
     if (band == m_band)
         return;
+    ++m_bandChanges;
+    if (m_bandChangeMs > 0)
+        m_bandBusyUntil = QDeadlineTimer(m_bandChangeMs, Qt::PreciseTimer);
     m_bandVfos[m_band] = m_vfos;
     m_band = band;
     m_vfos = m_bandVfos[band];

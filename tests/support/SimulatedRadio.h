@@ -97,6 +97,18 @@ public:
 
     // Each reply goes out this long after its command came in.
     void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
+    // A band change (BNnn, or recalling another band's quick memory) takes
+    // this long; commands meanwhile get "?;" and are not carried out.
+    void setBandChangeMs(int ms) { m_bandChangeMs = ms; }
+    // A key code takes effect this long after it came in; the commands
+    // behind it wait for it, as the radio handles them in order.
+    void setKeyDelayMs(int ms) { m_keyDelayMs = ms; }
+    // Takes store keys (and every other key) without doing anything.
+    void setIgnoresKeys(bool ignores) { m_ignoresKeys = ignores; }
+    // Takes band commands without changing band; "BN;" still answers.
+    void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
+    // Band changes made so far.
+    int bandChanges() const { return m_bandChanges; }
     // Takes commands but answers nothing.
     void setSilent(bool silent) { m_silent = silent; }
     // Busy: commands starting with any of these letters (after upper-casing;
@@ -132,6 +144,8 @@ signals:
 
 private:
     void readMaster();
+    void take(const QByteArray &command);
+    void takeDeferred();
     void handle(const QByteArray &command);
     void reply(const QByteArray &text);
     void flushDue();
@@ -174,6 +188,15 @@ private:
 
     QStringList m_log;
     int m_replyDelayMs = 0;
+    int m_bandChangeMs = 0;
+    int m_keyDelayMs = 0;
+    bool m_ignoresKeys = false;
+    bool m_ignoresBand = false;
+    int m_bandChanges = 0;
+    QDeadlineTimer m_bandBusyUntil;
+    // Commands waiting behind a key code still being handled.
+    bool m_keyPending = false;
+    QList<QByteArray> m_deferred;
     bool m_silent = false;
     QStringList m_refused;
     QByteArray m_noise;

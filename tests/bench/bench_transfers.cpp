@@ -1,0 +1,259 @@
+// Transfers over the real serial path (a pseudo-terminal opened by the
+// link) against the simulated radio answering after 20 ms, with band
+// changes of 0.5 s: fixed against quick pacing, for a read of the whole
+// radio, a write of one group with checking and a write of the whole radio
+// with checking.
+//
+//   bench_transfers            quick cases measured, fixed ones as planned
+//   bench_transfers --full     everything measured (takes about 20 minutes)
+//   bench_transfers --write-everything   adds the quick whole-radio write
+//
+// Exits non-zero when a transfer does not end as it should or leaves the
+// banks or the radio holding something else than the other.
+
+#include "link/EventLoopClock.h"
+#include "link/ReplyParser.h"
+#include "link/TransceiverLink.h"
+#include "memory/MemoryBank.h"
+#include "support/SimulatedRadio.h"
+#include "transfer/LinkedRadio.h"
+#include "transfer/MemoryTransfer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using Sim = SimulatedRadio;
+
+constexpr int LatencyMs = 20;
+constexpr int BandChangeMs = 500;
+
+// Something different in every memory of the radio.
+void fillRadio(Sim &sim)
+{
+    for (int n = 0; n < 100; ++n) {
+        if (n % 7 == 3)
+            continue; // a few empty channels
+        Sim::VfoState v;
+        v.frequencyA = 7000000 + 1000 * n;
+        v.frequencyB = 7100000 + 500 * n;
+        v.modeA = 1 + n % 5;
+        v.modeB = 2;
+        v.split = n % 2 == 0;
+        sim.setChannel(n, Sim::Channel::stored(v));
+    }
+    for (int b = 0; b < Sim::BandCount; ++b) {
+        for (int s = 0; s < 4; ++s) {
+            Sim::VfoState v;
+            v.frequencyA = 1800000 + 1000000 * b + 1000 * s;
+            v.frequencyB = v.frequencyA + 500;
+            v.modeA = 3;
+            v.modeB = 2;
+            sim.setChannel(Sim::quickChannel(b, s), Sim::Channel::stored(v));
+        }
+    }
+}
+
+MemoryDataSet record(double kHzA, double kHzB, qint64 modeA, qint64 modeB, bool split)
+{
+    MemoryDataSet r;
+    r.setFrequencyA(kHzA);
+    r.setFrequencyB(kHzB);
+    r.setModeA(modeA);
+    r.setModeB(modeB);
+    r.setSplit(split);
+    return r;
+}
+
+// Storable records everywhere, none like what the radio holds.
+void fillBanks(MemoryBank &bands, MemoryBank &groups)
+{
+    for (int b = 0; b < MemoryBank::BandCount; ++b)
+        for (int s = 0; s < MemoryBank::BandSlots; ++s)
+            bands.record(b, s) = record(1850.0 + 1000 * b + s, 1851.0 + 1000 * b, 2, 1, s % 2);
+    for (int g = 0; g < MemoryBank::GroupCount; ++g)
+        for (int s = 0; s < MemoryBank::GroupSlots; ++s)
+            groups.record(g, s) = record(14000.5 + 10 * g + s, 14100.0 + s, 1, 2, s % 2 == 1);
+}
+
+struct Result
+{
+    double seconds = -1;
+    bool ok = false;
+    QString message;
+};
+
+class Bench
+{
+public:
+    Bench()
+    {
+        m_sim.setReplyDelayMs(LatencyMs);
+        m_sim.setBandChangeMs(BandChangeMs);
+        m_link.openSerPort(m_sim.devicePath(), {});
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit); // the probe and its answer
+        settle.exec();
+    }
+
+    bool open() const { return m_sim.isValid() && m_link.isOpen(); }
+
+    Result run(TransferPacing pacing, const std::function<bool(MemoryTransfer &)> &start)
+    {
+        m_transfer.setPacing(pacing);
+        m_transfer.setCheckWrites(true);
+        Result r;
+        QEventLoop loop;
+        QObject::connect(&m_transfer, &MemoryTransfer::finished, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        if (start(m_transfer))
+            loop.exec();
+        r.seconds = double(timer.nsecsElapsed()) / 1e9;
+        r.ok = m_transfer.lastResult().outcome == TransferOutcome::Done;
+        r.message = m_transfer.lastResult().message;
+        return r;
+    }
+
+    Sim &sim() { return m_sim; }
+    MemoryBank &bands() { return m_bands; }
+    MemoryBank &groups() { return m_groups; }
+
+private:
+    Sim m_sim{Sim::Model::K3};
+    TransceiverLink m_link;
+    ReplyParser m_parser;
+    LinkedRadio m_radio{&m_link, &m_parser};
+    EventLoopClock m_clock;
+    MemoryBank m_bands = MemoryBank::emptyBandBank();
+    MemoryBank m_groups = MemoryBank::emptyGpBank();
+    MemoryTransfer m_transfer{m_radio, m_clock, m_bands, m_groups};
+};
+
+// The bank's records read from the radio match it; the radio's memories
+// written from the bank match it.
+bool sameAsRadio(Sim &sim, const MemoryBank &bands, const MemoryBank &groups, int firstGroup,
+                 int lastGroup, bool withBands)
+{
+    auto same = [](const Sim::Channel &c, const MemoryDataSet &r) {
+        if (c.empty)
+            return r.frequencyA() < 1.0;
+        return qint64(r.frequencyA() * 1000 + 0.5) == c.vfos.frequencyA &&
+               qint64(r.frequencyB() * 1000 + 0.5) == c.vfos.frequencyB;
+    };
+    for (int g = firstGroup; g <= lastGroup; ++g)
+        for (int s = 0; s < MemoryBank::GroupSlots; ++s)
+            if (!same(sim.channel(10 * g + s), groups.record(g, s)))
+                return false;
+    if (withBands)
+        for (int b = 0; b < MemoryBank::BandCount; ++b)
+            for (int s = 0; s < MemoryBank::BandSlots; ++s)
+                if (!same(sim.channel(Sim::quickChannel(b, s)), bands.record(b, s)))
+                    return false;
+    return true;
+}
+
+void report(const char *what, double fixed, bool fixedMeasured, const Result &quick)
+{
+    std::printf("%-40s %9.1f s%s %9.1f s  %6.1fx\n", what, fixed, fixedMeasured ? " " : "*",
+                quick.seconds, quick.seconds > 0 ? fixed / quick.seconds : 0.0);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool full = args.contains(QStringLiteral("--full"));
+    const bool writeEverything = full || args.contains(QStringLiteral("--write-everything"));
+
+    Bench bench;
+    if (!bench.open()) {
+        std::printf("SKIP: no pseudo-terminal\n");
+        return 0;
+    }
+    int failures = 0;
+    auto check = [&](bool ok, const char *what, const Result &r) {
+        if (!ok) {
+            ++failures;
+            std::printf("FAILED: %s: %s\n", what, qPrintable(r.message));
+        }
+    };
+    std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
+                BandChangeMs);
+    std::printf("%-40s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
+
+    // Whole-radio read.
+    {
+        fillRadio(bench.sim());
+        const double planned =
+            TransferPlanner::readEverything(bench.bands(), bench.groups()).totalWait(false);
+        double fixed = planned;
+        if (full) {
+            const Result r = bench.run(TransferPacing::Fixed,
+                                       [](MemoryTransfer &t) { return t.readEverything(); });
+            check(r.ok, "fixed whole read", r);
+            fixed = r.seconds;
+        }
+        bench.bands() = MemoryBank::emptyBandBank();
+        bench.groups() = MemoryBank::emptyGpBank();
+        const Result quick =
+            bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.readEverything(); });
+        check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
+              "quick whole read", quick);
+        report("read the whole radio", fixed, full, quick);
+    }
+
+    // One group written and checked.
+    {
+        fillBanks(bench.bands(), bench.groups());
+        const double planned =
+            TransferPlanner::writeGpGroup(bench.groups(), 3, true).totalWait(false);
+        double fixed = planned;
+        if (full) {
+            fillRadio(bench.sim());
+            const Result r = bench.run(TransferPacing::Fixed,
+                                       [](MemoryTransfer &t) { return t.writeGpGroup(3); });
+            check(r.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false),
+                  "fixed group write", r);
+            fixed = r.seconds;
+        }
+        fillRadio(bench.sim());
+        const Result quick =
+            bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.writeGpGroup(3); });
+        check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false),
+              "quick group write", quick);
+        report("write one group, checked", fixed, full, quick);
+    }
+
+    // The whole radio written and checked.
+    if (writeEverything) {
+        fillBanks(bench.bands(), bench.groups());
+        const double planned =
+            TransferPlanner::writeEverything(bench.bands(), bench.groups(), true).totalWait(false);
+        double fixed = planned;
+        if (full) {
+            fillRadio(bench.sim());
+            const Result r = bench.run(TransferPacing::Fixed,
+                                       [](MemoryTransfer &t) { return t.writeEverything(); });
+            check(r.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
+                  "fixed whole write", r);
+            fixed = r.seconds;
+        }
+        fillRadio(bench.sim());
+        const Result quick =
+            bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.writeEverything(); });
+        check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
+              "quick whole write", quick);
+        report("write the whole radio, checked", fixed, full, quick);
+    }
+    return failures == 0 ? 0 : 1;
+}
