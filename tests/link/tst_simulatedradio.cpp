@@ -29,14 +29,14 @@ struct Bench
     explicit Bench(Sim::Model model) : sim(model), radio(&link, &parser)
     {
         link.openSerPort(sim.devicePath(), {});
-        QTest::qWait(20); // the probe's answer
+        QTest::qWait(50); // the probe's answer
     }
     // Sends each command string followed by a short wait.
     void play(const QStringList &steps)
     {
         for (const QString &s : steps) {
             radio.send(s);
-            QTest::qWait(20);
+            QTest::qWait(50);
         }
     }
     Sim sim;
