@@ -56,6 +56,7 @@ struct RadioRig
         }
         WinMain::Dependencies deps;
         deps.settingsFile = settingsPath;
+        deps.backupDir = dir.filePath(QStringLiteral("backups"));
         deps.facility = facility;
         deps.clock = std::make_unique<EventLoopClock>(scale);
         deps.watchDevices = false;

@@ -57,6 +57,7 @@ void TestInputDuringTransfer::clickDuringAReadIsRefused()
     }
     WinMain::Dependencies deps;
     deps.settingsFile = settingsPath;
+    deps.backupDir = dir.filePath(QStringLiteral("backups"));
     deps.clock = std::make_unique<EventLoopClock>(0.1);
     deps.watchDevices = false;
     deps.beep = [] {};

@@ -45,6 +45,7 @@ void TestWinMainRadio::readsAndWritesABandThroughThePort()
     }
     WinMain::Dependencies deps;
     deps.settingsFile = settingsPath;
+    deps.backupDir = dir.filePath(QStringLiteral("backups"));
     deps.clock = std::make_unique<EventLoopClock>(0.2);
     deps.watchDevices = false;
     int beeps = 0;
