@@ -1,0 +1,301 @@
+#include "TransferRig.h"
+
+#include "memory/TagScheme.h"
+
+// Quick pacing and checked writes on virtual time: what ends each wait,
+// the ceilings, the busy retries, the read-back after every store, and
+// where a transfer stops.
+class TestQuickPacing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quickReadEndsEachWaitOnItsAnswer();
+    void quickReadCopiesWhatFixedCopies();
+    void silentRadioStopsAtTheCeiling();
+    void busyAnswerIsAskedAgainTwice();
+    void refusedRecallStopsTheRead();
+    void checkedWriteReadsBackEveryMemory_data();
+    void checkedWriteReadsBackEveryMemory();
+    void failedCheckIsWrittenOnceMoreThenNamed();
+    void emptiedChannelIsCheckedByNotSet();
+    void bandMemoryWithoutFrequencyIsNotCompared();
+    void wrongBandStopsTheVfoRead();
+    void cancelStopsBetweenMemories();
+    void linkLostInAStoreSaysTheChannelMayBeEmpty();
+    void refusedTransferGivesTheLinksReason_data();
+    void refusedTransferGivesTheLinksReason();
+};
+
+namespace {
+
+void storableGroup(TransferRig &rig, int group)
+{
+    for (int s = 0; s < 10; ++s)
+        rig.groups.record(group, s) = makeRecord(7000.0 + s, 7100.0 + s, 2, 1, s % 2 == 1);
+}
+
+QStringList texts(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *t : list)
+        out.append(QString::fromLatin1(t));
+    return out;
+}
+
+int count(const QStringList &commands, const QString &text)
+{
+    return int(commands.count(text));
+}
+
+} // namespace
+
+void TestQuickPacing::quickReadEndsEachWaitOnItsAnswer()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setLatency(0.02);
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
+    // The band command is followed by "BN;", each recall by "FA;"; the
+    // next command goes out as soon as the answer is in.
+    QCOMPARE(rig.radio.commands().mid(0, 5),
+             texts({"BN05;", "BN;", "MC120;", "FA;", "FA;FB;MD;MD$;DT;FT;DB;"}));
+    QCOMPARE(rig.radio.timedLog().value(2), QStringLiteral("0.020 MC120;"));
+    // Nine round trips of 20 ms instead of 6.6 s of waits.
+    QVERIFY2(rig.clock.now() < 0.2, qPrintable(QString::number(rig.clock.now())));
+    QCOMPARE(rig.tables, QList<int>(4, TagScheme::bandTable(5)));
+}
+
+void TestQuickPacing::quickReadCopiesWhatFixedCopies()
+{
+    TransferRig fixed, quick;
+    quick.transfer.setPacing(TransferPacing::Quick);
+    for (TransferRig *rig : {&fixed, &quick}) {
+        rig->radio.setChannel(30, contents(14060123, 14061500, 3, 2, 0, true));
+        rig->radio.setChannel(32, contents(7040000, 7040000, 6, 6, 1));
+        rig->radio.setVfos(contents(28000000, 28100000, 5, 4));
+        QCOMPARE(rig->run([&] { rig->transfer.readGpGroup(3); }), TransferOutcome::Done);
+    }
+    QVERIFY(fixed.groups == quick.groups);
+    QCOMPARE(withoutId(quick.groups.record(3, 0)), makeRecord(14060.123, 14061.5, 0, 2, true));
+    QCOMPARE(withoutId(quick.groups.record(3, 1)), emptyForm());
+}
+
+void TestQuickPacing::silentRadioStopsAtTheCeiling()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setSilent(true);
+    QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
+    // The recall's 0.6 s, as in fixed pacing; nothing more is sent.
+    QCOMPARE(rig.clock.now(), 0.6);
+    QCOMPARE(rig.radio.commands(), texts({"MC030;", "FA;"}));
+    QVERIFY(
+        rig.messages.value(0).startsWith(QLatin1String("No reply from the radio for channel 30")));
+}
+
+void TestQuickPacing::busyAnswerIsAskedAgainTwice()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setRefused({QStringLiteral("FA"), QStringLiteral("FB"), QStringLiteral("MD"),
+                          QStringLiteral("DT"), QStringLiteral("FT"), QStringLiteral("DB")});
+    QCOMPARE(rig.run([&] { rig.transfer.readVfoIntoGpMem(3, 7); }), TransferOutcome::NoReply);
+    // Asked three times in all, within the 0.2 s ceiling.
+    QCOMPARE(count(rig.radio.commands(), TransferPlanner::vfoQuery()), 3);
+    QVERIFY(rig.clock.now() <= 0.2 + 1e-9);
+    QVERIFY2(rig.messages.value(0).contains(QLatin1String("busy")),
+             qPrintable(rig.messages.value(0)));
+    QCOMPARE(rig.groups.record(3, 7), MemoryBank::emptyGpBank().record(3, 7));
+}
+
+void TestQuickPacing::refusedRecallStopsTheRead()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setRefused({QStringLiteral("MC")});
+    QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
+    QVERIFY2(rig.messages.value(0).startsWith(
+                 QLatin1String("The radio refused to recall channel 30 (busy)")),
+             qPrintable(rig.messages.value(0)));
+    QVERIFY(rig.tables.isEmpty());
+}
+
+void TestQuickPacing::checkedWriteReadsBackEveryMemory_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<ScriptedRadio::Model>("model");
+    QTest::newRow("fixed K3") << false << ScriptedRadio::Model::K3;
+    QTest::newRow("quick K3") << true << ScriptedRadio::Model::K3;
+    QTest::newRow("quick KX3") << true << ScriptedRadio::Model::KX3;
+}
+
+void TestQuickPacing::checkedWriteReadsBackEveryMemory()
+{
+    QFETCH(bool, quick);
+    QFETCH(ScriptedRadio::Model, model);
+    TransferRig rig;
+    rig.radio.identifyAs(model);
+    rig.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    rig.transfer.setCheckWrites(true);
+    storableGroup(rig, 2);
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpGroup(2); }), TransferOutcome::Done);
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("Wrote channels 20\u201329 and checked it")});
+    for (int s = 0; s < 10; ++s) {
+        const ScriptedRadio::Contents c = rig.radio.channels().value(20 + s);
+        QCOMPARE(c.aHz, qint64(7000000 + 1000 * s));
+        QCOMPARE(c.bHz, qint64(7100000 + 1000 * s));
+        QCOMPARE(c.split, s % 2 == 1);
+    }
+    // Each store is followed by its recall and the memory query.
+    const QStringList sent = rig.radio.commands();
+    QCOMPARE(count(sent, QStringLiteral("MC025;")), 2);
+    QCOMPARE(count(sent, TransferPlanner::memoryQuery()), 10);
+    if (quick)
+        QVERIFY2(rig.clock.now() < 2.0, qPrintable(QString::number(rig.clock.now())));
+    else
+        QCOMPARE(rig.clock.now(), 31.0 + 10 * 2.1);
+}
+
+void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.transfer.setCheckWrites(true);
+    rig.radio.setIgnoresStoreKeys(true);
+    for (int s = 0; s < 4; ++s)
+        rig.bands.record(0, s) = makeRecord(1830.0 + s, 1840.0, 2, 2);
+    QCOMPARE(rig.run([&] { rig.transfer.writeAllBand(0); }), TransferOutcome::CheckFailed);
+    // Every memory was stored twice, the second time with the fixed waits.
+    QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT21;")), 2);
+    QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT39;")), 2);
+    const TransferResult &r = rig.transfer.lastResult();
+    QCOMPARE(r.failedChecks.size(), 4);
+    QCOMPARE(r.failedChecks.value(2), (MemoryRef{MemoryRef::Bank::Bands, 0, 2}));
+    QVERIFY2(r.message.contains(QLatin1String("160 m M1, 160 m M2, 160 m M3, 160 m M4")),
+             qPrintable(r.message));
+    QVERIFY(r.message.contains(QLatin1String("marked")));
+    // Nothing in the bank changed.
+    QCOMPARE(rig.bands.record(0, 3), makeRecord(1833.0, 1840.0, 2, 2));
+}
+
+void TestQuickPacing::emptiedChannelIsCheckedByNotSet()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.transfer.setCheckWrites(true);
+    rig.radio.setChannel(37, contents(7000000, 7000000, 2, 2));
+    rig.groups.record(3, 7) = makeRecord(7040.0, 0.0, -1, -1); // no mode: cannot be stored
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpMem(3, 7, 37); }), TransferOutcome::Done);
+    QVERIFY(!rig.radio.channels().contains(37));
+    QCOMPARE(withoutId(rig.groups.record(3, 7)), emptyForm());
+    QCOMPARE(count(rig.radio.commands(), QStringLiteral("MC037;")), 2);
+
+    // A radio that keeps the channel fails the check.
+    TransferRig kept;
+    kept.transfer.setCheckWrites(true);
+    kept.radio.setIgnoresStoreKeys(true);
+    kept.radio.setChannel(37, contents(7000000, 7000000, 2, 2));
+    kept.groups.record(3, 7) = emptyForm();
+    QCOMPARE(kept.run([&] { kept.transfer.writeGpMem(3, 7, 37); }), TransferOutcome::CheckFailed);
+}
+
+void TestQuickPacing::bandMemoryWithoutFrequencyIsNotCompared()
+{
+    TransferRig rig;
+    rig.transfer.setCheckWrites(true);
+    for (int s = 0; s < 4; ++s)
+        rig.bands.record(1, s) = makeRecord(3550.0 + s, 0.0, 2, -1);
+    rig.bands.record(1, 2) = makeRecord(0.0, 0.0, 2, -1);
+    QCOMPARE(rig.run([&] { rig.transfer.writeAllBand(1); }), TransferOutcome::Done);
+    QCOMPARE(count(rig.radio.commands(), TransferPlanner::memoryQuery()), 3);
+    QVERIFY2(rig.messages.value(0).contains(QLatin1String("1 without a frequency")),
+             qPrintable(rig.messages.value(0)));
+}
+
+void TestQuickPacing::wrongBandStopsTheVfoRead()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setIgnoresBandCommands(true); // stays on 160 m
+    rig.radio.setVfos(contents(1830000, 1830000, 3, 3));
+    const MemoryDataSet before = rig.bands.record(5, 1);
+    QCOMPARE(rig.run([&] { rig.transfer.readVfoIntoBandMem(5, 1); }), TransferOutcome::Refused);
+    QCOMPARE(rig.bands.record(5, 1), before);
+    QVERIFY(rig.tables.isEmpty());
+    const QString m = rig.messages.value(0);
+    QVERIFY2(m.contains(QLatin1String("160 m")) && m.contains(QLatin1String("20 m")),
+             qPrintable(m));
+    QCOMPARE(rig.radio.commands(), texts({"BN05;", "BN;"}));
+}
+
+void TestQuickPacing::cancelStopsBetweenMemories()
+{
+    TransferRig rig;
+    rig.transfer.setCheckWrites(false);
+    storableGroup(rig, 2);
+    rig.transfer.writeGpGroup(2);
+    // Three channels and part of the fourth's store take 11.5 s.
+    rig.clock.runUntilIdle(11.5);
+    QVERIFY(rig.transfer.isRunning());
+    rig.transfer.cancel();
+    rig.clock.runUntilIdle();
+    QCOMPARE(rig.outcomes, QList<TransferOutcome>{TransferOutcome::Cancelled});
+    // Channel 23's store ran to its end.
+    const QStringList sent = rig.radio.commands();
+    QCOMPARE(sent.last(), QStringLiteral("SWT15;"));
+    QCOMPARE(count(sent, QStringLiteral("MC023;")), 1);
+    QCOMPARE(count(sent, QStringLiteral("MC024;")), 0);
+    const TransferResult &r = rig.transfer.lastResult();
+    QCOMPARE(r.done, texts({"channel 20", "channel 21", "channel 22", "channel 23"}));
+    QCOMPARE(r.notTouched.size(), 6);
+    QVERIFY2(r.message.startsWith(QStringLiteral(
+                 "Cancelled before channel 24. Done: channels 20\u201323; not touched: "
+                 "channels 24\u201329")),
+             qPrintable(r.message));
+}
+
+void TestQuickPacing::linkLostInAStoreSaysTheChannelMayBeEmpty()
+{
+    TransferRig rig;
+    storableGroup(rig, 3);
+    // Waits of channel 30: recall, three opening keys, FB, FA ...
+    rig.radio.loseLinkDuringWait(5);
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpGroup(3); }), TransferOutcome::LinkLost);
+    QVERIFY2(rig.messages.value(0).contains(
+                 QLatin1String("Channel 30 may now be empty in the radio: write it again")),
+             qPrintable(rig.messages.value(0)));
+
+    // Before the opening keys nothing was erased.
+    TransferRig early;
+    storableGroup(early, 3);
+    early.radio.loseLinkDuringWait(1);
+    QCOMPARE(early.run([&] { early.transfer.writeGpGroup(3); }), TransferOutcome::LinkLost);
+    QVERIFY(!early.messages.value(0).contains(QLatin1String("may now be empty")));
+}
+
+void TestQuickPacing::refusedTransferGivesTheLinksReason_data()
+{
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("says");
+    using P = LinkStatus::Problem;
+    QTest::newRow("not configured") << int(P::NotConfigured) << "choose the serial port";
+    QTest::newRow("not present") << int(P::NotPresent) << "is not present";
+    QTest::newRow("busy") << int(P::Busy) << "another program holds it";
+    QTest::newRow("not permitted") << int(P::PermissionDenied) << "group \"dialout\"";
+    QTest::newRow("removed") << int(P::Removed) << "was removed";
+}
+
+void TestQuickPacing::refusedTransferGivesTheLinksReason()
+{
+    QFETCH(int, problem);
+    QFETCH(QString, says);
+    TransferRig rig;
+    rig.radio.setConnected(false);
+    rig.radio.setClosedBecause(LinkStatus::Problem(problem));
+    QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(0); }), TransferOutcome::NoRadio);
+    QVERIFY2(rig.messages.value(0).contains(says), qPrintable(rig.messages.value(0)));
+    QVERIFY(rig.radio.sent().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestQuickPacing)
+#include "tst_quickpacing.moc"
