@@ -80,6 +80,16 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
     ui->setupUi(this);
+    buildStatusBar();
+    m_tables->attachAll(ui->centralwidget);
+    m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
+                                      ui->actionPaste, ui->actionClear, ui->actionSelectAll},
+                                     *m_tables, *m_editor, this);
+    connectParts();
+}
+
+void WinMain::buildStatusBar()
+{
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(tr("Transfer progress"));
     m_progress->setMaximumWidth(200);
@@ -96,7 +106,10 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     statusBar()->addPermanentWidget(m_cancelButton);
     for (QLabel *light : {ui->img1, ui->img2})
         light->setPixmap(StatusLight::pixmap(false));
-    m_tables->attachAll(ui->centralwidget);
+}
+
+void WinMain::connectParts()
+{
     connect(m_tables, &MemoryTables::recordEdited, this,
             [this](const RecordChange &change, const QString &title) {
                 // The running transfer's plan holds the records as they were.
@@ -108,9 +121,6 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
             });
     connect(m_tables, &MemoryTables::rowButtonPushed, this, &WinMain::rowButtonPushed);
     connect(m_editor, &BankEditor::recordsChanged, this, &WinMain::recordsChanged);
-    m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
-                                      ui->actionPaste, ui->actionClear, ui->actionSelectAll},
-                                     *m_tables, *m_editor, this);
     connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
     const auto showMessage = [this](const QString &message) { statusBar()->showMessage(message); };
     connect(m_tables, &MemoryTables::editRefused, this, showMessage);

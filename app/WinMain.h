@@ -178,6 +178,9 @@ protected:
 
 private:
     void windowDidLoad();
+    void buildStatusBar();
+    // The parts' signals: edits, changes, messages, file questions.
+    void connectParts();
     void connectButtons();
     void connectMenus();
     void restoreBackup(const BackupFolder::Entry &entry);

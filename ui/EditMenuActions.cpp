@@ -47,6 +47,9 @@ void EditMenuActions::updateUndoRedo()
                                                : tr("&Undo"));
     m_actions.redo->setText(m_editor.canRedo() ? tr("&Redo %1").arg(stack.redoText())
                                                : tr("&Redo"));
+    // A transfer is changing the banks; copying stays possible.
+    for (QAction *change : {m_actions.cut, m_actions.paste, m_actions.clear})
+        change->setEnabled(!m_editor.isChangingInPlace());
 }
 
 void EditMenuActions::undo()
