@@ -50,6 +50,18 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
         }
         lines.removeFirst();
     } else {
+        // A single column without a header would be taken as memory names
+        // and clear every row it lands on; ask for the header instead.
+        bool wide = false;
+        for (const CsvReader::Row &line : lines)
+            wide = wide || line.cells.size() > 1;
+        if (!lines.isEmpty() && !wide) {
+            p.reason = QStringLiteral("one column without a header row; text without one needs "
+                                      "the columns %1, so give a single column its header")
+                           .arg(TableText::header().join(QStringLiteral(", ")));
+            *problem = p;
+            return false;
+        }
         columns.clear();
         for (const QString &name : TableText::header())
             columns.append(MemoryCells::columnOfHeader(name));

@@ -23,7 +23,8 @@
 // - with a header row (recognised when any of its cells names a column):
 //   columns in any order, any subset of them, unknown columns ignored;
 //   "VFO A MHz"/"VFO B MHz" headers give MHz, "VFO A kHz" or "VFO A" kHz;
-// - without one: the columns in the order written above, Memory first;
+// - without one: the columns in the order written above, Memory first (a
+//   single column without a header is refused: it would be memory names);
 // - trailing empty cells left out, CRLF or LF line ends, quoted cells;
 // - frequencies with a decimal point or a decimal comma, grouped thousands
 //   ("14,060.000", "14.060,000", "14 060,5"), an optional "kHz"/"MHz" unit
