@@ -27,6 +27,7 @@ class DeviceMonitor;
 class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
+class CsvFileActions;
 class MemoryFileActions;
 class OpenFileQuestions;
 class QLabel;
@@ -203,6 +204,11 @@ private:
     void exportFile(MemoryFileKind kind, int group);
     void importFile(MemoryFileKind kind, int group);
     void importFromFile(MemoryFileKind kind, int group, const QString &path);
+    // CSV files, memdeck's own (`chirp` false) or CHIRP's, of both banks (or
+    // all channels) or of the memory group whose tab is shown.
+    void exportCsv(bool chirp, bool groupShown);
+    void importCsv(bool chirp, bool groupShown);
+    int groupShown() const;
 
     // After every completed change, not only at quit, so nothing is lost
     // when the program does not end normally.
@@ -229,6 +235,7 @@ private:
     std::unique_ptr<MemoryTransfer> m_transfer;
     std::unique_ptr<FilePanels> m_panels;
     MemoryFileActions *m_files;
+    CsvFileActions *m_csvFiles;
     DeviceMonitor *m_monitor = nullptr;
 
     QTimer *m_startTimer = nullptr;

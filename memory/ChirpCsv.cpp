@@ -316,7 +316,7 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         }
 
         rowOf.insert(location, row.line);
-        out.entries.append({MemoryImport::Bank::Groups, location / MemoryBank::GroupSlots,
+        out.entries.append({BankKind::Groups, location / MemoryBank::GroupSlots,
                             location % MemoryBank::GroupSlots, r});
     }
     if (out.entries.isEmpty()) {

@@ -19,9 +19,9 @@ const QStringList &MemdeckCsv::header()
     return names;
 }
 
-QString MemdeckCsv::bankText(MemoryImport::Bank bank)
+QString MemdeckCsv::bankText(BankKind bank)
 {
-    return bank == MemoryImport::Bank::Bands ? QStringLiteral("Band") : QStringLiteral("General");
+    return bank == BankKind::Bands ? QStringLiteral("Band") : QStringLiteral("General");
 }
 
 QByteArray MemdeckCsv::writeAll(const MemoryBank &bands, const MemoryBank &groups)
@@ -30,12 +30,11 @@ QByteArray MemdeckCsv::writeAll(const MemoryBank &bands, const MemoryBank &group
     w.addRow(header());
     for (int b = 0; b < bands.listCount(); ++b)
         for (int s = 0; s < bands.slotCount(); ++s)
-            w.addRow(
-                QStringList{bankText(MemoryImport::Bank::Bands), MemoryName::bandMemory(b, s)} +
-                MemoryCells::valueCells(bands.record(b, s)));
+            w.addRow(QStringList{bankText(BankKind::Bands), MemoryName::bandMemory(b, s)} +
+                     MemoryCells::valueCells(bands.record(b, s)));
     for (int g = 0; g < FileGroups && g < groups.listCount(); ++g)
         for (int s = 0; s < groups.slotCount(); ++s)
-            w.addRow(QStringList{bankText(MemoryImport::Bank::Groups),
+            w.addRow(QStringList{bankText(BankKind::Groups),
                                  MemoryName::channel(g * groups.slotCount() + s)} +
                      MemoryCells::valueCells(groups.record(g, s)));
     return w.data();
@@ -46,7 +45,7 @@ QByteArray MemdeckCsv::writeGroup(const MemoryBank &groups, int group)
     CsvWriter w;
     w.addRow(header());
     for (int s = 0; s < groups.slotCount(); ++s)
-        w.addRow(QStringList{bankText(MemoryImport::Bank::Groups),
+        w.addRow(QStringList{bankText(BankKind::Groups),
                              MemoryName::channel(group * groups.slotCount() + s)} +
                  MemoryCells::valueCells(groups.record(group, s)));
     return w.data();
@@ -110,7 +109,7 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
             return false;
         };
 
-        MemoryImport::Entry e{MemoryImport::Bank::Groups, 0, 0, v.record};
+        MemoryImport::Entry e{BankKind::Groups, 0, 0, v.record};
         int band = 0;
         int slot = 0;
         int number = 0;
@@ -125,15 +124,14 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
                                                "\"99\")")
                                     .arg(v.memory));
         if (bankColumn >= 0 && !v.bank.isEmpty()) {
-            const QString expected =
-                bankText(isBand ? MemoryImport::Bank::Bands : MemoryImport::Bank::Groups);
+            const QString expected = bankText(isBand ? BankKind::Bands : BankKind::Groups);
             if (v.bank.compare(expected, Qt::CaseInsensitive) != 0)
                 return refuse(bankColumn,
                               QStringLiteral("memory \"%1\" is in bank \"%2\", not \"%3\"")
                                   .arg(v.memory, expected, v.bank));
         }
         if (isBand) {
-            e.bank = MemoryImport::Bank::Bands;
+            e.bank = BankKind::Bands;
             e.list = band;
             e.slot = slot;
         } else {

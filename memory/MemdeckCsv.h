@@ -25,7 +25,7 @@ class MemdeckCsv
 {
 public:
     static const QStringList &header();
-    static QString bankText(MemoryImport::Bank bank); // "Band", "General"
+    static QString bankText(BankKind bank); // "Band", "General"
 
     // Bands 0..10, then channels 00..99 (memory groups 0..9).
     static QByteArray writeAll(const MemoryBank &bands, const MemoryBank &groups);

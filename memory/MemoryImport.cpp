@@ -2,7 +2,7 @@
 
 #include "memory/MemoryName.h"
 
-bool MemoryImport::touches(Bank bank) const
+bool MemoryImport::touches(BankKind bank) const
 {
     for (const Entry &e : entries)
         if (e.bank == bank)
@@ -13,7 +13,7 @@ bool MemoryImport::touches(Bank bank) const
 void MemoryImport::applyTo(MemoryBank &bands, MemoryBank &groups) const
 {
     for (const Entry &e : entries) {
-        MemoryBank &bank = e.bank == Bank::Bands ? bands : groups;
+        MemoryBank &bank = e.bank == BankKind::Bands ? bands : groups;
         if (!bank.contains(e.list, e.slot))
             continue;
         MemoryDataSet &r = bank.record(e.list, e.slot);
@@ -30,7 +30,7 @@ bool MemoryImport::moveToGroup(int group, QString *reason)
     int from = -1;
     int fromSlot = 0;
     for (const Entry &e : entries) {
-        if (e.bank != Bank::Groups) {
+        if (e.bank != BankKind::Groups) {
             *reason =
                 QStringLiteral("it holds band memories (%1); a memory group takes channels only")
                     .arg(MemoryName::bandMemory(e.list, e.slot));
@@ -49,4 +49,22 @@ bool MemoryImport::moveToGroup(int group, QString *reason)
     for (Entry &e : entries)
         e.list = group;
     return true;
+}
+
+RecordChanges MemoryImport::changes(const MemoryBank &bands, const MemoryBank &groups) const
+{
+    RecordChanges out;
+    for (const Entry &e : entries) {
+        const MemoryBank &bank = e.bank == BankKind::Bands ? bands : groups;
+        if (!bank.contains(e.list, e.slot))
+            continue;
+        MemoryDataSet r = bank.record(e.list, e.slot);
+        r.setFrequencyA(e.values.frequencyA());
+        r.setModeA(e.values.modeA());
+        r.setFrequencyB(e.values.frequencyB());
+        r.setModeB(e.values.modeB());
+        r.setSplit(e.values.split());
+        out.append({e.bank, e.list, e.slot, r});
+    }
+    return out;
 }

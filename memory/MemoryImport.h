@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memory/MemoryBank.h"
+#include "memory/RecordChange.h"
 
 #include <QList>
 #include <QString>
@@ -10,15 +11,9 @@
 class MemoryImport
 {
 public:
-    enum class Bank
-    {
-        Bands,
-        Groups,
-    };
-
     struct Entry
     {
-        Bank bank;
+        BankKind bank;
         int list; // band index or group index
         int slot;
         MemoryDataSet values; // the five value fields
@@ -27,7 +22,7 @@ public:
     QList<Entry> entries;
     int skippedRows = 0; // rows read but left out on purpose (CHIRP's empty rows)
 
-    bool touches(Bank bank) const;
+    bool touches(BankKind bank) const;
     // For an import into one memory group: every entry must be a channel,
     // all of one group, which then go into the same slots of `group`.
     // False with a reason (and nothing changed) otherwise.
@@ -35,4 +30,7 @@ public:
     // Assigns frequencies, modes and split of every entry; idNumber and all
     // records without an entry stay as they are.
     void applyTo(MemoryBank &bands, MemoryBank &groups) const;
+    // The same as changes to the records as they are now (idNumber kept),
+    // for the window's one undoable path.
+    RecordChanges changes(const MemoryBank &bands, const MemoryBank &groups) const;
 };

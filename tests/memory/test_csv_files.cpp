@@ -62,8 +62,8 @@ static QString describe(const MemoryImport &im)
     QStringList out;
     for (const MemoryImport::Entry &e : im.entries)
         out << QStringLiteral("%1 %2.%3: %4")
-                   .arg(e.bank == MemoryImport::Bank::Bands ? QStringLiteral("band")
-                                                            : QStringLiteral("group"))
+                   .arg(e.bank == BankKind::Bands ? QStringLiteral("band")
+                                                  : QStringLiteral("group"))
                    .arg(e.list)
                    .arg(e.slot)
                    .arg(describe(e.values));
@@ -246,7 +246,7 @@ void TestCsvFiles::memdeckRefuses()
     QFETCH(int, group);
     QFETCH(QString, message);
     MemoryImport im;
-    im.entries.append({MemoryImport::Bank::Bands, 1, 1, rec(1, 2, 3, 4, true)});
+    im.entries.append({BankKind::Bands, 1, 1, rec(1, 2, 3, 4, true)});
     const QString before = describe(im);
     ImportProblem problem;
     QVERIFY(group < 0 ? !MemdeckCsv::read(data, &im, &problem)
@@ -372,7 +372,7 @@ void TestCsvFiles::chirpRefuses()
     QFETCH(QByteArray, data);
     QFETCH(QString, message);
     MemoryImport im;
-    im.entries.append({MemoryImport::Bank::Groups, 1, 1, rec(1, 2, 3, 4, true)});
+    im.entries.append({BankKind::Groups, 1, 1, rec(1, 2, 3, 4, true)});
     const QString before = describe(im);
     ImportProblem problem;
     QVERIFY(!ChirpCsv::read(data, &im, &problem));

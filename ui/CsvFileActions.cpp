@@ -1,0 +1,110 @@
+#include "ui/CsvFileActions.h"
+
+#include "memory/ChirpCsv.h"
+#include "memory/MemdeckCsv.h"
+#include "memory/MemoryFile.h"
+#include "memory/MemoryImport.h"
+#include "memory/RegularFile.h"
+#include "ui/FilePanels.h"
+#include "ui/WindowNotice.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+CsvFileActions::CsvFileActions(QWidget *window, FilePanels &panels, std::function<void()> beep,
+                               QObject *parent)
+    : QObject(parent), m_window(window), m_panels(panels), m_beep(std::move(beep))
+{
+}
+
+QString CsvFileActions::chooseFile(Format format, bool save)
+{
+    const QString ext = QStringLiteral("csv");
+    const QString description =
+        format == Format::Memdeck ? tr("memdeck CSV files") : tr("CHIRP CSV files");
+    return save ? m_panels.chooseSaveFile(m_window, ext, description)
+                : m_panels.chooseOpenFile(m_window, ext, description);
+}
+
+void CsvFileActions::exportFile(Format format, const MemoryBank &bands, const MemoryBank &groups,
+                                int group)
+{
+    // Taken now: what the banks hold when the action starts is exported.
+    QByteArray data;
+    if (format == Format::Memdeck)
+        data =
+            group < 0 ? MemdeckCsv::writeAll(bands, groups) : MemdeckCsv::writeGroup(groups, group);
+    else
+        data = group < 0 ? ChirpCsv::write(groups, 0, 9) : ChirpCsv::write(groups, group, group);
+    const QString path = chooseFile(format, true);
+    if (path.isEmpty())
+        return;
+    QString error;
+    // Into a temporary file that replaces the target only once all of it is
+    // on disk (flush checked before the commit).
+    if (!MemoryFile::writeFile(path, data, &error)) {
+        m_beep();
+        showFileProblem(tr("The memories could not be exported."), path, error);
+        return;
+    }
+    emit message(tr("Exported to %1").arg(QFileInfo(path).fileName()));
+}
+
+std::optional<CsvFileActions::Imported> CsvFileActions::importFile(Format format,
+                                                                   const MemoryBank &bands,
+                                                                   const MemoryBank &groups,
+                                                                   int group)
+{
+    const QString path = chooseFile(format, false);
+    if (path.isEmpty())
+        return std::nullopt;
+    return readFile(format, path, bands, groups, group);
+}
+
+std::optional<CsvFileActions::Imported> CsvFileActions::readFile(Format format, const QString &path,
+                                                                 const MemoryBank &bands,
+                                                                 const MemoryBank &groups,
+                                                                 int group)
+{
+    QByteArray data;
+    QString error;
+    if (!readRegularFile(path, MaxFileBytes, &data, &error)) {
+        showFileProblem(tr("The file could not be read."), path, error);
+        return std::nullopt;
+    }
+    MemoryImport imported;
+    ImportProblem problem;
+    bool ok = false;
+    if (format == Format::Memdeck)
+        ok = group < 0 ? MemdeckCsv::read(data, &imported, &problem)
+                       : MemdeckCsv::readGroup(data, group, &imported, &problem);
+    else
+        ok = group < 0 ? ChirpCsv::read(data, &imported, &problem)
+                       : ChirpCsv::readGroup(data, group, &imported, &problem);
+    if (!ok) {
+        m_beep();
+        showFileProblem(tr("The CSV file was not imported."), path,
+                        problem.text() + tr("\n\nNo memory has changed."));
+        return std::nullopt;
+    }
+    Imported result;
+    result.changes = imported.changes(bands, groups);
+    result.fileName = QFileInfo(path).fileName();
+    const int count = int(imported.entries.size());
+    result.summary = (count == 1 ? tr("Imported 1 memory from %1")
+                                 : tr("Imported %1 memories from %2").arg(count))
+                         .arg(result.fileName);
+    if (imported.skippedRows == 1)
+        result.summary += tr(" (1 row without a frequency left out)");
+    else if (imported.skippedRows > 1)
+        result.summary += tr(" (%1 rows without a frequency left out)").arg(imported.skippedRows);
+    return result;
+}
+
+void CsvFileActions::showFileProblem(const QString &title, const QString &path,
+                                     const QString &reason)
+{
+    WindowNotice::open(m_window, QStringLiteral("fileProblem"), title,
+                       tr("%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    emit message(title);
+}
