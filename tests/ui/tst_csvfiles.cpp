@@ -1,5 +1,7 @@
 #include "UiRig.h"
 
+#include "ui/BankEditor.h"
+
 #include "memory/ChirpCsv.h"
 #include "memory/MemdeckCsv.h"
 #include "memory/StoredBanks.h"
@@ -190,23 +192,24 @@ void TestCsvFiles::importIsOneUndoStep()
 {
     UiRig rig;
     WinMain &win = rig.start();
-    auto *stack = win.findChild<QUndoStack *>();
-    if (!stack)
-        QSKIP("the window has no undo stack");
+    QUndoStack &stack = win.editor().undoStack();
     fillSome(win);
     const MemoryBank bands = win.bandBank();
     const MemoryBank groups = win.gpBank();
-    const int steps = stack->count();
+    const int steps = stack.count();
     const QString path = rig.dir.filePath(QStringLiteral("plan.csv"));
     writeFile(path, MemdeckCsv::writeAll(MemoryBank::emptyBandBank(), MemoryBank::emptyGpBank()));
     rig.panels->answer = path;
     trigger(win, "actionImportCsv");
     QVERIFY(win.gpBank().record(3, 4).frequencyA() == 0.0);
-    QCOMPARE(stack->count(), steps + 1);
-    stack->undo();
+    QCOMPARE(stack.count(), steps + 1);
+    QCOMPARE(stack.undoText(), QStringLiteral("Import plan.csv"));
+    win.editor().undo();
     QVERIFY(win.bandBank() == bands);
     QVERIFY(win.gpBank() == groups);
     QCOMPARE(rig.cell(204, 4, "frequencyA").data().toString(), QStringLiteral("7040.500"));
+    win.editor().redo();
+    QCOMPARE(win.gpBank().record(3, 4).frequencyA(), 0.0);
 }
 
 QTEST_MAIN(TestCsvFiles)
