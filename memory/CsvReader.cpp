@@ -100,6 +100,14 @@ bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, Q
             rows->clear();
             return false;
         }
+        if (c.rows.size() > CsvReader::MaxRows) {
+            if (reason)
+                *reason = QStringLiteral("more than %1 rows; memdeck holds 154 memories")
+                              .arg(CsvReader::MaxRows);
+            csv_free(&parser);
+            rows->clear();
+            return false;
+        }
         // Follow the quoting as libcsv does: a quote opens a quoted cell only
         // at the start of a cell; elsewhere it is a plain character (Calc
         // writes Net "QRP" unquoted).

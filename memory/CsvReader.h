@@ -22,6 +22,10 @@ public:
         bool isBlank() const;
     };
 
+    // Far more rows than any memory list (CHIRP files run to a thousand):
+    // text beyond it is refused rather than held in memory row by row.
+    static constexpr int MaxRows = 100000;
+
     // An empty line stands for a row without cells, so that rows keep their
     // places. Returns false with a reason when a quoted cell is not closed
     // or the parser fails; `rows` is then left empty.

@@ -51,11 +51,40 @@ QByteArray MemdeckCsv::writeGroup(const MemoryBank &groups, int group)
     return w.data();
 }
 
+namespace {
+
+// Spreadsheets in locales with a decimal comma save CSV with ";" between
+// cells; the header line tells which one a file uses.
+char delimiterOf(const QByteArray &data)
+{
+    qsizetype from = 0;
+    QByteArray line;
+    while (from < data.size()) {
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0)
+            end = data.size();
+        line = data.mid(from, end - from).trimmed();
+        if (!line.isEmpty())
+            break;
+        from = end + 1;
+    }
+    const qsizetype commas = line.count(',');
+    const qsizetype semicolons = line.count(';');
+    const qsizetype tabs = line.count('\t');
+    if (semicolons > commas && semicolons >= tabs)
+        return ';';
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
+    return ',';
+}
+
+} // namespace
+
 bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem *problem)
 {
     ImportProblem p;
     QList<CsvReader::Row> rows;
-    if (!CsvReader::read(data, ',', &rows, &p.reason)) {
+    if (!CsvReader::read(data, delimiterOf(data), &rows, &p.reason)) {
         *problem = p;
         return false;
     }

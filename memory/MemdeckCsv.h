@@ -14,7 +14,9 @@
 // clipboard's table text (kHz, the radio's mode names, split on/off).
 // UTF-8, RFC 4180 quoting, CRLF line ends.
 //
-// Reading finds the columns by their header names (any order, unknown
+// Reading takes cells separated by ";" or tabs too, when the header line
+// has more of those than commas (spreadsheets in decimal-comma locales save
+// CSV with ";"). It finds the columns by their header names (any order, unknown
 // columns ignored, the MHz spellings taken); Bank may be left out, the
 // Memory name then tells band from channel. Blank rows are skipped. The
 // whole file is checked before anything is returned: an unknown memory, a

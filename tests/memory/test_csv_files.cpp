@@ -179,6 +179,10 @@ void TestCsvFiles::memdeckReadsSpreadsheetSavedFiles_data()
         << QByteArray("\xEF\xBB\xBFMemory,Split,VFO A MHz,Mode A,Notes\n"
                       "20 m M2,on,\"14,0605\",usb,home\n7,off,7.04,cw,\n")
         << QStringLiteral("band 5.1: 14060.5 2 / 0 -1 split\ngroup 0.7: 7040 0 / 0 -1 simplex");
+    QTest::newRow("semicolons and decimal commas, as a German spreadsheet saves")
+        << QByteArray("Bank;Memory;VFO A kHz;Mode A;VFO B kHz;Mode B;Split\r\n"
+                      "General;08;7040,5;CW;7041,25;CW;on\r\n")
+        << QStringLiteral("group 0.8: 7040.5 0 / 7041.25 0 split");
     QTest::newRow("blank rows and quoted cells")
         << QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n\r\n"
                       "\"General\",\"42\",\"7 040,5\",\"DATA AFSK A\",,,\r\n,,,,,,\r\n")

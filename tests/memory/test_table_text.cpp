@@ -258,6 +258,10 @@ void TestTableText::refusesWithRowColumnAndReason_data()
     QTest::newRow("unclosed quote")
         << head + QStringLiteral("00\t7040\n\"01\t7050\n")
         << QStringLiteral("a quoted cell starting on line 3 has no closing quote");
+    QTest::newRow("too many rows")
+        << QStringLiteral("VFO A kHz\n") + QString(100001, QLatin1Char('\n')) +
+               QStringLiteral("7040\n")
+        << QStringLiteral("more than 100000 rows; memdeck holds 154 memories");
     QTest::newRow("later row refused, earlier fine")
         << head + QStringLiteral("00\t7040\tCW\n01\t7050\tCW\n02\t7060\tCW\toops\n")
         << QStringLiteral("Row 4, column 4 (VFO B kHz): \"oops\" is not a frequency");
