@@ -464,6 +464,7 @@ void WinMain::setTransferControlsEnabled(bool enabled)
                     : QAbstractItemView::NoEditTriggers);
     }
     ui->actionPreferences->setEnabled(enabled);
+    ui->menuImportCsv->setEnabled(enabled);
     m_backupMenu->setRestoreEnabled(enabled);
     m_cancelButton->setVisible(!enabled);
     m_cancelButton->setEnabled(!enabled);

@@ -2,12 +2,17 @@
 
 #include "ui/BankEditor.h"
 
+#include "link/EventLoopClock.h"
+#include "link/TransceiverLink.h"
 #include "memory/ChirpCsv.h"
 #include "memory/MemdeckCsv.h"
 #include "memory/StoredBanks.h"
+#include "support/SimulatedRadio.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -28,6 +33,9 @@ private slots:
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
     void importIsOneUndoStep();
+    void failedExportNamesTheFile();
+    void cancelledPanelsChangeNothing();
+    void noImportDuringATransfer();
 };
 
 static void trigger(WinMain &win, const char *action)
@@ -210,6 +218,75 @@ void TestCsvFiles::importIsOneUndoStep()
     QCOMPARE(rig.cell(204, 4, "frequencyA").data().toString(), QStringLiteral("7040.500"));
     win.editor().redo();
     QCOMPARE(win.gpBank().record(3, 4).frequencyA(), 0.0);
+}
+
+void TestCsvFiles::failedExportNamesTheFile()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    rig.panels->answer = rig.dir.filePath(QStringLiteral("no/such/folder/plan.csv"));
+    trigger(win, "actionExportChirp");
+    QMessageBox *box = rig.messageBox(QStringLiteral("fileProblem"));
+    QVERIFY(box);
+    QVERIFY(box->informativeText().contains(QLatin1String("plan.csv")));
+    QCOMPARE(rig.beeps, 1);
+}
+
+void TestCsvFiles::cancelledPanelsChangeNothing()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    fillSome(win);
+    const MemoryBank groups = win.gpBank();
+    const int steps = win.editor().undoStack().count();
+    rig.panels->answer = QString();
+    for (const char *action :
+         {"actionImportCsv", "actionImportChirpGroup", "actionExportCsv", "actionExportChirpGroup"})
+        trigger(win, action);
+    QCOMPARE(rig.panels->asked.size(), 4);
+    QVERIFY(win.gpBank() == groups);
+    QCOMPARE(win.editor().undoStack().count(), steps);
+    QCOMPARE(QDir(rig.dir.path()).entryList({QStringLiteral("*.csv")}, QDir::Files), QStringList());
+    QCOMPARE(rig.beeps, 0);
+    QVERIFY(!rig.messageBox(QStringLiteral("fileProblem")));
+}
+
+void TestCsvFiles::noImportDuringATransfer()
+{
+    SimulatedRadio radio(SimulatedRadio::Model::K3);
+    if (!radio.isValid())
+        QSKIP("no pseudo-terminal available");
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("PortName"), radio.devicePath());
+        s->setValue(QStringLiteral("AlertSeen"), true);
+    }
+    WinMain::Dependencies deps;
+    deps.settingsFile = rig.settingsPath;
+    deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
+    deps.clock = std::make_unique<EventLoopClock>(0.1);
+    deps.panels = std::move(rig.ownPanels);
+    deps.watchDevices = false;
+    deps.beep = [&rig] { ++rig.beeps; };
+    WinMain win(std::move(deps));
+    win.showWindow();
+    QVERIFY(win.link().isOpen());
+    const QString path = rig.dir.filePath(QStringLiteral("plan.csv"));
+    writeFile(path, "Memory,VFO A kHz\r\n20 m M1,14060\r\n");
+    rig.panels->answer = path;
+
+    auto *menu = win.findChild<QMenu *>(QStringLiteral("menuImportCsv"));
+    QVERIFY(menu && menu->menuAction()->isEnabled());
+    win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand5"))->click();
+    QTRY_VERIFY(win.isTransferRunning());
+    QVERIFY(!menu->menuAction()->isEnabled());
+    // Reached anyway (a shortcut, a script): the change path refuses it.
+    trigger(win, "actionImportCsv");
+    QCOMPARE(win.bandBank().record(5, 0).frequencyA(), 0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 20000);
+    QVERIFY(menu->menuAction()->isEnabled());
+    QVERIFY(win.bandBank().record(5, 0).frequencyA() != 14060.0);
 }
 
 QTEST_MAIN(TestCsvFiles)
