@@ -18,6 +18,7 @@
 #include "ui/PreferenceSettings.h"
 #include "ui/SetupNotice.h"
 #include "ui/StatusLight.h"
+#include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
 #include "ui/WindowNotice.h"
 
@@ -29,7 +30,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -78,12 +78,19 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_traffic(new TrafficLog(this)),
       m_backupMenu(new BackupMenuActions(this, m_backups, *m_traffic, *m_panels, this)),
       m_fileQuestions(new OpenFileQuestions(
-          this, [this] { return m_transferRunning; }, this))
+          this, [this] { return isTransferRunning(); }, this))
 {
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
     ui->setupUi(this);
-    buildStatusBar();
+    for (QLabel *light : {ui->img1, ui->img2})
+        light->setPixmap(StatusLight::pixmap(false));
+    m_transfers = new TransferControls(
+        {ui->centralwidget,
+         {ui->actionPreferences, ui->menuImportCsv->menuAction()},
+         m_backupMenu,
+         statusBar()},
+        *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
     m_tables->attachAll(ui->centralwidget);
     m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
                                       ui->actionPaste, ui->actionClear, ui->actionSelectAll},
@@ -91,33 +98,13 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     connectParts();
 }
 
-void WinMain::buildStatusBar()
-{
-    m_progress = new QProgressBar(this);
-    m_progress->setAccessibleName(tr("Transfer progress"));
-    m_progress->setMaximumWidth(200);
-    m_progress->setTextVisible(true);
-    m_progress->hide();
-    statusBar()->addPermanentWidget(m_progress);
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("buttonCancelTransfer"));
-    m_cancelButton->setAccessibleName(tr("Cancel the transfer"));
-    m_cancelButton->setToolTip(tr("Stop the transfer after the memory under way (Esc)"));
-    m_cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_cancelButton->hide();
-    connect(m_cancelButton, &QPushButton::clicked, this, &WinMain::cancelTransfer);
-    statusBar()->addPermanentWidget(m_cancelButton);
-    for (QLabel *light : {ui->img1, ui->img2})
-        light->setPixmap(StatusLight::pixmap(false));
-}
-
 void WinMain::connectParts()
 {
     connect(m_tables, &MemoryTables::recordEdited, this,
             [this](const RecordChange &change, const QString &title) {
                 // The running transfer's plan holds the records as they were.
-                if (m_transferRunning) {
-                    refuseDuringTransfer();
+                if (isTransferRunning()) {
+                    m_transfers->refuseDuringTransfer();
                     return;
                 }
                 applyChanges({change}, title);
@@ -187,10 +174,8 @@ void WinMain::windowDidLoad()
 
     // The transfers write the frequencies with their 11-digit formatter.
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
-    connect(m_transfer.get(), &MemoryTransfer::started, this, &WinMain::transferStarted);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
-    connect(m_transfer.get(), &MemoryTransfer::progress, this, &WinMain::transferProgress);
-    connect(m_transfer.get(), &MemoryTransfer::finished, this, &WinMain::transferFinished);
+    m_transfers->setTransfer(m_transfer.get());
     connectButtons();
     connectMenus();
 
@@ -411,100 +396,17 @@ void WinMain::buttonExportPushed()
 
 void WinMain::runTransfer(const QString &title, const std::function<bool()> &operation)
 {
-    if (!m_transfer)
-        return;
-    if (m_transferRunning) {
-        refuseDuringTransfer();
-        return;
-    }
-    // Read at each start, so a change in Preferences takes effect at once.
-    const WinPefs::Settings chosen = PreferenceSettings::stored(settings());
-    m_transfer->setPacing(chosen.quickPacing ? TransferPacing::Quick : TransferPacing::Fixed);
-    m_transfer->setCheckWrites(chosen.checkWrites);
-    m_transferTitle = title;
-    operation();
-}
-
-void WinMain::refuseDuringTransfer()
-{
-    statusBar()->showMessage(tr("A transfer is running; wait until it has ended, or cancel it."));
-    beep();
-}
-
-void WinMain::transferStarted()
-{
-    m_transferRunning = true;
-    m_traffic->transferBegan();
-    setTransferControlsEnabled(false);
-    // Whatever the transfer takes into the banks is one undo step, stored
-    // when the step is made.
-    m_editor->beginInPlaceChange(m_transferTitle);
-    // A write cannot be undone on the radio; what the tables held before
-    // it is kept first.
-    if (m_transfer->runner().plan().writes())
-        m_backupProblem = m_backups.save(alllBandsArray, allTenArray);
-    else
-        m_backupProblem.clear();
-}
-
-void WinMain::setTransferControlsEnabled(bool enabled)
-{
-    // What edits a bank or starts a transfer; tabs, scrolling, copying and
-    // exports stay live.
-    const auto buttons = ui->centralwidget->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (!button->objectName().startsWith(QLatin1String("buttonExport")))
-            button->setEnabled(enabled);
-    }
-    const auto views = ui->centralwidget->findChildren<QTableView *>();
-    for (QTableView *view : views) {
-        view->setEditTriggers(
-            enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
-                    : QAbstractItemView::NoEditTriggers);
-    }
-    ui->actionPreferences->setEnabled(enabled);
-    ui->menuImportCsv->setEnabled(enabled);
-    m_backupMenu->setRestoreEnabled(enabled);
-    m_cancelButton->setVisible(!enabled);
-    m_cancelButton->setEnabled(!enabled);
+    m_transfers->run(title, settings(), operation);
 }
 
 void WinMain::cancelTransfer()
 {
-    if (!m_transferRunning)
-        return;
-    m_transfer->cancel();
-    m_cancelButton->setEnabled(false);
-    statusBar()->showMessage(tr("Cancelling after the memory under way\u2026"));
+    m_transfers->cancel();
 }
 
-void WinMain::transferProgress(const QString &step, int done, int total)
+bool WinMain::isTransferRunning() const
 {
-    statusBar()->showMessage(tr("%1 (%2 of %3)").arg(step).arg(done).arg(total));
-    m_progress->setRange(0, total);
-    m_progress->setValue(done - 1);
-    m_progress->show();
-}
-
-void WinMain::transferFinished(TransferOutcome outcome, const QString &message)
-{
-    const bool ran = m_transferRunning;
-    m_transferRunning = false;
-    m_progress->hide();
-    QString shown = message;
-    if (ran) {
-        m_editor->endInPlaceChange();
-        setTransferControlsEnabled(true);
-        const TransferPlan &plan = m_transfer->runner().plan();
-        if (!plan.writes() && !m_transfer->lastResult().done.isEmpty())
-            m_backupProblem = m_backups.save(alllBandsArray, allTenArray);
-        if (!m_backupProblem.isEmpty())
-            shown += tr(" (No backup was kept: %1)").arg(m_backupProblem);
-    }
-    statusBar()->showMessage(shown);
-    if (outcome != TransferOutcome::Done)
-        beep();
+    return m_transfers && m_transfers->isRunning();
 }
 
 // --- Files ------------------------------------------------------------------

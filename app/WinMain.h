@@ -31,8 +31,6 @@ class CsvFileActions;
 class MemoryFileActions;
 class OpenFileQuestions;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class RadioTrafficWindow;
 class QSettings;
 class QTableView;
@@ -40,11 +38,15 @@ class QTimer;
 class RadioInterface;
 class SerialPortFacility;
 class TrafficLog;
+class TransferControls;
 class TransceiverLink;
 
 // The main window and the one controller that owns the banks, the link to
 // the radio and the transfers. The parts do the work: BankStore keeps the
-// banks between runs, MemoryTables shows them, MemoryTransfer moves them.
+// banks between runs, MemoryTables shows them, BankEditor changes them one
+// undo step at a time, MemoryTransfer moves them to and from the radio and
+// TransferControls drives that in the window; the file, edit and backup
+// menus have classes of their own.
 class WinMain : public QMainWindow
 {
     Q_OBJECT
@@ -80,7 +82,7 @@ public:
     void showWindow();
     bool isLoaded() const { return m_loaded; }
     // A transfer is under way; quitting now would cut a store in the radio short.
-    bool isTransferRunning() const { return m_transferRunning; }
+    bool isTransferRunning() const;
 
     // Memory files from the command line or the file manager: each is
     // imported after the user has confirmed it (and, for a memory group
@@ -179,7 +181,6 @@ protected:
 
 private:
     void windowDidLoad();
-    void buildStatusBar();
     // The parts' signals: edits, changes, messages, file questions.
     void connectParts();
     void connectButtons();
@@ -194,11 +195,6 @@ private:
     // Runs one transfer to its end; refuses to start one inside another.
     // What it takes into the banks is one undo step named `title`.
     void runTransfer(const QString &title, const std::function<bool()> &operation);
-    void refuseDuringTransfer();
-    void transferStarted();
-    void setTransferControlsEnabled(bool enabled);
-    void transferProgress(const QString &step, int done, int total);
-    void transferFinished(TransferOutcome outcome, const QString &message);
 
     int senderTag() const;
     void exportFile(MemoryFileKind kind, int group);
@@ -240,16 +236,12 @@ private:
 
     QTimer *m_startTimer = nullptr;
     QPointer<WinPefs> m_winPrefs;
-    QProgressBar *m_progress = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QString m_backupProblem; // of the transfer under way
-    QString m_transferTitle; // its undo step
     bool m_loaded = false;
-    bool m_transferRunning = false;
     bool m_quitDone = false;
 
     BackupFolder m_backups;
     TrafficLog *m_traffic;
     BackupMenuActions *m_backupMenu;
+    TransferControls *m_transfers = nullptr;
     OpenFileQuestions *m_fileQuestions;
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "transfer/MemoryTransfer.h"
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class BackupFolder;
+class BackupMenuActions;
+class BankEditor;
+class QAction;
+class QProgressBar;
+class QPushButton;
+class QSettings;
+class QStatusBar;
+class QWidget;
+class TrafficLog;
+
+// The window's side of a transfer: it starts one at a time with the pacing
+// chosen in Preferences, disables what would change the banks meanwhile,
+// shows progress and a Cancel button, makes whatever the transfer takes
+// into the banks one undo step, and keeps a backup before every write and
+// after every read.
+class TransferControls : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        QWidget *content = nullptr; // its buttons and tables wait
+        QList<QAction *> actions;   // and these
+        BackupMenuActions *backupMenu = nullptr;
+        QStatusBar *statusBar = nullptr; // gets the progress bar and Cancel
+    };
+
+    TransferControls(const Parts &parts, BankEditor &editor, BackupFolder &backups,
+                     TrafficLog &traffic, std::function<void()> beep, QObject *parent = nullptr);
+
+    // The transfers, once the window has loaded; nothing runs before.
+    void setTransfer(MemoryTransfer *transfer);
+    bool isRunning() const { return m_running; }
+
+    // Starts what `operation` starts (false: it did not start), named
+    // `title` as an undo step. Refused while another transfer runs.
+    void run(const QString &title, const QSettings &settings,
+             const std::function<bool()> &operation);
+    // Stops the running transfer at its next point between two memories.
+    void cancel();
+    // Tells the user a transfer runs, with a beep.
+    void refuseDuringTransfer();
+
+private:
+    void started();
+    void setControlsEnabled(bool enabled);
+    void progress(const QString &step, int done, int total);
+    void finished(TransferOutcome outcome, const QString &message);
+
+    Parts m_parts;
+    BankEditor &m_editor;
+    BackupFolder &m_backups;
+    TrafficLog &m_traffic;
+    std::function<void()> m_beep;
+    MemoryTransfer *m_transfer = nullptr;
+    QProgressBar *m_progress;
+    QPushButton *m_cancelButton;
+    QString m_backupProblem; // of the transfer under way
+    QString m_title;         // its undo step
+    bool m_running = false;
+};
