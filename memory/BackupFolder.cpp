@@ -71,8 +71,10 @@ BackupFolder::BackupFolder(const QString &dir) : m_dir(dir) {}
 
 QString BackupFolder::defaultDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/backups");
+    // The generic folder plus our name: the application folder would repeat
+    // "memdeck" because organisation and application share the name.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/memdeck/backups");
 }
 
 // Every stamp with a file of ours, newest first.

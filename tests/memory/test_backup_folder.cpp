@@ -52,9 +52,10 @@ QStringList TestBackupFolder::files(const QString &dir)
 
 void TestBackupFolder::defaultDirIsInTheAppDataFolder()
 {
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(!appData.isEmpty());
-    QCOMPARE(BackupFolder::defaultDir(), appData + QStringLiteral("/backups"));
+    // ~/.local/share/memdeck/backups, not .../memdeck/memdeck/backups.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(!data.isEmpty());
+    QCOMPARE(BackupFolder::defaultDir(), data + QStringLiteral("/memdeck/backups"));
 }
 
 void TestBackupFolder::savesBothBanksAsAPair()
