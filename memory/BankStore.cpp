@@ -155,6 +155,10 @@ void BankStore::keep(Found &f, const SettingsFileLines &lines)
     }
     const QVariant value =
         f.value.isValid() ? f.value : QVariant(QString::fromUtf8(lines.rawValue(f.key)));
+    // QSettings would write a value it cannot read back as "@Invalid()",
+    // which the next start would take for a new unreadable value.
+    if (!f.value.isValid() && !f.lost)
+        m_settings->remove(f.key);
     f.keptUnder = StoredBanks::keepUnreadable(*m_settings, f.key, value);
 }
 

@@ -113,6 +113,14 @@ void TestBankStore::valueOfUnknownTypeIsKept()
     QCOMPARE(rig.copies().size(), 1);
     QCOMPARE(contents(rig.dir.filePath(rig.copies().first())), file);
     QVERIFY(told.contains(rig.dir.filePath(rig.copies().first())));
+    // Even before the next store, a new start finds nothing new to keep.
+    {
+        StoreRig next;
+        next.path = rig.path;
+        BankStore again(next.path);
+        again.load(next.bands, next.groups);
+        QVERIFY2(again.problems().isEmpty(), qPrintable(again.problems().join(QLatin1Char(' '))));
+    }
 
     // Storing the (empty) bank does not touch what was kept.
     QVERIFY(store.store(rig.bands, rig.groups).ok());
