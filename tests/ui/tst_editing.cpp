@@ -109,6 +109,7 @@ private slots:
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
     void editorRefusesStepsDuringAnInPlaceChange();
+    void shortcutsInATableReachTheEditMenu();
 };
 
 void TestEditing::initTestCase()
@@ -380,6 +381,25 @@ void TestEditing::editorRefusesStepsDuringAnInPlaceChange()
     // Nor does one outside the banks.
     QVERIFY(!editor.apply({{BankKind::Groups, 11, 0, record}}, QStringLiteral("Edit")));
     QCOMPARE(editor.undoStack().index(), 0);
+}
+
+void TestEditing::shortcutsInATableReachTheEditMenu()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    fill(win.bandBank().record(0, 0), 1840.0, 1, false, 0.0, -1);
+    QTableView *view = workIn(win, TagScheme::bandTable(0), {0});
+    view->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QGuiApplication::clipboard()->clear();
+    // The table's own copy would put the current cell's text alone there.
+    QTest::keySequence(view, QKeySequence::Copy);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(MemoryClipboard::mimeType()));
+    QTest::keySequence(view, QKeySequence::Delete);
+    QCOMPARE(win.bandBank().record(0, 0).modeA(), -1);
+    QTest::keySequence(view, QKeySequence::Undo);
+    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 1840.0);
 }
 
 QTEST_MAIN(TestEditing)
