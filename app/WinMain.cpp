@@ -21,6 +21,7 @@
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
 #include "ui/WindowNotice.h"
+#include "ui/WriteEverythingDialog.h"
 
 #include "ui_WinMain.h"
 
@@ -29,6 +30,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -85,9 +88,11 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     ui->setupUi(this);
     for (QLabel *light : {ui->img1, ui->img2})
         light->setPixmap(StatusLight::pixmap(false));
+    buildRadioMenu();
     m_transfers = new TransferControls(
         {ui->centralwidget,
-         {ui->actionPreferences, ui->menuImportCsv->menuAction()},
+         {ui->actionPreferences, ui->menuImportCsv->menuAction(), m_actionReadEverything,
+          m_actionWriteEverything},
          m_backupMenu,
          statusBar()},
         *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
@@ -176,6 +181,8 @@ void WinMain::windowDidLoad()
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     m_transfers->setTransfer(m_transfer.get());
+    connect(m_transfer.get(), &MemoryTransfer::started, this, &WinMain::transferStarted);
+    connect(m_transfer.get(), &MemoryTransfer::finished, this, &WinMain::transferFinished);
     connectButtons();
     connectMenus();
 
@@ -232,6 +239,76 @@ void WinMain::connectButtons()
     connect(ui->buttonExportAllGp, &QPushButton::clicked, this, &WinMain::buttonExportAllGpPushed);
     connect(ui->buttonImportBands, &QPushButton::clicked, this, &WinMain::buttonImportPushed);
     connect(ui->buttonExportBands, &QPushButton::clicked, this, &WinMain::buttonExportPushed);
+}
+
+void WinMain::buildRadioMenu()
+{
+    auto *menu = new QMenu(tr("&Radio"), this);
+    menu->setObjectName(QStringLiteral("menuRadio"));
+    menuBar()->insertMenu(ui->menuWindow->menuAction(), menu);
+    m_actionReadEverything = menu->addAction(tr("&Read Everything from Radio"));
+    m_actionReadEverything->setObjectName(QStringLiteral("actionReadEverything"));
+    m_actionReadEverything->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    connect(m_actionReadEverything, &QAction::triggered, this, &WinMain::menuReadEverything);
+    m_actionWriteEverything = menu->addAction(tr("&Write Everything to Radio\u2026"));
+    m_actionWriteEverything->setObjectName(QStringLiteral("actionWriteEverything"));
+    m_actionWriteEverything->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    connect(m_actionWriteEverything, &QAction::triggered, this, &WinMain::menuWriteEverything);
+    menu->addSeparator();
+    m_actionCancelTransfer = menu->addAction(tr("&Cancel Transfer"));
+    m_actionCancelTransfer->setObjectName(QStringLiteral("actionCancelTransfer"));
+    m_actionCancelTransfer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+    m_actionCancelTransfer->setEnabled(false);
+    connect(m_actionCancelTransfer, &QAction::triggered, this, &WinMain::cancelTransfer);
+}
+
+void WinMain::menuReadEverything()
+{
+    runTransfer(tr("Read everything from the radio"),
+                [this] { return m_transfer->readEverything(); });
+}
+
+void WinMain::menuWriteEverything()
+{
+    if (isTransferRunning() || m_writeDialog) {
+        m_transfers->refuseDuringTransfer();
+        return;
+    }
+    const int memories =
+        int(TransferPlanner::writeEverything(alllBandsArray, allTenArray, false).memories.size());
+    auto *dialog = new WriteEverythingDialog(memories, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    m_writeDialog = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        const WriteEverythingDialog::Choice choice = dialog->choice();
+        if (!choice.write)
+            return;
+        runTransfer(tr("Write everything to the radio"),
+                    [this, choice] { return m_transfer->writeEverything(choice.readFirst); });
+    });
+    dialog->open();
+}
+
+void WinMain::transferStarted()
+{
+    m_actionCancelTransfer->setEnabled(true);
+    // Marks say what the last write left; a new one starts clean.
+    if (m_transfer->runner().plan().writes())
+        m_tables->clearRowMarks();
+}
+
+void WinMain::transferFinished()
+{
+    m_actionCancelTransfer->setEnabled(false);
+    // Rows whose memory did not read back as written.
+    for (const MemoryRef &ref : m_transfer->lastResult().failedChecks) {
+        const int tag = ref.bank == MemoryRef::Bank::Bands ? TagScheme::bandTable(ref.list)
+                                                           : TagScheme::groupTable(ref.list);
+        m_tables->markRow(tag, ref.slot,
+                          tr("The radio did not read back what was written here, even after a "
+                             "second write."));
+    }
 }
 
 void WinMain::connectMenus()

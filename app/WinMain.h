@@ -30,6 +30,7 @@ class EditMenuActions;
 class CsvFileActions;
 class MemoryFileActions;
 class OpenFileQuestions;
+class QAction;
 class QLabel;
 class RadioTrafficWindow;
 class QSettings;
@@ -144,6 +145,10 @@ public:
 public slots:
     // Stops the running transfer at its next point between two memories.
     void cancelTransfer();
+    // Radio menu: every band, then groups 0 to 9.
+    void menuReadEverything();
+    // Asks first, then writes every band and groups 0 to 9.
+    void menuWriteEverything();
     // Button actions; each reads the tag of the button pressed.
     void buttonReadAllBandPushed();
     void buttonWriteAllBandPushed();
@@ -185,6 +190,9 @@ private:
     void connectParts();
     void connectButtons();
     void connectMenus();
+    void buildRadioMenu();
+    void transferStarted();
+    void transferFinished();
     void restoreBackup(const BackupFolder::Entry &entry);
     void loadBanks();
     void showLinkStatus(const LinkStatus &status);
@@ -243,5 +251,9 @@ private:
     TrafficLog *m_traffic;
     BackupMenuActions *m_backupMenu;
     TransferControls *m_transfers = nullptr;
+    QAction *m_actionReadEverything = nullptr;
+    QAction *m_actionWriteEverything = nullptr;
+    QAction *m_actionCancelTransfer = nullptr;
+    QPointer<QDialog> m_writeDialog;
     OpenFileQuestions *m_fileQuestions;
 };

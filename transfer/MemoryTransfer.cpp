@@ -62,7 +62,7 @@ bool MemoryTransfer::readEverything()
     return run(TransferPlanner::readEverything(m_bands, m_groups));
 }
 
-bool MemoryTransfer::writeEverything()
+bool MemoryTransfer::writeEverything(bool readFirst)
 {
-    return run(TransferPlanner::writeEverything(m_bands, m_groups, m_checkWrites));
+    return run(TransferPlanner::writeEverything(m_bands, m_groups, m_checkWrites, readFirst));
 }

@@ -40,7 +40,7 @@ public:
     bool writeGpMem(int group, int slot, qint64 channel);
     bool readVfoIntoGpMem(int group, int slot);
     bool readEverything();
-    bool writeEverything();
+    bool writeEverything(bool readFirst = false);
     // Any plan, for example one built ahead to tell the user what it does.
     bool run(const TransferPlan &plan);
 

@@ -13,6 +13,9 @@ struct MemoryRef
         None,
         Bands,
         Groups,
+        // The runner's own copies, for what the radio held before a write.
+        HeldBands,
+        HeldGroups,
     };
     Bank bank = Bank::None;
     int list = -1;
@@ -47,6 +50,9 @@ struct TransferStep
         Command, // commands without a reply of their own
         Query,   // a memory or VFO query, whose answer closes the wait
         Empty,   // turns the target record into the empty form; nothing sent
+        // Nothing sent: what the radio held has been read into the held
+        // banks; the runner says so before it goes on.
+        HeldRead,
     };
     // What ends the wait before its length in quick pacing.
     enum class EarlyEnd

@@ -559,9 +559,25 @@ TransferPlan TransferPlanner::readEverything(const MemoryBank &bands, const Memo
 }
 
 TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const MemoryBank &groups,
-                                              bool checkWrites)
+                                              bool checkWrites, bool readFirst)
 {
     TransferPlan plan;
+    if (readFirst) {
+        plan = readEverything(bands, groups);
+        for (TransferStep &s : plan.steps) {
+            if (s.target.bank == MemoryRef::Bank::Bands)
+                s.target.bank = MemoryRef::Bank::HeldBands;
+            else if (s.target.bank == MemoryRef::Bank::Groups)
+                s.target.bank = MemoryRef::Bank::HeldGroups;
+        }
+        for (PlannedMemory &m : plan.memories)
+            m.action = QStringLiteral("%1 for the backup").arg(m.action);
+        TransferStep held;
+        held.kind = TransferStep::Kind::HeldRead;
+        held.memory = int(plan.memories.size());
+        held.safePoint = true;
+        plan.steps.append(held);
+    }
     plan.checked = checkWrites;
     int uncheckable = 0;
     int emptied = 0;
@@ -574,8 +590,10 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
         for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot)
             emptied += groups.record(group, slot).isStorable() ? 0 : 1;
     }
-    plan.doneMessage =
-        sentMessage(QStringLiteral("every memory (%1)").arg(plan.memories.size()), checkWrites);
+    int written = 0;
+    for (const PlannedMemory &m : std::as_const(plan.memories))
+        written += m.write ? 1 : 0;
+    plan.doneMessage = sentMessage(QStringLiteral("every memory (%1)").arg(written), checkWrites);
     if (uncheckable > 0)
         plan.doneMessage +=
             QStringLiteral("; %1 band memories without a frequency took what the VFOs held, "

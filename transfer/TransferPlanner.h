@@ -25,8 +25,10 @@ public:
     static TransferPlan readVfoIntoGpMem(const MemoryBank &groups, int group, int slot);
     // Every band, then groups 0 to 9 (the channels of the memory file).
     static TransferPlan readEverything(const MemoryBank &bands, const MemoryBank &groups);
+    // With `readFirst`, the radio is read into the runner's held banks
+    // first, so what it held can be kept before it is overwritten.
     static TransferPlan writeEverything(const MemoryBank &bands, const MemoryBank &groups,
-                                        bool checkWrites);
+                                        bool checkWrites, bool readFirst = false);
 
     // Band names as the radio numbers them: 0 "160 m" .. 10 "6 m".
     static QString bandName(int band);

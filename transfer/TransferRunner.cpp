@@ -64,7 +64,9 @@ QString sentence(const QString &text)
 
 TransferRunner::TransferRunner(RadioInterface &radio, Clock &clock, MemoryBank &bands,
                                MemoryBank &groups, QObject *parent)
-    : QObject(parent), m_radio(radio), m_clock(clock), m_bands(bands), m_groups(groups)
+    : QObject(parent), m_radio(radio), m_clock(clock), m_bands(bands), m_groups(groups),
+      m_heldBands(std::make_unique<MemoryBank>(MemoryBank::emptyBandBank())),
+      m_heldGroups(std::make_unique<MemoryBank>(MemoryBank::emptyGpBank()))
 {
     m_radio.onReply = [this](const QString &reply) { replyArrived(reply); };
     m_radio.onLinkLost = [this] { linkLost(); };
@@ -78,6 +80,16 @@ TransferRunner::~TransferRunner()
         m_clock.cancel(m_timer);
     if (m_retryTimer)
         m_clock.cancel(m_retryTimer);
+}
+
+const MemoryBank &TransferRunner::heldBands() const
+{
+    return *m_heldBands;
+}
+
+const MemoryBank &TransferRunner::heldGroups() const
+{
+    return *m_heldGroups;
 }
 
 bool TransferRunner::quick() const
@@ -100,6 +112,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing)
     m_channelOpen = false;
     m_rewriting = -1;
     m_failed.clear();
+    *m_heldBands = MemoryBank::emptyBandBank();
+    *m_heldGroups = MemoryBank::emptyGpBank();
     if (plan.isRefused()) {
         finish(TransferOutcome::Refused, plan.refusal);
         return false;
@@ -230,6 +244,12 @@ bool TransferRunner::beginStep(const Step &step)
     }
     if (step.kind == Step::Kind::Empty)
         record(step.target).setEmptyForm();
+    if (step.kind == Step::Kind::HeldRead) {
+        m_probes = 0;
+        m_before = answers();
+        emit heldRead();
+        return true;
+    }
     m_before = answers();
     for (const QString &c : std::as_const(commands)) {
         if (!c.isEmpty())
@@ -271,6 +291,8 @@ bool TransferRunner::stepAnswered(const Step &step) const
     switch (step.kind) {
     case Step::Kind::Query:
         return answeredSince(m_before, step.withDb);
+    case Step::Kind::HeldRead:
+        return false;
     case Step::Kind::Command:
     case Step::Kind::Empty:
         if (m_probes == 0)
@@ -491,8 +513,18 @@ bool TransferRunner::compare(const StoredExpectation &e) const
 
 MemoryDataSet &TransferRunner::record(const MemoryRef &ref)
 {
-    MemoryBank &bank = ref.bank == MemoryRef::Bank::Bands ? m_bands : m_groups;
-    return bank.record(ref.list, ref.slot);
+    switch (ref.bank) {
+    case MemoryRef::Bank::Bands:
+        return m_bands.record(ref.list, ref.slot);
+    case MemoryRef::Bank::HeldBands:
+        return m_heldBands->record(ref.list, ref.slot);
+    case MemoryRef::Bank::HeldGroups:
+        return m_heldGroups->record(ref.list, ref.slot);
+    case MemoryRef::Bank::None:
+    case MemoryRef::Bank::Groups:
+        break;
+    }
+    return m_groups.record(ref.list, ref.slot);
 }
 
 void TransferRunner::copyInto(const MemoryRef &ref, bool unlessEmpty)
@@ -509,7 +541,8 @@ void TransferRunner::copyInto(const MemoryRef &ref, bool unlessEmpty)
         r.setModeB(s.bMode);
         r.setSplit(s.splitIsOn);
     }
-    emit tableChanged(tagOf(ref));
+    if (ref.bank == MemoryRef::Bank::Bands || ref.bank == MemoryRef::Bank::Groups)
+        emit tableChanged(tagOf(ref));
 }
 
 void TransferRunner::linkLost()

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class Clock;
 class MemoryBank;
@@ -60,6 +61,9 @@ public:
     void cancel();
     bool isRunning() const { return m_running; }
     const TransferResult &lastResult() const { return m_result; }
+    // What a plan read from the radio before writing it.
+    const MemoryBank &heldBands() const;
+    const MemoryBank &heldGroups() const;
     // The plan running, or the last one.
     const TransferPlan &plan() const { return m_plan; }
 
@@ -73,6 +77,9 @@ signals:
     void tableChanged(int tag);
     // "Reading 20 m M3", memory `done` of `total`.
     void progress(const QString &step, int done, int total);
+    // What the radio held has been read into heldBands() and heldGroups(),
+    // before the plan writes; cancel() now stops it before the first write.
+    void heldRead();
     void finished(TransferOutcome outcome, const QString &message);
 
 private:
@@ -113,6 +120,8 @@ private:
     Clock &m_clock;
     MemoryBank &m_bands;
     MemoryBank &m_groups;
+    std::unique_ptr<MemoryBank> m_heldBands;
+    std::unique_ptr<MemoryBank> m_heldGroups;
 
     TransferPlan m_plan;
     TransferPacing m_pacing = TransferPacing::Fixed;

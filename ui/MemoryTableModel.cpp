@@ -3,6 +3,7 @@
 #include "memory/TagScheme.h"
 #include "ui/MemoryTableDataSource.h"
 
+#include <QColor>
 #include <QLocale>
 #include <cmath>
 
@@ -144,6 +145,13 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     const int col = index.column();
     const QString &id = columnIds().at(col);
 
+    const auto mark = m_marks.constFind(index.row());
+    if (mark != m_marks.constEnd()) {
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 214, 214);
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !isButton(col))
+            return *mark;
+    }
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
         if (col == ReadVfo)
             return tr("Take the radio's current VFOs into %1").arg(rowLabel(index.row()));
@@ -193,11 +201,34 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     return QVariant();
 }
 
+void MemoryTableModel::setRowMark(int row, const QString &why)
+{
+    if (why.isEmpty())
+        m_marks.remove(row);
+    else
+        m_marks.insert(row, why);
+    if (row >= 0 && row < m_rows) {
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        emit headerDataChanged(Qt::Vertical, row, row);
+    }
+}
+
+void MemoryTableModel::clearRowMarks()
+{
+    const QList<int> rows = m_marks.keys();
+    m_marks.clear();
+    for (int row : rows) {
+        if (row >= 0 && row < m_rows)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
 QVariant MemoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole && section >= 0 && section < rowCount())
-            return rowLabel(section);
+            return m_marks.contains(section) ? rowLabel(section) + QStringLiteral(" \u26a0")
+                                             : rowLabel(section);
         return QVariant();
     }
     if (section < 0 || section >= ColumnCount)

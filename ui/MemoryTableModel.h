@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 
 class MemoryTableDataSource;
@@ -34,6 +35,11 @@ public:
     // Redraws rows first..last (the whole row: a blank frequency B cell
     // depends on frequency A).
     void reloadRows(int first, int last);
+    // A row whose memory in the radio did not read back as written: shown
+    // tinted, with `why` as its tip, until cleared (an empty `why`).
+    void setRowMark(int row, const QString &why);
+    QString rowMark(int row) const { return m_marks.value(row); }
+    void clearRowMarks();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -56,4 +62,5 @@ private:
     MemoryTableDataSource &m_source;
     int m_tag;
     int m_rows; // the row count last read from the source
+    QHash<int, QString> m_marks;
 };

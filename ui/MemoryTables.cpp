@@ -345,3 +345,21 @@ void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString 
         return;
     emit recordEdited(change, tr("Edit %1").arg(memoryName(change.bank, list, row)));
 }
+
+void MemoryTables::markRow(int tag, int row, const QString &why)
+{
+    if (MemoryTableModel *model = modelWithTag(tag))
+        model->setRowMark(row, why);
+}
+
+void MemoryTables::clearRowMarks()
+{
+    for (int band = 0; band < MemoryBank::BandCount; ++band) {
+        if (isBuilt(TagScheme::bandTable(band)))
+            modelWithTag(TagScheme::bandTable(band))->clearRowMarks();
+    }
+    for (int group = 0; group < TagScheme::GroupTables; ++group) {
+        if (isBuilt(TagScheme::groupTable(group)))
+            modelWithTag(TagScheme::groupTable(group))->clearRowMarks();
+    }
+}

@@ -46,6 +46,10 @@ public:
     void reloadAll();
     // Redraws the rows these changes touched.
     void showChanges(const RecordChanges &changes);
+    // A row whose memory did not read back from the radio as written,
+    // marked until the next write (see MemoryTableModel::setRowMark).
+    void markRow(int tag, int row, const QString &why);
+    void clearRowMarks();
 
     // The table the user works in: the one that last had the focus, else
     // the band table shown.

@@ -38,6 +38,17 @@ void TransferControls::setTransfer(MemoryTransfer *transfer)
     connect(transfer, &MemoryTransfer::started, this, &TransferControls::started);
     connect(transfer, &MemoryTransfer::progress, this, &TransferControls::progress);
     connect(transfer, &MemoryTransfer::finished, this, &TransferControls::finished);
+    connect(&transfer->runner(), &TransferRunner::heldRead, this,
+            &TransferControls::keepWhatTheRadioHeld);
+}
+
+void TransferControls::keepWhatTheRadioHeld()
+{
+    const TransferRunner &runner = m_transfer->runner();
+    m_heldProblem = m_backups.save(runner.heldBands(), runner.heldGroups());
+    // Nothing is overwritten that could not be kept.
+    if (!m_heldProblem.isEmpty())
+        m_transfer->cancel();
 }
 
 void TransferControls::run(const QString &title, const QSettings &settings,
@@ -54,6 +65,7 @@ void TransferControls::run(const QString &title, const QSettings &settings,
     m_transfer->setPacing(chosen.quickPacing ? TransferPacing::Quick : TransferPacing::Fixed);
     m_transfer->setCheckWrites(chosen.checkWrites);
     m_title = title;
+    m_heldProblem.clear();
     operation();
 }
 
@@ -136,6 +148,10 @@ void TransferControls::finished(TransferOutcome outcome, const QString &message)
                 m_backups.save(m_editor.bank(BankKind::Bands), m_editor.bank(BankKind::Groups));
         if (!m_backupProblem.isEmpty())
             shown += tr(" (No backup was kept: %1)").arg(m_backupProblem);
+        if (!m_heldProblem.isEmpty())
+            shown = tr("Nothing was written: what the radio held could not be kept as a backup "
+                       "(%1).")
+                        .arg(m_heldProblem);
     }
     m_parts.statusBar->showMessage(shown);
     if (outcome != TransferOutcome::Done)

@@ -52,6 +52,7 @@ public:
 
 private:
     void started();
+    void keepWhatTheRadioHeld();
     void setControlsEnabled(bool enabled);
     void progress(const QString &step, int done, int total);
     void finished(TransferOutcome outcome, const QString &message);
@@ -65,6 +66,7 @@ private:
     QProgressBar *m_progress;
     QPushButton *m_cancelButton;
     QString m_backupProblem; // of the transfer under way
+    QString m_heldProblem;   // what the radio held could not be kept
     QString m_title;         // its undo step
     bool m_running = false;
 };
