@@ -1,0 +1,203 @@
+#include "link/EventLoopClock.h"
+#include "link/ReplyParser.h"
+#include "link/TransceiverLink.h"
+#include "memory/MemoryBank.h"
+#include "support/SimulatedRadio.h"
+#include "transfer/LinkedRadio.h"
+#include "transfer/MemoryTransfer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The runner over the real serial path: the link opens the simulated
+// radio's pseudo-terminal, and quick pacing meets a radio that takes time
+// to answer and to change band.
+class TestSerialTransfers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quickReadOfAGroup();
+    void quickCheckedWriteOfAGroup();
+    void failingCheckIsReported();
+    void cancelDuringWriteEverything();
+    void wrongBandIsRefused();
+};
+
+namespace {
+
+using Sim = SimulatedRadio;
+
+Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false)
+{
+    Sim::VfoState v;
+    v.frequencyA = a;
+    v.frequencyB = b;
+    v.modeA = modeA;
+    v.modeB = modeB;
+    v.split = split;
+    return v;
+}
+
+struct Line
+{
+    // Fixed waits run ten times faster, so a second write after a failed
+    // check stays short; quick pacing is bounded by the radio's answers.
+    // The ceilings shrink as well: a band change must stay within a tenth
+    // of the band command's 1.0 s.
+    explicit Line(double scale = 0.1) : clock(scale)
+    {
+        sim.setReplyDelayMs(5);
+        sim.setBandChangeMs(30);
+        sim.setKeyDelayMs(3);
+        link.openSerPort(sim.devicePath(), {});
+        QTest::qWait(50); // the probe and its answer
+        transfer.setPacing(TransferPacing::Quick);
+        transfer.setCheckWrites(true);
+    }
+    bool open() const { return sim.isValid() && link.isOpen(); }
+
+    // Starts and waits for the end; the outcome.
+    TransferOutcome run(const std::function<bool()> &start, int timeoutMs = 30000)
+    {
+        QSignalSpy done(&transfer, &MemoryTransfer::finished);
+        if (start())
+            done.wait(timeoutMs);
+        return transfer.lastResult().outcome;
+    }
+
+    Sim sim{Sim::Model::K3};
+    TransceiverLink link;
+    ReplyParser parser;
+    LinkedRadio radio{&link, &parser};
+    EventLoopClock clock;
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    MemoryTransfer transfer{radio, clock, bands, groups};
+};
+
+void storable(MemoryBank &groups, int group)
+{
+    for (int s = 0; s < 10; ++s) {
+        MemoryDataSet &r = groups.record(group, s);
+        r.setFrequencyA(21000.0 + s);
+        r.setFrequencyB(21100.5);
+        r.setModeA(s % 2 ? 2 : 3); // USB, DATA FSK D
+        r.setModeB(1);
+        r.setSplit(s == 4);
+    }
+}
+
+} // namespace
+
+void TestSerialTransfers::quickReadOfAGroup()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    for (int s = 0; s < 10; ++s) {
+        if (s != 6)
+            line.sim.setChannel(
+                40 + s, Sim::Channel::stored(vfos(7000000 + 1000 * s, 7200000, 2, 1, s == 2)));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(line.run([&] { return line.transfer.readGpGroup(4); }), TransferOutcome::Done);
+    // Twenty round trips of about 5 ms, not 21 s.
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(line.groups.record(4, 0).frequencyA(), 7000.0);
+    QCOMPARE(line.groups.record(4, 2).split(), true);
+    QCOMPARE(line.groups.record(4, 6).frequencyA(), 0.0);
+    QCOMPARE(line.groups.record(4, 6).modeA(), -1);
+    QCOMPARE(line.groups.record(4, 9).frequencyB(), 7200.0);
+    QCOMPARE(line.groups.record(4, 9).modeB(), 1);
+}
+
+void TestSerialTransfers::quickCheckedWriteOfAGroup()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    storable(line.groups, 5);
+    QCOMPARE(line.run([&] { return line.transfer.writeGpGroup(5); }), TransferOutcome::Done);
+    QCOMPARE(line.transfer.lastMessage(),
+             QStringLiteral("Wrote channels 50\u201359 and checked it"));
+    for (int s = 0; s < 10; ++s) {
+        const Sim::Channel c = line.sim.channel(50 + s);
+        QVERIFY(!c.empty);
+        QCOMPARE(c.vfos.frequencyA, qint64(21000000 + 1000 * s));
+        QCOMPARE(c.vfos.frequencyB, qint64(21100500));
+        QCOMPARE(c.vfos.modeA, s % 2 ? 2 : 6);
+        QCOMPARE(c.vfos.split, s == 4);
+    }
+    // Each channel recalled twice: to store it, then to check it.
+    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC055;")), 2);
+}
+
+void TestSerialTransfers::failingCheckIsReported()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.sim.setIgnoresKeys(true);
+    storable(line.groups, 1);
+    QCOMPARE(line.run([&] { return line.transfer.writeGpMem(1, 3, 13); }),
+             TransferOutcome::CheckFailed);
+    const TransferResult &r = line.transfer.lastResult();
+    QCOMPARE(r.failedChecks.size(), 1);
+    QVERIFY2(r.message.contains(QLatin1String("channel 13")), qPrintable(r.message));
+    // Stored twice, then read back twice.
+    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 4);
+    QVERIFY(line.sim.channel(13).empty);
+}
+
+void TestSerialTransfers::cancelDuringWriteEverything()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    storable(line.groups, 0);
+    for (int b = 0; b < MemoryBank::BandCount; ++b)
+        for (int s = 0; s < 4; ++s) {
+            MemoryDataSet &r = line.bands.record(b, s);
+            r.setFrequencyA(1900.0 + 1000 * b + s);
+            r.setModeA(2);
+        }
+    // Cancelled once the third band's command has gone out.
+    QMetaObject::Connection c =
+        connect(&line.sim, &Sim::commandReceived, this, [&](const QString &command) {
+            if (command == QLatin1String("BN02;"))
+                line.transfer.cancel();
+        });
+    const TransferOutcome outcome = line.run([&] { return line.transfer.writeEverything(); });
+    QVERIFY2(outcome == TransferOutcome::Cancelled, qPrintable(line.transfer.lastMessage()));
+    disconnect(c);
+    const TransferResult &r = line.transfer.lastResult();
+    // It stopped at the next point between two memories: after the band
+    // command, before 60 m M1's store.
+    QCOMPARE(r.done.size(), 8);
+    QCOMPARE(r.notTouched.size(), 144 - 8);
+    QVERIFY2(r.message.startsWith(QLatin1String("Cancelled before 60 m M1")),
+             qPrintable(r.message));
+    QCOMPARE(line.sim.channel(Sim::quickChannel(1, 3)).vfos.frequencyA, qint64(2903000));
+    QVERIFY(line.sim.channel(Sim::quickChannel(2, 0)).empty);
+    QVERIFY(line.sim.channel(0).empty);
+    QVERIFY(!line.sim.commandLog().contains(QStringLiteral("MC000;")));
+}
+
+void TestSerialTransfers::wrongBandIsRefused()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.sim.setIgnoresBandCommands(true); // stays on 20 m
+    const MemoryDataSet before = line.bands.record(0, 2);
+    QCOMPARE(line.run([&] { return line.transfer.readVfoIntoBandMem(0, 2); }),
+             TransferOutcome::Refused);
+    QCOMPARE(line.bands.record(0, 2), before);
+    const QString m = line.transfer.lastMessage();
+    QVERIFY2(m.startsWith(QLatin1String("The radio stayed on 20 m when asked for 160 m")),
+             qPrintable(m));
+}
+
+QTEST_GUILESS_MAIN(TestSerialTransfers)
+#include "tst_serialtransfers.moc"

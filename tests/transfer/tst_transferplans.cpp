@@ -1,0 +1,283 @@
+#include "TransferRig.h"
+
+#include "memory/TagScheme.h"
+#include "transfer/TransferPlanner.h"
+
+// Plans held against the command tables without running them: what each
+// step sends, the wait after it, what ends it early, what a read copies
+// where, and where Cancel may stop.
+class TestTransferPlans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void waitTotals_data();
+    void waitTotals();
+    void readAllBandSteps();
+    void gpStoreSteps_data();
+    void gpStoreSteps();
+    void safePointsFallBetweenMemories_data();
+    void safePointsFallBetweenMemories();
+    void checkingAddsARecallAndQuery();
+    void wholeRadio();
+    void refusals();
+};
+
+namespace {
+
+using Step = TransferStep;
+
+QStringList texts(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *t : list)
+        out.append(QString::fromLatin1(t));
+    return out;
+}
+
+MemoryBank stockedGroups()
+{
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    for (int g = 0; g < MemoryBank::GroupCount; ++g)
+        for (int s = 0; s < MemoryBank::GroupSlots; ++s)
+            groups.record(g, s) = makeRecord(7000.0 + s, s < 5 ? 7100.0 : 0.0, s == 9 ? -1 : 2, 1);
+    return groups;
+}
+
+MemoryBank stockedBands()
+{
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    for (int b = 0; b < MemoryBank::BandCount; ++b)
+        for (int s = 0; s < MemoryBank::BandSlots; ++s)
+            bands.record(b, s) = makeRecord(1830.0 + s, 0.0, 2, -1);
+    return bands;
+}
+
+enum Op
+{
+    ReadAllBand,
+    WriteAllBand,
+    ReadVfoIntoBandMem,
+    WriteBandMem,
+    ReadGpGroup,
+    WriteGpGroup,
+    WriteGpMemBoth,
+    WriteGpMemNoB,
+    WriteGpMemEmptied,
+    ReadVfoIntoGpMem,
+};
+
+TransferPlan plan(int op, bool check = false)
+{
+    const MemoryBank bands = stockedBands();
+    const MemoryBank groups = stockedGroups();
+    switch (Op(op)) {
+    case ReadAllBand:
+        return TransferPlanner::readAllBand(bands, 5);
+    case WriteAllBand:
+        return TransferPlanner::writeAllBand(bands, 5, check);
+    case ReadVfoIntoBandMem:
+        return TransferPlanner::readVfoIntoBandMem(bands, 5, 2);
+    case WriteBandMem:
+        return TransferPlanner::writeBandMem(bands, 5, 2, check);
+    case ReadGpGroup:
+        return TransferPlanner::readGpGroup(groups, 3);
+    case WriteGpGroup:
+        return TransferPlanner::writeGpGroup(groups, 3, check);
+    case WriteGpMemBoth:
+        return TransferPlanner::writeGpMem(groups, 3, 0, 30, check);
+    case WriteGpMemNoB:
+        return TransferPlanner::writeGpMem(groups, 3, 7, 37, check);
+    case WriteGpMemEmptied:
+        return TransferPlanner::writeGpMem(groups, 3, 9, 39, check);
+    case ReadVfoIntoGpMem:
+        return TransferPlanner::readVfoIntoGpMem(groups, 3, 2);
+    }
+    return {};
+}
+
+} // namespace
+
+void TestTransferPlans::waitTotals_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<double>("k3");
+    QTest::addColumn<double>("kx3");
+    QTest::addColumn<int>("memories");
+    QTest::newRow("readAllBand") << int(ReadAllBand) << 6.6 << 6.6 << 4;
+    QTest::newRow("writeAllBand") << int(WriteAllBand) << 5.0 << 5.0 << 4;
+    QTest::newRow("readVfoIntoBandMem") << int(ReadVfoIntoBandMem) << 0.6 << 0.6 << 1;
+    QTest::newRow("writeBandMem") << int(WriteBandMem) << 0.1 << 1.0 << 1;
+    QTest::newRow("readGpGroup") << int(ReadGpGroup) << 21.0 << 21.0 << 10;
+    // Five with both frequencies, four with A only, one emptied.
+    QTest::newRow("writeGpGroup") << int(WriteGpGroup) << 5 * 3.1 + 4 * 2.6 + 1.4
+                                  << 5 * 2.9 + 4 * 2.4 + 1.2 << 10;
+    QTest::newRow("writeGpMem, both frequencies") << int(WriteGpMemBoth) << 3.1 << 2.9 << 1;
+    QTest::newRow("writeGpMem, no frequency B") << int(WriteGpMemNoB) << 2.6 << 2.4 << 1;
+    QTest::newRow("writeGpMem, not storable") << int(WriteGpMemEmptied) << 1.4 << 1.2 << 1;
+    QTest::newRow("readVfoIntoGpMem") << int(ReadVfoIntoGpMem) << 0.2 << 0.2 << 1;
+}
+
+void TestTransferPlans::waitTotals()
+{
+    QFETCH(int, op);
+    QFETCH(double, k3);
+    QFETCH(double, kx3);
+    QFETCH(int, memories);
+    const TransferPlan p = plan(op);
+    QVERIFY(!p.isRefused());
+    QCOMPARE(p.totalWait(false), k3);
+    QCOMPARE(p.totalWait(true), kx3);
+    QCOMPARE(p.memories.size(), memories);
+    QVERIFY(!p.checked);
+}
+
+void TestTransferPlans::readAllBandSteps()
+{
+    const TransferPlan p = plan(ReadAllBand);
+    QCOMPARE(p.steps.size(), 9);
+    const Step &band = p.steps.at(0);
+    QCOMPARE(band.commands, QStringList{QStringLiteral("BN05;")});
+    QCOMPARE(band.wait, 1.0);
+    QCOMPARE(band.earlyEnd, Step::EarlyEnd::FollowingBn);
+    for (int s = 0; s < 4; ++s) {
+        const Step &recall = p.steps.at(1 + 2 * s);
+        const Step &query = p.steps.at(2 + 2 * s);
+        QCOMPARE(recall.commands, QStringList{QStringLiteral("MC12%1;").arg(s)});
+        QCOMPARE(recall.wait, 0.2);
+        QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingFa);
+        QVERIFY(recall.refusable);
+        QCOMPARE(query.commands, QStringList{TransferPlanner::memoryQuery()});
+        QCOMPARE(query.wait, 1.2);
+        QCOMPARE(query.earlyEnd, Step::EarlyEnd::Answer);
+        QCOMPARE(query.use, Step::Use::Copy);
+        QCOMPARE(query.target, (MemoryRef{MemoryRef::Bank::Bands, 5, s}));
+        QCOMPARE(p.memories.at(s).name, QStringLiteral("20 m M%1").arg(s + 1));
+    }
+    QCOMPARE(p.doneMessage, QStringLiteral("Read 20 m M1\u2013M4"));
+}
+
+void TestTransferPlans::gpStoreSteps_data()
+{
+    QTest::addColumn<bool>("kx3");
+    QTest::addColumn<QStringList>("sends"); // "text wait", the steps' commands joined by "+"
+    QTest::newRow("K3") << false
+                        << texts({"MC030; 0.5", "SWT15; 0.2", "SWT53; 0.2", "SWT37; 0.2",
+                                  "FB00007100000; 0.5", "FA00007000000; 0.5", "MD2;+MD$1;+FR0; 0.3",
+                                  "SWT15; 0.3", "SWT15; 0.4"});
+    QTest::newRow("KX3") << true
+                         << texts({"MC030; 0.5", "SWH41; 0.2", "SWT35;+SWT08; 0.2", " 0",
+                                   "FB00007100000; 0.5", "FA00007000000; 0.5",
+                                   "MD2;+MD$1;+FR0; 0.3", "SWH41; 0.3", "SWH41; 0.4"});
+}
+
+void TestTransferPlans::gpStoreSteps()
+{
+    QFETCH(bool, kx3);
+    QFETCH(QStringList, sends);
+    const TransferPlan p = plan(WriteGpMemBoth);
+    QStringList got;
+    for (const Step &s : p.steps) {
+        const bool alt = kx3 && s.modelDependent;
+        got << QStringLiteral("%1 %2")
+                   .arg((alt ? s.kx3Commands : s.commands).join(u'+'))
+                   .arg(alt ? s.kx3Wait : s.wait);
+    }
+    QCOMPARE(got, sends);
+    // The channel is open (erased) from the clear key until the last store key.
+    QVERIFY(p.steps.at(2).opensChannel);
+    QVERIFY(p.steps.last().closesChannel);
+    QVERIFY(p.steps.at(1).decidesModel);
+    QVERIFY(p.steps.at(7).decidesModel);
+}
+
+void TestTransferPlans::safePointsFallBetweenMemories_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::newRow("writeAllBand") << int(WriteAllBand);
+    QTest::newRow("writeGpGroup") << int(WriteGpGroup);
+    QTest::newRow("readGpGroup") << int(ReadGpGroup);
+}
+
+void TestTransferPlans::safePointsFallBetweenMemories()
+{
+    QFETCH(int, op);
+    for (const bool check : {false, true}) {
+        const TransferPlan p = plan(op, check);
+        for (int i = 0; i < p.steps.size(); ++i) {
+            const Step &s = p.steps.at(i);
+            const bool firstOfMemory =
+                s.memory < p.memories.size() && i == p.memories.at(s.memory).firstStep;
+            const bool lead = s.memory < p.memories.size() && i < p.memories.at(s.memory).firstStep;
+            QCOMPARE(s.safePoint, firstOfMemory || lead);
+        }
+    }
+}
+
+void TestTransferPlans::checkingAddsARecallAndQuery()
+{
+    const TransferPlan plain = plan(WriteGpMemBoth, false);
+    const TransferPlan checked = plan(WriteGpMemBoth, true);
+    QVERIFY(checked.checked);
+    QCOMPARE(checked.steps.size(), plain.steps.size() + 2);
+    const Step &recall = checked.steps.at(checked.steps.size() - 2);
+    const Step &query = checked.steps.last();
+    QCOMPARE(recall.commands, QStringList{QStringLiteral("MC030;")});
+    QCOMPARE(query.use, Step::Use::Compare);
+    QCOMPARE(query.expected.aHz, qint64(7000000));
+    QCOMPARE(query.expected.bHz, qint64(7100000));
+    QCOMPARE(query.expected.modeA, qint64(2));
+    QCOMPARE(query.expected.modeB, qint64(1));
+    QVERIFY(query.expected.compareSplit);
+    const PlannedMemory &m = checked.memories.first();
+    QCOMPARE(m.checkStep, plain.steps.size());
+    QCOMPARE(m.endStep, checked.steps.size());
+
+    // A VFO B frequency not sent is not compared; an emptied channel must
+    // read "NOT SET".
+    QCOMPARE(plan(WriteGpMemNoB, true).steps.last().expected.bHz, qint64(-1));
+    QVERIFY(plan(WriteGpMemEmptied, true).steps.last().expected.empty);
+    // A band memory stored without a frequency is not compared.
+    MemoryBank bands = stockedBands();
+    bands.record(5, 1) = makeRecord(0.0, 0.0, 2, -1);
+    const TransferPlan band = TransferPlanner::writeAllBand(bands, 5, true);
+    QVERIFY(band.memories.at(1).uncheckable);
+    QCOMPARE(band.memories.at(1).checkStep, band.memories.at(1).endStep);
+    QVERIFY(band.doneMessage.contains(QLatin1String("not checked")));
+}
+
+void TestTransferPlans::wholeRadio()
+{
+    const TransferPlan read =
+        TransferPlanner::readEverything(stockedBands(), MemoryBank::emptyGpBank());
+    QCOMPARE(read.memories.size(), 44 + 100);
+    QCOMPARE(read.totalWait(false), 11 * 6.6 + 10 * 21.0);
+    QCOMPARE(read.memories.last().name, QStringLiteral("channel 99"));
+    QVERIFY(!read.writes());
+
+    const TransferPlan write =
+        TransferPlanner::writeEverything(stockedBands(), stockedGroups(), false, true);
+    QVERIFY(write.writes());
+    QCOMPARE(write.memories.size(), 2 * 144);
+    // What the radio held is read into the held banks, never the tables.
+    for (int i = 0; i < write.steps.size(); ++i) {
+        const Step &s = write.steps.at(i);
+        if (s.use == Step::Use::Copy || s.use == Step::Use::CopyUnlessEmpty)
+            QVERIFY(s.target.bank == MemoryRef::Bank::HeldBands ||
+                    s.target.bank == MemoryRef::Bank::HeldGroups);
+    }
+    QCOMPARE(write.reloadAtEnd.size(), 10);
+    QVERIFY(write.reloadAtEnd.contains(TagScheme::groupTable(9)));
+}
+
+void TestTransferPlans::refusals()
+{
+    const MemoryBank bands = MemoryBank::emptyBandBank();
+    QVERIFY(TransferPlanner::readAllBand(bands, 11).isRefused());
+    QVERIFY(TransferPlanner::writeBandMem(bands, 5, 0, true).isRefused());
+    QCOMPARE(TransferPlanner::writeBandMem(bands, 5, 0, true).refusal,
+             QStringLiteral("M1 of 20 m has no frequency or mode to store"));
+    QVERIFY(TransferPlanner::writeGpMem(MemoryBank::emptyGpBank(), 3, 10, 40, false).isRefused());
+}
+
+QTEST_GUILESS_MAIN(TestTransferPlans)
+#include "tst_transferplans.moc"
