@@ -7,6 +7,8 @@
 //   bench_transfers            quick cases measured, fixed ones as planned
 //   bench_transfers --full     everything measured (takes about 20 minutes)
 //   bench_transfers --write-everything   adds the quick whole-radio write
+//   bench_transfers --fixed-group        only the fixed group write, with how
+//                                        far its end falls from its planned total
 //
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
@@ -107,7 +109,7 @@ public:
     Result run(TransferPacing pacing, const std::function<bool(MemoryTransfer &)> &start)
     {
         m_transfer.setPacing(pacing);
-        m_transfer.setCheckWrites(true);
+        m_transfer.setCheckWrites(true); // unless `start` says otherwise
         Result r;
         QEventLoop loop;
         QObject::connect(&m_transfer, &MemoryTransfer::finished, &loop, &QEventLoop::quit);
@@ -174,6 +176,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const bool full = args.contains(QStringLiteral("--full"));
     const bool writeEverything = full || args.contains(QStringLiteral("--write-everything"));
+    const bool fixedGroup = args.contains(QStringLiteral("--fixed-group"));
 
     Bench bench;
     if (!bench.open()) {
@@ -187,6 +190,21 @@ int main(int argc, char *argv[])
             std::printf("FAILED: %s: %s\n", what, qPrintable(r.message));
         }
     };
+    if (fixedGroup) {
+        // Waits run against deadlines from the plan's start: the end should
+        // fall within a few milliseconds of the planned total.
+        fillBanks(bench.bands(), bench.groups());
+        fillRadio(bench.sim());
+        const double planned =
+            TransferPlanner::writeGpGroup(bench.groups(), 3, false).totalWait(false);
+        const Result r = bench.run(TransferPacing::Fixed, [](MemoryTransfer &t) {
+            t.setCheckWrites(false);
+            return t.writeGpGroup(3);
+        });
+        std::printf("fixed group write: planned %.3f s, took %.3f s, %+.1f ms\n", planned,
+                    r.seconds, (r.seconds - planned) * 1000.0);
+        return r.ok ? 0 : 1;
+    }
     std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
                 BandChangeMs);
     std::printf("%-40s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
