@@ -5,20 +5,29 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QImageReader>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
 namespace {
 
 // Built into the program, so it needs no icon theme; reading the images is
-// far cheaper at start-up than drawing them.
+// far cheaper at start-up than drawing them. Read as PNG outright, without
+// asking every image plugin about them first.
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/memdeck/memdeck-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/memdeck/memdeck-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -41,16 +50,45 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     if (winMainCtrler)
         return;
-    QApplication::setWindowIcon(appIcon());
     winMainCtrler = std::make_unique<WinMain>();
     if (auto *front = winMainCtrler->findChild<QAction *>(QStringLiteral("actionWindowFront")))
         connect(front, &QAction::triggered, this, &AppDelegate::menuWindowFront);
     connect(winMainCtrler.get(), &WinMain::windowClosed, this, &AppDelegate::mainWindowClosed);
+    winMainCtrler->showWindow();
+    // The icons and the tray wait until the window has drawn itself once:
+    // nothing in them is needed to see it, and the user waits for that.
+    if (QWindow *window = winMainCtrler->windowHandle())
+        window->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &AppDelegate::addIcons);
+    if (!m_pendingFiles.isEmpty())
+        winMainCtrler->openMemoryFiles(std::exchange(m_pendingFiles, {}));
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window paints while it handles its first exposure; what is queued
+    // now runs after that.
+    if (event->type() == QEvent::Expose && winMainCtrler &&
+        watched == winMainCtrler->windowHandle()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &AppDelegate::addIcons);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AppDelegate::addIcons()
+{
+    if (m_iconsAdded || !winMainCtrler)
+        return;
+    m_iconsAdded = true;
+    const QIcon icon = appIcon();
+    QApplication::setWindowIcon(icon);
 
     // Without a menu bar of its own the desktop offers no way back to a
     // closed window, so the tray icon carries the Window and Quit commands.
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_tray = new QSystemTrayIcon(appIcon(), this);
+        m_tray = new QSystemTrayIcon(icon, this);
         m_tray->setToolTip(QCoreApplication::applicationName());
         auto *menu = new QMenu(winMainCtrler.get());
         menu->addAction(tr("Show memdeck"), this, &AppDelegate::menuWindowFront);
@@ -64,9 +102,6 @@ void AppDelegate::applicationDidFinishLaunching()
                 });
         m_tray->show();
     }
-    winMainCtrler->showWindow();
-    if (!m_pendingFiles.isEmpty())
-        winMainCtrler->openMemoryFiles(std::exchange(m_pendingFiles, {}));
 }
 
 void AppDelegate::listenForShowRequests(SingleInstance *instance)
@@ -98,6 +133,7 @@ void AppDelegate::mainWindowClosed()
 {
     // With nothing left to bring the window back, closing it ends the program
     // (the banks are stored on the way out).
+    addIcons();
     if (!m_tray)
         QCoreApplication::quit();
 }

@@ -30,10 +30,16 @@ public slots:
     // Shows the main window again and brings it to the front.
     void menuWindowFront();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void mainWindowClosed();
+    // The window and tray icons, once the window has been drawn.
+    void addIcons();
 
     std::unique_ptr<WinMain> winMainCtrler;
     QSystemTrayIcon *m_tray = nullptr;
+    bool m_iconsAdded = false;
     QStringList m_pendingFiles;
 };

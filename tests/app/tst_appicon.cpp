@@ -27,8 +27,9 @@ void TestAppIcon::windowCarriesTheInstalledIcon()
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
+    // Set once the window has drawn itself, so it does not hold up the window.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QIcon icon = QApplication::windowIcon();
-    QVERIFY(!icon.isNull());
     for (int size : {16, 32, 48, 64, 128})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
