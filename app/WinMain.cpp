@@ -9,7 +9,7 @@
 #include "transfer/LinkedRadio.h"
 #include "ui/BackupMenuActions.h"
 #include "ui/BankEditor.h"
-#include "ui/CsvFileActions.h"
+#include "ui/CsvMenuActions.h"
 #include "ui/EditMenuActions.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryFileActions.h"
@@ -75,8 +75,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_panels(deps.panels ? std::move(deps.panels) : std::make_unique<DialogFilePanels>()),
       m_files(new MemoryFileActions(
           this, *m_panels, [this] { beep(); }, this)),
-      m_csvFiles(new CsvFileActions(
-          this, *m_panels, [this] { beep(); }, this)),
+      m_csvMenu(new CsvMenuActions(
+          this, *m_panels, [this] { beep(); }, alllBandsArray, allTenArray, this)),
       m_backups(deps.backupDir.isEmpty() ? BackupFolder::defaultDir() : deps.backupDir),
       m_traffic(new TrafficLog(this)),
       m_backupMenu(new BackupMenuActions(this, m_backups, *m_traffic, *m_panels, this)),
@@ -126,7 +126,12 @@ void WinMain::connectParts()
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
             &MemoryFileActions::showFileProblem);
     connect(m_editMenu, &EditMenuActions::message, this, showMessage);
-    connect(m_csvFiles, &CsvFileActions::message, this, showMessage);
+    connect(m_csvMenu, &CsvMenuActions::message, this, showMessage);
+    connect(m_csvMenu, &CsvMenuActions::importReady, this,
+            [this](const RecordChanges &changes, const QString &title, const QString &summary) {
+                applyChanges(changes, title);
+                statusBar()->showMessage(summary);
+            });
 }
 
 WinMain::~WinMain()
@@ -318,30 +323,10 @@ void WinMain::connectMenus()
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    const struct
-    {
-        QAction *action;
-        bool import;
-        bool chirp;
-        bool group;
-    } csvRoutes[] = {
-        {ui->actionImportCsv, true, false, false},
-        {ui->actionImportCsvGroup, true, false, true},
-        {ui->actionImportChirp, true, true, false},
-        {ui->actionImportChirpGroup, true, true, true},
-        {ui->actionExportCsv, false, false, false},
-        {ui->actionExportCsvGroup, false, false, true},
-        {ui->actionExportChirp, false, true, false},
-        {ui->actionExportChirpGroup, false, true, true},
-    };
-    for (const auto &route : csvRoutes) {
-        connect(route.action, &QAction::triggered, this, [this, route] {
-            if (route.import)
-                importCsv(route.chirp, route.group);
-            else
-                exportCsv(route.chirp, route.group);
-        });
-    }
+    m_csvMenu->connectTo({ui->actionImportCsv, ui->actionImportCsvGroup, ui->actionImportChirp,
+                          ui->actionImportChirpGroup, ui->actionExportCsv, ui->actionExportCsvGroup,
+                          ui->actionExportChirp, ui->actionExportChirpGroup},
+                         ui->tabViewGroups);
     m_backupMenu->addTo(ui->menuFile, ui->actionPreferences, ui->menuWindow);
 }
 
@@ -508,35 +493,6 @@ void WinMain::importFromFile(MemoryFileKind kind, int group, const QString &path
         replaceBank(target, *imported, tr("Import %1").arg(name));
         statusBar()->showMessage(tr("Imported %1").arg(name));
     }
-}
-
-int WinMain::groupShown() const
-{
-    if (QWidget *page = ui->tabViewGroups->currentWidget()) {
-        for (const QTableView *view : page->findChildren<QTableView *>()) {
-            const QVariant tag = view->property("tag");
-            if (tag.isValid() && !TagScheme::isBandTable(tag.toInt()))
-                return TagScheme::groupOfTable(tag.toInt());
-        }
-    }
-    return 0;
-}
-
-void WinMain::exportCsv(bool chirp, bool group)
-{
-    m_csvFiles->exportFile(chirp ? CsvFileActions::Format::Chirp : CsvFileActions::Format::Memdeck,
-                           alllBandsArray, allTenArray, group ? groupShown() : -1);
-}
-
-void WinMain::importCsv(bool chirp, bool group)
-{
-    const auto imported = m_csvFiles->importFile(
-        chirp ? CsvFileActions::Format::Chirp : CsvFileActions::Format::Memdeck, alllBandsArray,
-        allTenArray, group ? groupShown() : -1);
-    if (!imported)
-        return;
-    applyChanges(imported->changes, tr("Import %1").arg(imported->fileName));
-    statusBar()->showMessage(imported->summary);
 }
 
 void WinMain::openMemoryFiles(const QStringList &paths)

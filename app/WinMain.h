@@ -27,7 +27,7 @@ class DeviceMonitor;
 class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
-class CsvFileActions;
+class CsvMenuActions;
 class MemoryFileActions;
 class OpenFileQuestions;
 class QAction;
@@ -208,11 +208,6 @@ private:
     void exportFile(MemoryFileKind kind, int group);
     void importFile(MemoryFileKind kind, int group);
     void importFromFile(MemoryFileKind kind, int group, const QString &path);
-    // CSV files, memdeck's own (`chirp` false) or CHIRP's, of both banks (or
-    // all channels) or of the memory group whose tab is shown.
-    void exportCsv(bool chirp, bool groupShown);
-    void importCsv(bool chirp, bool groupShown);
-    int groupShown() const;
 
     // After every completed change, not only at quit, so nothing is lost
     // when the program does not end normally.
@@ -239,7 +234,7 @@ private:
     std::unique_ptr<MemoryTransfer> m_transfer;
     std::unique_ptr<FilePanels> m_panels;
     MemoryFileActions *m_files;
-    CsvFileActions *m_csvFiles;
+    CsvMenuActions *m_csvMenu;
     DeviceMonitor *m_monitor = nullptr;
 
     QTimer *m_startTimer = nullptr;
