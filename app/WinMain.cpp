@@ -18,9 +18,9 @@
 #include "ui/PreferenceSettings.h"
 #include "ui/SetupNotice.h"
 #include "ui/StatusLight.h"
+#include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
-#include "ui/WindowNotice.h"
 #include "ui/WriteEverythingDialog.h"
 
 #include "ui_WinMain.h"
@@ -206,14 +206,7 @@ void WinMain::loadBanks()
 {
     m_store.load(alllBandsArray, allTenArray);
     m_tables->setBanksExist(true);
-    if (m_store.problems().isEmpty())
-        return;
-    const QString title = m_store.problemTitle();
-    const QString details = m_store.problems().join(QLatin1Char('\n'));
-    // Shown once the window is up, so it appears over it.
-    QTimer::singleShot(0, this, [this, title, details] {
-        WindowNotice::open(this, QStringLiteral("unreadableNotice"), title, details);
-    });
+    StoredBankNotices::showLoadProblems(this, m_store);
 }
 
 void WinMain::connectButtons()
@@ -583,25 +576,7 @@ void WinMain::menuHelpAbout()
 
 void WinMain::storeBanks()
 {
-    const BankStore::StoreResult result = m_store.store(alllBandsArray, allTenArray);
-    switch (result.outcome) {
-    case BankStore::Outcome::Stored:
-        return;
-    case BankStore::Outcome::StoredAgain:
-        statusBar()->showMessage(tr("The memories are saved again in %1.").arg(result.file));
-        return;
-    case BankStore::Outcome::Failed:
-    case BankStore::Outcome::FailedAgain:
-        break;
-    }
-    statusBar()->showMessage(
-        tr("The memories could not be saved in %1: %2").arg(result.file, result.reason));
-    if (result.outcome == BankStore::Outcome::Failed) // told once per streak, not on every edit
-        WindowNotice::open(this, QStringLiteral("storeProblem"),
-                           tr("The memories could not be saved."),
-                           tr("%1\n\n%2\n\nThey stay in this window; the next change is saved "
-                              "as soon as the file can be written again.")
-                               .arg(result.file, result.reason));
+    StoredBankNotices::showStoreResult(this, m_store.store(alllBandsArray, allTenArray));
 }
 
 void WinMain::appQuitts()
