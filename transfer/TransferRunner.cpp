@@ -112,6 +112,7 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing)
     m_channelOpen = false;
     m_rewriting = -1;
     m_failed.clear();
+    m_bandToConfirm.reset();
     *m_heldBands = MemoryBank::emptyBandBank();
     *m_heldGroups = MemoryBank::emptyGpBank();
     if (plan.isRefused()) {
@@ -420,6 +421,23 @@ void TransferRunner::endStep(const Step &step)
                                     "again."));
             return;
         }
+        // A band command whose "BN;" had not been answered when its wait
+        // ended: its answer came before this query's, or never.
+        if (m_bandToConfirm) {
+            const Step &band = *m_bandToConfirm;
+            m_bandToConfirm.reset();
+            if (m_bnReplies == m_bnBeforeBand) {
+                stop(TransferOutcome::NoReply,
+                     QStringLiteral("No reply from the radio for %1").arg(name),
+                     QStringLiteral("Check that the radio is on and its cable is in, then try "
+                                    "again."));
+                return;
+            }
+            if (m_lastBand != band.band) {
+                stopOnWrongBand(band, memory);
+                return;
+            }
+        }
         switch (step.use) {
         case Step::Use::None:
             break;
@@ -467,6 +485,20 @@ void TransferRunner::endStep(const Step &step)
         }
     }
     if (probed && !stepAnswered(step)) {
+        // The radio answers in order, so a query that follows within the
+        // same memory closes this wait too: a radio that holds commands
+        // during a band change answers them once it is done.
+        const bool queryNext = m_index + 1 < m_plan.steps.size() &&
+                               m_plan.steps.at(m_index + 1).kind == Step::Kind::Query &&
+                               m_plan.steps.at(m_index + 1).memory == step.memory;
+        if (queryNext && busy == 0) {
+            if (step.earlyEnd == Step::EarlyEnd::FollowingBn && step.bandMustMatch) {
+                m_bandToConfirm = step;
+                m_bnBeforeBand = m_before.bn;
+            }
+            ++m_index;
+            return;
+        }
         stop(TransferOutcome::NoReply,
              busy > 0 ? QStringLiteral("The radio answered busy (\"?\") for %1").arg(name)
                       : QStringLiteral("No reply from the radio for %1").arg(name),
@@ -476,19 +508,24 @@ void TransferRunner::endStep(const Step &step)
     }
     if (probed && step.earlyEnd == Step::EarlyEnd::FollowingBn && step.bandMustMatch &&
         m_lastBand != step.band) {
-        stop(TransferOutcome::Refused,
-             QStringLiteral("The radio stayed on %1 when asked for %2; nothing was %3 %2")
-                 .arg(TransferPlanner::bandName(m_lastBand), TransferPlanner::bandName(step.band),
-                      memory && memory->write ? QStringLiteral("stored into")
-                                              : QStringLiteral("read into")),
-             QStringLiteral("Select %1 on the radio (or check that it takes band commands), "
-                            "then try again.")
-                 .arg(TransferPlanner::bandName(step.band)));
+        stopOnWrongBand(step, memory);
         return;
     }
     if (step.closesChannel)
         m_channelOpen = false;
     ++m_index;
+}
+
+void TransferRunner::stopOnWrongBand(const Step &step, const PlannedMemory *memory)
+{
+    stop(TransferOutcome::Refused,
+         QStringLiteral("The radio stayed on %1 when asked for %2; nothing was %3 %2")
+             .arg(TransferPlanner::bandName(m_lastBand), TransferPlanner::bandName(step.band),
+                  memory && memory->write ? QStringLiteral("stored into")
+                                          : QStringLiteral("read into")),
+         QStringLiteral("Select %1 on the radio (or check that it takes band commands), "
+                        "then try again.")
+             .arg(TransferPlanner::bandName(step.band)));
 }
 
 bool TransferRunner::compare(const StoredExpectation &e) const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Clock;
 class MemoryBank;
@@ -104,6 +105,7 @@ private:
     void retryTimeout();
     bool stepAnswered(const TransferStep &step) const;
     void endStep(const TransferStep &step);
+    void stopOnWrongBand(const TransferStep &step, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
     MemoryDataSet &record(const MemoryRef &ref);
@@ -146,6 +148,10 @@ private:
     int m_rewriting = -1;
     QList<int> m_failed;
     quint64 m_bnReplies = 0;
+    // A band command still to be confirmed by the "BN" answer that comes
+    // before the next query's answer.
+    std::optional<TransferStep> m_bandToConfirm;
+    quint64 m_bnBeforeBand = 0;
 
     // A query whose answer had not come when its wait ended: that answer
     // may still be on its way and must not be taken for the next one's.

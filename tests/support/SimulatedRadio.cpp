@@ -184,7 +184,7 @@ void SimulatedRadio::readMaster()
 
 void SimulatedRadio::take(const QByteArray &command)
 {
-    if (m_keyPending) {
+    if (m_keyPending || m_bandHoldPending) {
         m_deferred.append(command);
         return;
     }
@@ -203,7 +203,7 @@ void SimulatedRadio::take(const QByteArray &command)
 
 void SimulatedRadio::takeDeferred()
 {
-    while (!m_deferred.isEmpty() && !m_keyPending)
+    while (!m_deferred.isEmpty() && !m_keyPending && !m_bandHoldPending)
         take(m_deferred.takeFirst());
 }
 
@@ -429,8 +429,15 @@ void SimulatedRadio::changeBand(int band)
     if (band == m_band)
         return;
     ++m_bandChanges;
-    if (m_bandChangeMs > 0)
+    if (m_bandChangeMs > 0 && m_bandChangeHolds) {
+        m_bandHoldPending = true;
+        QTimer::singleShot(m_bandChangeMs, Qt::PreciseTimer, this, [this] {
+            m_bandHoldPending = false;
+            takeDeferred();
+        });
+    } else if (m_bandChangeMs > 0) {
         m_bandBusyUntil = QDeadlineTimer(m_bandChangeMs, Qt::PreciseTimer);
+    }
     m_bandVfos[m_band] = m_vfos;
     m_band = band;
     m_vfos = m_bandVfos[band];

@@ -100,6 +100,9 @@ public:
     // A band change (BNnn, or recalling another band's quick memory) takes
     // this long; commands meanwhile get "?;" and are not carried out.
     void setBandChangeMs(int ms) { m_bandChangeMs = ms; }
+    // During a band change, commands wait and are handled once it is done,
+    // instead of getting "?;".
+    void setBandChangeHoldsCommands(bool holds) { m_bandChangeHolds = holds; }
     // A key code takes effect this long after it came in; the commands
     // behind it wait for it, as the radio handles them in order.
     void setKeyDelayMs(int ms) { m_keyDelayMs = ms; }
@@ -196,6 +199,8 @@ private:
     QDeadlineTimer m_bandBusyUntil;
     // Commands waiting behind a key code still being handled.
     bool m_keyPending = false;
+    bool m_bandChangeHolds = false;
+    bool m_bandHoldPending = false;
     QList<QByteArray> m_deferred;
     bool m_silent = false;
     QStringList m_refused;

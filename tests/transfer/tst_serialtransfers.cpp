@@ -21,6 +21,7 @@ private slots:
     void failingCheckIsReported();
     void cancelDuringWriteEverything();
     void wrongBandIsRefused();
+    void bandChangeLongerThanItsWait();
 };
 
 namespace {
@@ -197,6 +198,32 @@ void TestSerialTransfers::wrongBandIsRefused()
     const QString m = line.transfer.lastMessage();
     QVERIFY2(m.startsWith(QLatin1String("The radio stayed on 20 m when asked for 160 m")),
              qPrintable(m));
+}
+
+void TestSerialTransfers::bandChangeLongerThanItsWait()
+{
+    // A radio that takes 0.5 s to change band and answers what came
+    // meanwhile once it is done: the "BN;" behind the band command misses
+    // its 0.4 s, and the VFO query's answer closes both waits.
+    Line line(1.0);
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.sim.setBandChangeMs(500);
+    line.sim.setBandChangeHoldsCommands(true);
+    line.sim.setVfos(vfos(14074000, 14075000, 2, 2));
+    QCOMPARE(line.run([&] { return line.transfer.readVfoIntoBandMem(0, 1); }),
+             TransferOutcome::Done);
+    QCOMPARE(line.sim.band(), 0);
+    // 160 m's own VFOs, not the 20 m ones it was on.
+    QCOMPARE(line.bands.record(0, 1).frequencyA(), 1830.0);
+
+    // The same radio on a band it will not leave is still caught.
+    Line stuck(1.0);
+    stuck.sim.setBandChangeMs(500);
+    stuck.sim.setBandChangeHoldsCommands(true);
+    stuck.sim.setIgnoresBandCommands(true);
+    QCOMPARE(stuck.run([&] { return stuck.transfer.readVfoIntoBandMem(0, 1); }),
+             TransferOutcome::Refused);
 }
 
 QTEST_GUILESS_MAIN(TestSerialTransfers)
