@@ -86,9 +86,10 @@ void TestQuickPacing::silentRadioStopsAtTheCeiling()
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setSilent(true);
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
-    // The recall's 0.6 s, as in fixed pacing; nothing more is sent.
-    QCOMPARE(rig.clock.now(), 0.6);
-    QCOMPARE(rig.radio.commands(), texts({"MC030;", "FA;"}));
+    // The query behind the recall gets its time too, so the stop comes
+    // when it would in fixed pacing; nothing more is sent.
+    QCOMPARE(rig.clock.now(), 2.1);
+    QCOMPARE(rig.radio.commands(), texts({"MC030;", "FA;", "FA;FB;MD;MD$;DT;FT;DB;"}));
     QVERIFY(
         rig.messages.value(0).startsWith(QLatin1String("No reply from the radio for channel 30")));
 }

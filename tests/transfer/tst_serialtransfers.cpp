@@ -41,11 +41,9 @@ Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false)
 
 struct Line
 {
-    // Fixed waits run ten times faster, so a second write after a failed
-    // check stays short; quick pacing is bounded by the radio's answers.
-    // The ceilings shrink as well: a band change must stay within a tenth
-    // of the band command's 1.0 s.
-    explicit Line(double scale = 0.1) : clock(scale)
+    // Real time: quick pacing is bounded by the radio's answers, and its
+    // ceilings are the waits as they stand.
+    explicit Line(double scale = 1.0) : clock(scale)
     {
         sim.setReplyDelayMs(5);
         sim.setBandChangeMs(30);
