@@ -239,11 +239,14 @@ void TestTransferFaults::linkLost_data()
         << int(WriteGpGroup) << int(DuringWait) << 69 << 82 << 69 << 1
         << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, lost in opening keys")
-        << int(WriteGpMem) << int(DuringWait) << 2 << 2 << 2 << 0 << QList<int>{TagScheme::groupTable(3)};
+        << int(WriteGpMem) << int(DuringWait) << 2 << 2 << 2 << 0
+        << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, closed before emptying")
-        << int(WriteGpMem) << int(AfterWait) << 4 << 4 << 4 << 0 << QList<int>{TagScheme::groupTable(3)};
+        << int(WriteGpMem) << int(AfterWait) << 4 << 4 << 4 << 0
+        << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("row write, lost after emptying")
-        << int(WriteGpMem) << int(DuringWait) << 5 << 4 << 5 << 1 << QList<int>{TagScheme::groupTable(3)};
+        << int(WriteGpMem) << int(DuringWait) << 5 << 4 << 5 << 1
+        << QList<int>{TagScheme::groupTable(3)};
     QTest::newRow("group VFO read, lost")
         << int(ReadVfoIntoGpMem) << int(DuringWait) << 1 << 1 << 1 << 0 << none;
 }
