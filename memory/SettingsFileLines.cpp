@@ -2,7 +2,6 @@
 
 #include "memory/RegularFile.h"
 
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -11,10 +10,20 @@ namespace {
 // Far above any settings file memdeck writes (two banks of a few kB each).
 constexpr qint64 maxSettingsBytes = 64 * 1024 * 1024;
 
+// Checked by hand: this runs at every start, and a regular expression would
+// load and compile the pattern engine before the window can show.
 bool isPlainName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    return plain.match(name).hasMatch();
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+                           (u >= '0' && u <= '9') || u == '.' || u == '_' || u == '-';
+        if (!plain)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
