@@ -16,12 +16,12 @@
 #include "ui/MemoryTables.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
+#include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
 #include "ui/StatusLight.h"
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
-#include "ui/WriteEverythingDialog.h"
 
 #include "ui_WinMain.h"
 
@@ -30,8 +30,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -44,11 +42,6 @@ namespace {
 const QString alertSeenKey()
 {
     return QStringLiteral("AlertSeen");
-}
-
-QString groupName(int group)
-{
-    return MemoryTables::rowsName(TagScheme::groupTable(group), 0, MemoryBank::GroupSlots - 1);
 }
 
 BankKind bankOfFile(MemoryFileKind kind)
@@ -88,14 +81,15 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     ui->setupUi(this);
     for (QLabel *light : {ui->img1, ui->img2})
         light->setPixmap(StatusLight::pixmap(false));
-    buildRadioMenu();
+    m_radioActions =
+        new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, settings());
     m_transfers = new TransferControls(
         {ui->centralwidget,
-         {ui->actionPreferences, ui->menuImportCsv->menuAction(), m_actionReadEverything,
-          m_actionWriteEverything},
-         m_backupMenu,
-         statusBar()},
+         QList<QAction *>{ui->actionPreferences, ui->menuImportCsv->menuAction()} +
+             m_radioActions->waitingActions(),
+         m_backupMenu, statusBar()},
         *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
+    m_radioActions->setControls(m_transfers);
     m_tables->attachAll(ui->centralwidget);
     m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
                                       ui->actionPaste, ui->actionClear, ui->actionSelectAll},
@@ -114,7 +108,8 @@ void WinMain::connectParts()
                 }
                 applyChanges({change}, title);
             });
-    connect(m_tables, &MemoryTables::rowButtonPushed, this, &WinMain::rowButtonPushed);
+    connect(m_tables, &MemoryTables::rowButtonPushed, m_radioActions,
+            &RadioActions::rowButtonPushed);
     connect(m_editor, &BankEditor::recordsChanged, this, &WinMain::recordsChanged);
     connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
     const auto showMessage = [this](const QString &message) { statusBar()->showMessage(message); };
@@ -186,8 +181,7 @@ void WinMain::windowDidLoad()
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     m_transfers->setTransfer(m_transfer.get());
-    connect(m_transfer.get(), &MemoryTransfer::started, this, &WinMain::transferStarted);
-    connect(m_transfer.get(), &MemoryTransfer::finished, this, &WinMain::transferFinished);
+    m_radioActions->setTransfer(m_transfer.get());
     connectButtons();
     connectMenus();
 
@@ -239,76 +233,6 @@ void WinMain::connectButtons()
     connect(ui->buttonExportBands, &QPushButton::clicked, this, &WinMain::buttonExportPushed);
 }
 
-void WinMain::buildRadioMenu()
-{
-    auto *menu = new QMenu(tr("&Radio"), this);
-    menu->setObjectName(QStringLiteral("menuRadio"));
-    menuBar()->insertMenu(ui->menuWindow->menuAction(), menu);
-    m_actionReadEverything = menu->addAction(tr("&Read Everything from Radio"));
-    m_actionReadEverything->setObjectName(QStringLiteral("actionReadEverything"));
-    m_actionReadEverything->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    connect(m_actionReadEverything, &QAction::triggered, this, &WinMain::menuReadEverything);
-    m_actionWriteEverything = menu->addAction(tr("&Write Everything to Radio\u2026"));
-    m_actionWriteEverything->setObjectName(QStringLiteral("actionWriteEverything"));
-    m_actionWriteEverything->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-    connect(m_actionWriteEverything, &QAction::triggered, this, &WinMain::menuWriteEverything);
-    menu->addSeparator();
-    m_actionCancelTransfer = menu->addAction(tr("&Cancel Transfer"));
-    m_actionCancelTransfer->setObjectName(QStringLiteral("actionCancelTransfer"));
-    m_actionCancelTransfer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
-    m_actionCancelTransfer->setEnabled(false);
-    connect(m_actionCancelTransfer, &QAction::triggered, this, &WinMain::cancelTransfer);
-}
-
-void WinMain::menuReadEverything()
-{
-    runTransfer(tr("Read everything from the radio"),
-                [this] { return m_transfer->readEverything(); });
-}
-
-void WinMain::menuWriteEverything()
-{
-    if (isTransferRunning() || m_writeDialog) {
-        m_transfers->refuseDuringTransfer();
-        return;
-    }
-    const int memories =
-        int(TransferPlanner::writeEverything(alllBandsArray, allTenArray, false).memories.size());
-    auto *dialog = new WriteEverythingDialog(memories, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    m_writeDialog = dialog;
-    connect(dialog, &QDialog::finished, this, [this, dialog] {
-        const WriteEverythingDialog::Choice choice = dialog->choice();
-        if (!choice.write)
-            return;
-        runTransfer(tr("Write everything to the radio"),
-                    [this, choice] { return m_transfer->writeEverything(choice.readFirst); });
-    });
-    dialog->open();
-}
-
-void WinMain::transferStarted()
-{
-    m_actionCancelTransfer->setEnabled(true);
-    // Marks say what the last write left; a new one starts clean.
-    if (m_transfer->runner().plan().writes())
-        m_tables->clearRowMarks();
-}
-
-void WinMain::transferFinished()
-{
-    m_actionCancelTransfer->setEnabled(false);
-    // Rows whose memory did not read back as written.
-    for (const MemoryRef &ref : m_transfer->lastResult().failedChecks) {
-        const int tag = ref.bank == MemoryRef::Bank::Bands ? TagScheme::bandTable(ref.list)
-                                                           : TagScheme::groupTable(ref.list);
-        m_tables->markRow(tag, ref.slot,
-                          tr("The radio did not read back what was written here, even after a "
-                             "second write."));
-    }
-}
-
 void WinMain::connectMenus()
 {
     connect(ui->actionPreferences, &QAction::triggered, this, &WinMain::menuPreferencesWin);
@@ -357,30 +281,6 @@ void WinMain::recordsChanged(const RecordChanges &now)
     storeBanks();
 }
 
-// --- Tables -----------------------------------------------------------------
-
-void WinMain::rowButtonPushed(int tag, const QString &columnId, int row)
-{
-    const int list = TagScheme::listOfTable(tag);
-    const bool band = TagScheme::isBandTable(tag);
-    const QString name = MemoryTables::memoryName(MemoryTables::bankOfTable(tag), list, row);
-    if (columnId == QLatin1String("readVfo")) {
-        if (band)
-            runTransfer(tr("Take the VFOs into %1").arg(name),
-                        [=] { return m_transfer->readVfoIntoBandMem(list, row); });
-        else
-            runTransfer(tr("Take the VFOs into %1").arg(name),
-                        [=] { return m_transfer->readVfoIntoGpMem(list, row); });
-    } else if (band) {
-        runTransfer(tr("Write %1").arg(name), [=] { return m_transfer->writeBandMem(list, row); });
-    } else {
-        // The transfer redisplays the row's table when it ends.
-        runTransfer(tr("Write %1").arg(name), [=] {
-            return m_transfer->writeGpMem(list, row, MemoryBank::GroupSlots * list + row);
-        });
-    }
-}
-
 // --- Buttons ----------------------------------------------------------------
 
 int WinMain::senderTag() const
@@ -391,30 +291,22 @@ int WinMain::senderTag() const
 
 void WinMain::buttonReadAllBandPushed()
 {
-    const int band = TagScheme::bandOfButton(senderTag());
-    runTransfer(tr("Read %1 from the radio").arg(MemoryTransfer::bandName(band)),
-                [=] { return m_transfer->readAllBand(band); });
+    m_radioActions->readBand(TagScheme::bandOfButton(senderTag()));
 }
 
 void WinMain::buttonWriteAllBandPushed()
 {
-    const int band = TagScheme::bandOfButton(senderTag());
-    runTransfer(tr("Write %1").arg(MemoryTransfer::bandName(band)),
-                [=] { return m_transfer->writeAllBand(band); });
+    m_radioActions->writeBand(TagScheme::bandOfButton(senderTag()));
 }
 
 void WinMain::buttonRead10Pushed()
 {
-    const int group = TagScheme::groupOfButton(senderTag());
-    runTransfer(tr("Read %1 from the radio").arg(groupName(group)),
-                [=] { return m_transfer->readGpGroup(group); });
+    m_radioActions->readGroup(TagScheme::groupOfButton(senderTag()));
 }
 
 void WinMain::buttonWrite10Pushed()
 {
-    const int group = TagScheme::groupOfButton(senderTag());
-    runTransfer(tr("Write %1").arg(groupName(group)),
-                [=] { return m_transfer->writeGpGroup(group); });
+    m_radioActions->writeGroup(TagScheme::groupOfButton(senderTag()));
 }
 
 void WinMain::buttonImport10Pushed()
@@ -448,11 +340,6 @@ void WinMain::buttonExportPushed()
 }
 
 // --- Transfers --------------------------------------------------------------
-
-void WinMain::runTransfer(const QString &title, const std::function<bool()> &operation)
-{
-    m_transfers->run(title, settings(), operation);
-}
 
 void WinMain::cancelTransfer()
 {

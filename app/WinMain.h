@@ -36,6 +36,7 @@ class RadioTrafficWindow;
 class QSettings;
 class QTableView;
 class QTimer;
+class RadioActions;
 class RadioInterface;
 class SerialPortFacility;
 class TrafficLog;
@@ -145,10 +146,6 @@ public:
 public slots:
     // Stops the running transfer at its next point between two memories.
     void cancelTransfer();
-    // Radio menu: every band, then groups 0 to 9.
-    void menuReadEverything();
-    // Asks first, then writes every band and groups 0 to 9.
-    void menuWriteEverything();
     // Button actions; each reads the tag of the button pressed.
     void buttonReadAllBandPushed();
     void buttonWriteAllBandPushed();
@@ -190,19 +187,11 @@ private:
     void connectParts();
     void connectButtons();
     void connectMenus();
-    void buildRadioMenu();
-    void transferStarted();
-    void transferFinished();
     void restoreBackup(const BackupFolder::Entry &entry);
     void loadBanks();
     void showLinkStatus(const LinkStatus &status);
     void winPrefsClosed();
-    void rowButtonPushed(int tag, const QString &columnId, int row);
     void recordsChanged(const RecordChanges &now);
-
-    // Runs one transfer to its end; refuses to start one inside another.
-    // What it takes into the banks is one undo step named `title`.
-    void runTransfer(const QString &title, const std::function<bool()> &operation);
 
     int senderTag() const;
     void exportFile(MemoryFileKind kind, int group);
@@ -246,9 +235,6 @@ private:
     TrafficLog *m_traffic;
     BackupMenuActions *m_backupMenu;
     TransferControls *m_transfers = nullptr;
-    QAction *m_actionReadEverything = nullptr;
-    QAction *m_actionWriteEverything = nullptr;
-    QAction *m_actionCancelTransfer = nullptr;
-    QPointer<QDialog> m_writeDialog;
+    RadioActions *m_radioActions = nullptr;
     OpenFileQuestions *m_fileQuestions;
 };

@@ -1,0 +1,165 @@
+#include "ui/RadioActions.h"
+
+#include "memory/TagScheme.h"
+#include "transfer/MemoryTransfer.h"
+#include "ui/MemoryTables.h"
+#include "ui/TransferControls.h"
+#include "ui/WriteEverythingDialog.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QString groupName(int group)
+{
+    return MemoryTables::rowsName(TagScheme::groupTable(group), 0, MemoryBank::GroupSlots - 1);
+}
+
+} // namespace
+
+RadioActions::RadioActions(QMainWindow *window, QMenu *beforeMenu, MemoryTables &tables,
+                           const MemoryBank &bands, const MemoryBank &groups, QSettings &settings)
+    : QObject(window), m_window(window), m_tables(tables), m_bands(bands), m_groups(groups),
+      m_settings(settings)
+{
+    buildMenu(beforeMenu);
+}
+
+void RadioActions::buildMenu(QMenu *beforeMenu)
+{
+    auto *menu = new QMenu(tr("&Radio"), m_window);
+    menu->setObjectName(QStringLiteral("menuRadio"));
+    m_window->menuBar()->insertMenu(beforeMenu->menuAction(), menu);
+    m_actionReadEverything = menu->addAction(tr("&Read Everything from Radio"));
+    m_actionReadEverything->setObjectName(QStringLiteral("actionReadEverything"));
+    m_actionReadEverything->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    connect(m_actionReadEverything, &QAction::triggered, this, &RadioActions::menuReadEverything);
+    m_actionWriteEverything = menu->addAction(tr("&Write Everything to Radio\u2026"));
+    m_actionWriteEverything->setObjectName(QStringLiteral("actionWriteEverything"));
+    m_actionWriteEverything->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    connect(m_actionWriteEverything, &QAction::triggered, this, &RadioActions::menuWriteEverything);
+    menu->addSeparator();
+    m_actionCancelTransfer = menu->addAction(tr("&Cancel Transfer"));
+    m_actionCancelTransfer->setObjectName(QStringLiteral("actionCancelTransfer"));
+    m_actionCancelTransfer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+    m_actionCancelTransfer->setEnabled(false);
+    connect(m_actionCancelTransfer, &QAction::triggered, this, [this] {
+        if (m_controls)
+            m_controls->cancel();
+    });
+}
+
+QList<QAction *> RadioActions::waitingActions() const
+{
+    return {m_actionReadEverything, m_actionWriteEverything};
+}
+
+void RadioActions::setTransfer(MemoryTransfer *transfer)
+{
+    m_transfer = transfer;
+    connect(m_transfer, &MemoryTransfer::started, this, &RadioActions::transferStarted);
+    connect(m_transfer, &MemoryTransfer::finished, this, &RadioActions::transferFinished);
+}
+
+void RadioActions::run(const QString &title, const std::function<bool()> &operation)
+{
+    if (m_controls)
+        m_controls->run(title, m_settings, operation);
+}
+
+void RadioActions::readBand(int band)
+{
+    run(tr("Read %1 from the radio").arg(MemoryTransfer::bandName(band)),
+        [=] { return m_transfer->readAllBand(band); });
+}
+
+void RadioActions::writeBand(int band)
+{
+    run(tr("Write %1").arg(MemoryTransfer::bandName(band)),
+        [=] { return m_transfer->writeAllBand(band); });
+}
+
+void RadioActions::readGroup(int group)
+{
+    run(tr("Read %1 from the radio").arg(groupName(group)),
+        [=] { return m_transfer->readGpGroup(group); });
+}
+
+void RadioActions::writeGroup(int group)
+{
+    run(tr("Write %1").arg(groupName(group)), [=] { return m_transfer->writeGpGroup(group); });
+}
+
+void RadioActions::rowButtonPushed(int tag, const QString &columnId, int row)
+{
+    const int list = TagScheme::listOfTable(tag);
+    const bool band = TagScheme::isBandTable(tag);
+    const QString name = MemoryTables::memoryName(MemoryTables::bankOfTable(tag), list, row);
+    if (columnId == QLatin1String("readVfo")) {
+        if (band)
+            run(tr("Take the VFOs into %1").arg(name),
+                [=] { return m_transfer->readVfoIntoBandMem(list, row); });
+        else
+            run(tr("Take the VFOs into %1").arg(name),
+                [=] { return m_transfer->readVfoIntoGpMem(list, row); });
+    } else if (band) {
+        run(tr("Write %1").arg(name), [=] { return m_transfer->writeBandMem(list, row); });
+    } else {
+        // The transfer redisplays the row's table when it ends.
+        run(tr("Write %1").arg(name),
+            [=] { return m_transfer->writeGpMem(list, row, MemoryBank::GroupSlots * list + row); });
+    }
+}
+
+void RadioActions::menuReadEverything()
+{
+    run(tr("Read everything from the radio"), [this] { return m_transfer->readEverything(); });
+}
+
+void RadioActions::menuWriteEverything()
+{
+    if (!m_controls)
+        return;
+    if (m_controls->isRunning() || m_writeDialog) {
+        m_controls->refuseDuringTransfer();
+        return;
+    }
+    const int memories =
+        int(TransferPlanner::writeEverything(m_bands, m_groups, false).memories.size());
+    auto *dialog = new WriteEverythingDialog(memories, m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    m_writeDialog = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        const WriteEverythingDialog::Choice choice = dialog->choice();
+        if (!choice.write)
+            return;
+        run(tr("Write everything to the radio"),
+            [this, choice] { return m_transfer->writeEverything(choice.readFirst); });
+    });
+    dialog->open();
+}
+
+void RadioActions::transferStarted()
+{
+    m_actionCancelTransfer->setEnabled(true);
+    // Marks say what the last write left; a new one starts clean.
+    if (m_transfer->runner().plan().writes())
+        m_tables.clearRowMarks();
+}
+
+void RadioActions::transferFinished()
+{
+    m_actionCancelTransfer->setEnabled(false);
+    // Rows whose memory did not read back as written.
+    for (const MemoryRef &ref : m_transfer->lastResult().failedChecks) {
+        const int tag = ref.bank == MemoryRef::Bank::Bands ? TagScheme::bandTable(ref.list)
+                                                           : TagScheme::groupTable(ref.list);
+        m_tables.markRow(tag, ref.slot,
+                         tr("The radio did not read back what was written here, even after a "
+                            "second write."));
+    }
+}
