@@ -8,6 +8,7 @@
 #include "memory/TagScheme.h"
 #include "transfer/LinkedRadio.h"
 #include "ui/BackupMenuActions.h"
+#include "ui/BackupRestore.h"
 #include "ui/BankEditor.h"
 #include "ui/CsvMenuActions.h"
 #include "ui/EditMenuActions.h"
@@ -495,28 +496,15 @@ void WinMain::restoreBackup(const BackupFolder::Entry &entry)
         beep();
         return;
     }
-    QVariantList bandNumbers, channelNumbers;
-    QString error;
-    if (!BackupFolder::read(entry, &bandNumbers, &channelNumbers, &error)) {
+    const BackupRestore::Prepared restore =
+        BackupRestore::prepare(entry, m_backups, alllBandsArray, allTenArray);
+    if (!restore.ok) {
         beep();
-        m_files->showFileProblem(tr("The backup could not be read."), m_backups.dir(), error);
+        m_files->showFileProblem(tr("The backup could not be read."), m_backups.dir(),
+                                 restore.error);
         return;
     }
-    // What the tables hold now becomes a backup of its own first, so the
-    // restore can be gone back on even after the window is closed.
-    const QString saveProblem = m_backups.save(alllBandsArray, allTenArray);
-
-    MemoryBank bands = alllBandsArray;
-    MemoryBank groups = allTenArray;
-    MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, bands);
-    MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, groups);
-    const QString when = QLocale().toString(entry.taken.toLocalTime(), QLocale::ShortFormat);
     // Both banks in one step, which one undo takes back.
-    replaceBanks(&bands, &groups, tr("Restore Backup of %1").arg(when));
-    if (!saveProblem.isEmpty())
-        statusBar()->showMessage(
-            tr("Restored the backup of %1; the memories it replaced could not be backed up: %2")
-                .arg(when, saveProblem));
-    else
-        statusBar()->showMessage(tr("Restored the backup of %1.").arg(when));
+    replaceBanks(&restore.bands, &restore.groups, restore.title);
+    statusBar()->showMessage(restore.message);
 }
