@@ -13,13 +13,13 @@
 #include "ui/CsvMenuActions.h"
 #include "ui/EditMenuActions.h"
 #include "ui/FilePanels.h"
+#include "ui/LinkStatusLights.h"
 #include "ui/MemoryFileActions.h"
 #include "ui/MemoryTables.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
-#include "ui/StatusLight.h"
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
@@ -80,8 +80,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
     ui->setupUi(this);
-    for (QLabel *light : {ui->img1, ui->img2})
-        light->setPixmap(StatusLight::pixmap(false));
+    m_lights = std::make_unique<LinkStatusLights>(
+        QList<QLabel *>{ui->img1, ui->img2}, QList<QLabel *>{ui->labelLight1, ui->labelLight2});
     m_radioActions =
         new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, settings());
     m_transfers = new TransferControls(
@@ -166,7 +166,8 @@ void WinMain::windowDidLoad()
         // Virtual ports come back without udev events.
         m_link->setWatchPortPath(true);
     }
-    connect(m_link.get(), &TransceiverLink::statusChanged, this, &WinMain::showLinkStatus);
+    connect(m_link.get(), &TransceiverLink::statusChanged, this,
+            [this](const LinkStatus &status) { m_lights->show(status); });
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgbF(243.0f / 255.0f, 244.0f / 255.0f, 1.0f));
@@ -395,19 +396,6 @@ void WinMain::serialPortsAdded()
 {
     if (!m_link->isOpen())
         openSerPort();
-}
-
-void WinMain::showLinkStatus(const LinkStatus &status)
-{
-    const QPixmap pix = StatusLight::pixmap(status.open);
-    const QString tip = StatusLight::toolTip(status);
-    for (QLabel *light : {ui->img1, ui->img2}) {
-        light->setPixmap(pix);
-        light->setToolTip(tip);
-        light->setAccessibleDescription(tip);
-    }
-    ui->labelLight1->setToolTip(tip);
-    ui->labelLight2->setToolTip(tip);
 }
 
 // --- Preferences ------------------------------------------------------------

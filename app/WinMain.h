@@ -24,6 +24,7 @@ class WinMain;
 }
 
 class DeviceMonitor;
+class LinkStatusLights;
 class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
@@ -189,7 +190,6 @@ private:
     void connectMenus();
     void restoreBackup(const BackupFolder::Entry &entry);
     void loadBanks();
-    void showLinkStatus(const LinkStatus &status);
     void winPrefsClosed();
     void recordsChanged(const RecordChanges &now);
 
@@ -204,6 +204,7 @@ private:
     void beep();
 
     std::unique_ptr<Ui::WinMain> ui;
+    std::unique_ptr<LinkStatusLights> m_lights;
     BankStore m_store;
     std::function<void()> m_beep;
     bool m_watchDevices;
