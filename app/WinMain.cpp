@@ -18,6 +18,7 @@
 #include "ui/MemoryTables.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
+#include "ui/PreferencesSheet.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
 #include "ui/StoredBankNotices.h"
@@ -74,6 +75,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_backups(deps.backupDir.isEmpty() ? BackupFolder::defaultDir() : deps.backupDir),
       m_traffic(new TrafficLog(this)),
       m_backupMenu(new BackupMenuActions(this, m_backups, *m_traffic, *m_panels, this)),
+      m_prefsSheet(new PreferencesSheet(this, settings(), this)),
       m_fileQuestions(new OpenFileQuestions(
           this, [this] { return isTransferRunning(); }, this))
 {
@@ -122,6 +124,7 @@ void WinMain::connectParts()
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
             &MemoryFileActions::showFileProblem);
     connect(m_editMenu, &EditMenuActions::message, this, showMessage);
+    connect(m_prefsSheet, &PreferencesSheet::closed, this, &WinMain::winPrefsClosed);
     connect(m_csvMenu, &CsvMenuActions::message, this, showMessage);
     connect(m_csvMenu, &CsvMenuActions::importReady, this,
             [this](const RecordChanges &changes, const QString &title, const QString &summary) {
@@ -144,6 +147,11 @@ QLabel *WinMain::img1() const
 QLabel *WinMain::img2() const
 {
     return ui->img2;
+}
+
+WinPefs *WinMain::winPrefs() const
+{
+    return m_prefsSheet->sheet();
 }
 
 void WinMain::showWindow()
@@ -402,24 +410,11 @@ void WinMain::serialPortsAdded()
 
 void WinMain::menuPreferencesWin()
 {
-    if (m_winPrefs) {
-        m_winPrefs->raise();
-        return;
-    }
-    m_winPrefs = PreferenceSettings::createSheet(m_facility->availablePorts(), settings(), this);
-    connect(m_winPrefs, &QDialog::finished, this, [this](int result) {
-        if (result == QDialog::Accepted && m_winPrefs)
-            PreferenceSettings::store(m_winPrefs->settings(), settings());
-        winPrefsClosed();
-    });
-    m_winPrefs->open();
+    m_prefsSheet->open(m_facility->availablePorts());
 }
 
 void WinMain::winPrefsClosed()
 {
-    if (m_winPrefs)
-        m_winPrefs->deleteLater();
-    m_winPrefs = nullptr;
     openSerPort();
 }
 

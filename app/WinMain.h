@@ -32,6 +32,7 @@ class CsvMenuActions;
 class MemoryFileActions;
 class OpenFileQuestions;
 class QAction;
+class PreferencesSheet;
 class QLabel;
 class RadioTrafficWindow;
 class QSettings;
@@ -142,7 +143,7 @@ public:
     QLabel *img1() const;
     QLabel *img2() const;
     QTimer *startTimer() const { return m_startTimer; }
-    WinPefs *winPrefs() const { return m_winPrefs; }
+    WinPefs *winPrefs() const;
 
 public slots:
     // Stops the running transfer at its next point between two memories.
@@ -228,13 +229,13 @@ private:
     DeviceMonitor *m_monitor = nullptr;
 
     QTimer *m_startTimer = nullptr;
-    QPointer<WinPefs> m_winPrefs;
     bool m_loaded = false;
     bool m_quitDone = false;
 
     BackupFolder m_backups;
     TrafficLog *m_traffic;
     BackupMenuActions *m_backupMenu;
+    PreferencesSheet *m_prefsSheet;
     TransferControls *m_transfers = nullptr;
     RadioActions *m_radioActions = nullptr;
     OpenFileQuestions *m_fileQuestions;

@@ -1,0 +1,27 @@
+#include "ui/PreferencesSheet.h"
+
+#include "ui/PreferenceSettings.h"
+#include "ui/WinPefs.h"
+
+PreferencesSheet::PreferencesSheet(QWidget *window, QSettings &settings, QObject *parent)
+    : QObject(parent), m_window(window), m_settings(settings)
+{
+}
+
+void PreferencesSheet::open(const QList<SerialPortEntry> &ports)
+{
+    if (m_sheet) {
+        m_sheet->raise();
+        return;
+    }
+    m_sheet = PreferenceSettings::createSheet(ports, m_settings, m_window);
+    connect(m_sheet, &QDialog::finished, this, [this](int result) {
+        if (result == QDialog::Accepted && m_sheet)
+            PreferenceSettings::store(m_sheet->settings(), m_settings);
+        if (m_sheet)
+            m_sheet->deleteLater();
+        m_sheet = nullptr;
+        emit closed();
+    });
+    m_sheet->open();
+}

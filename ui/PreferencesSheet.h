@@ -1,0 +1,33 @@
+#pragma once
+
+#include "link/SerialPortFacility.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QSettings;
+class QWidget;
+class WinPefs;
+
+// The preferences sheet over the main window: one at a time, showing the
+// stored values; OK stores what the user chose. Either way closed() follows,
+// when the window opens the port again.
+class PreferencesSheet : public QObject
+{
+    Q_OBJECT
+public:
+    PreferencesSheet(QWidget *window, QSettings &settings, QObject *parent = nullptr);
+
+    // Opens the sheet with the ports present, or raises the one shown.
+    void open(const QList<SerialPortEntry> &ports);
+    // The sheet while it is shown, else null.
+    WinPefs *sheet() const { return m_sheet; }
+
+signals:
+    void closed();
+
+private:
+    QWidget *m_window;
+    QSettings &m_settings;
+    QPointer<WinPefs> m_sheet;
+};
