@@ -19,8 +19,10 @@
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
 #include "ui/PreferencesSheet.h"
+#include "ui/PrefixedButtons.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
+#include "ui/StartupNotice.h"
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
@@ -29,7 +31,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -37,14 +38,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
-
-const QString alertSeenKey()
-{
-    return QStringLiteral("AlertSeen");
-}
 
 BankKind bankOfFile(MemoryFileKind kind)
 {
@@ -75,7 +70,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_backups(deps.backupDir.isEmpty() ? BackupFolder::defaultDir() : deps.backupDir),
       m_traffic(new TrafficLog(this)),
       m_backupMenu(new BackupMenuActions(this, m_backups, *m_traffic, *m_panels, this)),
-      m_prefsSheet(new PreferencesSheet(this, settings(), this)),
+      m_prefsSheet(new PreferencesSheet(this, m_store, this)),
+      m_startupNotice(new StartupNotice(this, m_store, this)),
       m_fileQuestions(new OpenFileQuestions(
           this, [this] { return isTransferRunning(); }, this))
 {
@@ -85,7 +81,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     m_lights = std::make_unique<LinkStatusLights>(
         QList<QLabel *>{ui->img1, ui->img2}, QList<QLabel *>{ui->labelLight1, ui->labelLight2});
     m_radioActions =
-        new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, settings());
+        new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, m_store);
     m_transfers = new TransferControls(
         {ui->centralwidget,
          QList<QAction *>{ui->actionPreferences, ui->menuImportCsv->menuAction()} +
@@ -197,13 +193,7 @@ void WinMain::windowDidLoad()
 
     openSerPort();
 
-    if (!settings().value(alertSeenKey(), false).toBool()) {
-        m_startTimer = new QTimer(this);
-        m_startTimer->setSingleShot(true);
-        m_startTimer->setInterval(400);
-        connect(m_startTimer, &QTimer::timeout, this, &WinMain::start);
-        m_startTimer->start();
-    }
+    m_startTimer = m_startupNotice->scheduleUnlessSeen([this] { start(); });
 }
 
 void WinMain::loadBanks()
@@ -215,28 +205,13 @@ void WinMain::loadBanks()
 
 void WinMain::connectButtons()
 {
-    struct Route
-    {
-        const char *prefix;
-        void (WinMain::*action)();
-    };
-    static const Route routes[] = {
-        {"buttonReadBand", &WinMain::buttonReadAllBandPushed},
-        {"buttonWriteBand", &WinMain::buttonWriteAllBandPushed},
-        {"buttonReadGroup", &WinMain::buttonRead10Pushed},
-        {"buttonWriteGroup", &WinMain::buttonWrite10Pushed},
-        {"buttonImportGroup", &WinMain::buttonImport10Pushed},
-        {"buttonExportGroup", &WinMain::buttonExport10Pushed},
-    };
-    const auto buttons = ui->centralwidget->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        for (const Route &route : routes) {
-            if (button->objectName().startsWith(QLatin1String(route.prefix))) {
-                connect(button, &QPushButton::clicked, this, route.action);
-                break;
-            }
-        }
-    }
+    PrefixedButtons::connect<WinMain>(ui->centralwidget, this,
+                                      {{"buttonReadBand", &WinMain::buttonReadAllBandPushed},
+                                       {"buttonWriteBand", &WinMain::buttonWriteAllBandPushed},
+                                       {"buttonReadGroup", &WinMain::buttonRead10Pushed},
+                                       {"buttonWriteGroup", &WinMain::buttonWrite10Pushed},
+                                       {"buttonImportGroup", &WinMain::buttonImport10Pushed},
+                                       {"buttonExportGroup", &WinMain::buttonExport10Pushed}});
     connect(ui->buttonImportAllGp, &QPushButton::clicked, this, &WinMain::buttonImportAllGpPushed);
     connect(ui->buttonExportAllGp, &QPushButton::clicked, this, &WinMain::buttonExportAllGpPushed);
     connect(ui->buttonImportBands, &QPushButton::clicked, this, &WinMain::buttonImportPushed);
@@ -256,8 +231,6 @@ void WinMain::connectMenus()
                          ui->tabViewGroups);
     m_backupMenu->addTo(ui->menuFile, ui->actionPreferences, ui->menuWindow);
 }
-
-// --- Changing the banks -----------------------------------------------------
 
 void WinMain::applyChanges(const RecordChanges &changes, const QString &title)
 {
@@ -290,8 +263,6 @@ void WinMain::recordsChanged(const RecordChanges &now)
     m_tables->showChanges(now);
     storeBanks();
 }
-
-// --- Buttons ----------------------------------------------------------------
 
 int WinMain::senderTag() const
 {
@@ -349,8 +320,6 @@ void WinMain::buttonExportPushed()
     exportFile(MemoryFileKind::AllBand, 0);
 }
 
-// --- Transfers --------------------------------------------------------------
-
 void WinMain::cancelTransfer()
 {
     m_transfers->cancel();
@@ -360,8 +329,6 @@ bool WinMain::isTransferRunning() const
 {
     return m_transfers && m_transfers->isRunning();
 }
-
-// --- Files ------------------------------------------------------------------
 
 void WinMain::exportFile(MemoryFileKind kind, int group)
 {
@@ -390,8 +357,6 @@ void WinMain::openMemoryFiles(const QStringList &paths)
     m_fileQuestions->ask(paths);
 }
 
-// --- Link -------------------------------------------------------------------
-
 void WinMain::openSerPort()
 {
     const QVariant port = settings().value(PreferenceSettings::portNameKey());
@@ -406,8 +371,6 @@ void WinMain::serialPortsAdded()
         openSerPort();
 }
 
-// --- Preferences ------------------------------------------------------------
-
 void WinMain::menuPreferencesWin()
 {
     m_prefsSheet->open(m_facility->availablePorts());
@@ -418,19 +381,9 @@ void WinMain::winPrefsClosed()
     openSerPort();
 }
 
-// --- Notices ----------------------------------------------------------------
-
 void WinMain::start()
 {
-    const SetupNotice::Box notice = SetupNotice::create(this, true);
-    QPushButton *dontShow = notice.dontShowAgain;
-    connect(notice.box, &QMessageBox::buttonClicked, this, [this, dontShow](QAbstractButton *b) {
-        if (b == dontShow) {
-            settings().setValue(alertSeenKey(), true);
-            settings().sync();
-        }
-    });
-    notice.box->open();
+    m_startupNotice->show();
 }
 
 void WinMain::menuHelpHelp()
@@ -442,8 +395,6 @@ void WinMain::menuHelpAbout()
 {
     SetupNotice::createAbout(this)->open();
 }
-
-// --- Lifetime ---------------------------------------------------------------
 
 void WinMain::storeBanks()
 {
@@ -469,8 +420,6 @@ void WinMain::beep()
     if (m_beep)
         m_beep();
 }
-
-// --- Backups and radio traffic -----------------------------------------------
 
 void WinMain::restoreBackup(const BackupFolder::Entry &entry)
 {

@@ -41,6 +41,7 @@ class QTimer;
 class RadioActions;
 class RadioInterface;
 class SerialPortFacility;
+class StartupNotice;
 class TrafficLog;
 class TransferControls;
 class TransceiverLink;
@@ -236,6 +237,7 @@ private:
     TrafficLog *m_traffic;
     BackupMenuActions *m_backupMenu;
     PreferencesSheet *m_prefsSheet;
+    StartupNotice *m_startupNotice;
     TransferControls *m_transfers = nullptr;
     RadioActions *m_radioActions = nullptr;
     OpenFileQuestions *m_fileQuestions;

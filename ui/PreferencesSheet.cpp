@@ -1,10 +1,11 @@
 #include "ui/PreferencesSheet.h"
 
+#include "memory/BankStore.h"
 #include "ui/PreferenceSettings.h"
 #include "ui/WinPefs.h"
 
-PreferencesSheet::PreferencesSheet(QWidget *window, QSettings &settings, QObject *parent)
-    : QObject(parent), m_window(window), m_settings(settings)
+PreferencesSheet::PreferencesSheet(QWidget *window, BankStore &store, QObject *parent)
+    : QObject(parent), m_window(window), m_store(store)
 {
 }
 
@@ -14,10 +15,10 @@ void PreferencesSheet::open(const QList<SerialPortEntry> &ports)
         m_sheet->raise();
         return;
     }
-    m_sheet = PreferenceSettings::createSheet(ports, m_settings, m_window);
+    m_sheet = PreferenceSettings::createSheet(ports, m_store.settings(), m_window);
     connect(m_sheet, &QDialog::finished, this, [this](int result) {
         if (result == QDialog::Accepted && m_sheet)
-            PreferenceSettings::store(m_sheet->settings(), m_settings);
+            PreferenceSettings::store(m_sheet->settings(), m_store.settings());
         if (m_sheet)
             m_sheet->deleteLater();
         m_sheet = nullptr;

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QSettings;
+class BankStore;
 class QWidget;
 class WinPefs;
 
@@ -16,7 +16,7 @@ class PreferencesSheet : public QObject
 {
     Q_OBJECT
 public:
-    PreferencesSheet(QWidget *window, QSettings &settings, QObject *parent = nullptr);
+    PreferencesSheet(QWidget *window, BankStore &store, QObject *parent = nullptr);
 
     // Opens the sheet with the ports present, or raises the one shown.
     void open(const QList<SerialPortEntry> &ports);
@@ -28,6 +28,7 @@ signals:
 
 private:
     QWidget *m_window;
-    QSettings &m_settings;
+    // Asked each time: the store replaces its settings after a failed store.
+    BankStore &m_store;
     QPointer<WinPefs> m_sheet;
 };

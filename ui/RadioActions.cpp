@@ -1,5 +1,6 @@
 #include "ui/RadioActions.h"
 
+#include "memory/BankStore.h"
 #include "memory/TagScheme.h"
 #include "transfer/MemoryTransfer.h"
 #include "ui/MemoryTables.h"
@@ -21,9 +22,9 @@ QString groupName(int group)
 } // namespace
 
 RadioActions::RadioActions(QMainWindow *window, QMenu *beforeMenu, MemoryTables &tables,
-                           const MemoryBank &bands, const MemoryBank &groups, QSettings &settings)
+                           const MemoryBank &bands, const MemoryBank &groups, BankStore &store)
     : QObject(window), m_window(window), m_tables(tables), m_bands(bands), m_groups(groups),
-      m_settings(settings)
+      m_store(store)
 {
     buildMenu(beforeMenu);
 }
@@ -67,7 +68,7 @@ void RadioActions::setTransfer(MemoryTransfer *transfer)
 void RadioActions::run(const QString &title, const std::function<bool()> &operation)
 {
     if (m_controls)
-        m_controls->run(title, m_settings, operation);
+        m_controls->run(title, m_store.settings(), operation);
 }
 
 void RadioActions::readBand(int band)

@@ -13,13 +13,13 @@ class QAction;
 class QDialog;
 class QMainWindow;
 class QMenu;
-class QSettings;
+class BankStore;
 class TransferControls;
 
 // What the user asks of the radio in the window: read or write a band or a
 // memory group, take the VFOs into a row or write one row, and the Radio
 // menu (Read Everything, Write Everything…, Cancel Transfer). Each request
-// is one transfer, run by TransferControls with the pacing in `settings`;
+// is one transfer, run by TransferControls with the pacing in the settings;
 // rows whose memory did not read back as written are marked.
 class RadioActions : public QObject
 {
@@ -27,7 +27,7 @@ class RadioActions : public QObject
 public:
     // Puts the Radio menu into the window's menu bar before `beforeMenu`.
     RadioActions(QMainWindow *window, QMenu *beforeMenu, MemoryTables &tables,
-                 const MemoryBank &bands, const MemoryBank &groups, QSettings &settings);
+                 const MemoryBank &bands, const MemoryBank &groups, BankStore &store);
     // The menu items that wait while a transfer runs.
     QList<QAction *> waitingActions() const;
     // What runs the transfers; then, once the window has loaded, the
@@ -57,7 +57,8 @@ private:
     MemoryTables &m_tables;
     const MemoryBank &m_bands;
     const MemoryBank &m_groups;
-    QSettings &m_settings;
+    // Asked each time: the store replaces its settings after a failed store.
+    BankStore &m_store;
     TransferControls *m_controls = nullptr;
     MemoryTransfer *m_transfer = nullptr;
     QAction *m_actionReadEverything = nullptr;
