@@ -15,6 +15,7 @@
 #include "ui/FilePanels.h"
 #include "ui/LinkStatusLights.h"
 #include "ui/MemoryFileActions.h"
+#include "ui/MemoryFileCommands.h"
 #include "ui/MemoryTables.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
@@ -31,22 +32,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
-
-namespace {
-
-BankKind bankOfFile(MemoryFileKind kind)
-{
-    return kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups;
-}
-
-} // namespace
 
 WinMain::WinMain(QWidget *parent) : WinMain(Dependencies(), parent) {}
 
@@ -65,6 +56,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_panels(deps.panels ? std::move(deps.panels) : std::make_unique<DialogFilePanels>()),
       m_files(new MemoryFileActions(
           this, *m_panels, [this] { beep(); }, this)),
+      m_fileCommands(new MemoryFileCommands(*m_files, alllBandsArray, allTenArray, this)),
       m_csvMenu(new CsvMenuActions(
           this, *m_panels, [this] { beep(); }, alllBandsArray, allTenArray, this)),
       m_backups(deps.backupDir.isEmpty() ? BackupFolder::defaultDir() : deps.backupDir),
@@ -114,7 +106,14 @@ void WinMain::connectParts()
     const auto showMessage = [this](const QString &message) { statusBar()->showMessage(message); };
     connect(m_tables, &MemoryTables::editRefused, this, showMessage);
     connect(m_files, &MemoryFileActions::message, this, showMessage);
-    connect(m_fileQuestions, &OpenFileQuestions::confirmed, this, &WinMain::importFromFile);
+    connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_fileCommands,
+            &MemoryFileCommands::importFromFile);
+    connect(m_fileCommands, &MemoryFileCommands::importReady, this,
+            [this](BankKind bank, const MemoryBank &replacement, const QString &title,
+                   const QString &summary) {
+                replaceBank(bank, replacement, title);
+                statusBar()->showMessage(summary);
+            });
     connect(m_backupMenu, &BackupMenuActions::restoreChosen, this, &WinMain::restoreBackup);
     connect(m_backupMenu, &BackupMenuActions::message, this, showMessage);
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
@@ -292,32 +291,32 @@ void WinMain::buttonWrite10Pushed()
 
 void WinMain::buttonImport10Pushed()
 {
-    importFile(MemoryFileKind::Group, TagScheme::groupOfButton(senderTag()));
+    m_fileCommands->importFile(MemoryFileKind::Group, TagScheme::groupOfButton(senderTag()));
 }
 
 void WinMain::buttonExport10Pushed()
 {
-    exportFile(MemoryFileKind::Group, TagScheme::groupOfButton(senderTag()));
+    m_fileCommands->exportFile(MemoryFileKind::Group, TagScheme::groupOfButton(senderTag()));
 }
 
 void WinMain::buttonImportAllGpPushed()
 {
-    importFile(MemoryFileKind::AllGp, 0);
+    m_fileCommands->importFile(MemoryFileKind::AllGp, 0);
 }
 
 void WinMain::buttonExportAllGpPushed()
 {
-    exportFile(MemoryFileKind::AllGp, 0);
+    m_fileCommands->exportFile(MemoryFileKind::AllGp, 0);
 }
 
 void WinMain::buttonImportPushed()
 {
-    importFile(MemoryFileKind::AllBand, 0);
+    m_fileCommands->importFile(MemoryFileKind::AllBand, 0);
 }
 
 void WinMain::buttonExportPushed()
 {
-    exportFile(MemoryFileKind::AllBand, 0);
+    m_fileCommands->exportFile(MemoryFileKind::AllBand, 0);
 }
 
 void WinMain::cancelTransfer()
@@ -328,28 +327,6 @@ void WinMain::cancelTransfer()
 bool WinMain::isTransferRunning() const
 {
     return m_transfers && m_transfers->isRunning();
-}
-
-void WinMain::exportFile(MemoryFileKind kind, int group)
-{
-    m_files->exportFile(kind, bank(bankOfFile(kind)), group);
-}
-
-void WinMain::importFile(MemoryFileKind kind, int group)
-{
-    const QString path = m_files->chooseFile(kind, false);
-    if (!path.isEmpty())
-        importFromFile(kind, group, path);
-}
-
-void WinMain::importFromFile(MemoryFileKind kind, int group, const QString &path)
-{
-    const BankKind target = bankOfFile(kind);
-    if (const auto imported = m_files->readFile(kind, path, bank(target), group)) {
-        const QString name = QFileInfo(path).fileName();
-        replaceBank(target, *imported, tr("Import %1").arg(name));
-        statusBar()->showMessage(tr("Imported %1").arg(name));
-    }
 }
 
 void WinMain::openMemoryFiles(const QStringList &paths)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "link/LinkStatus.h"
+#include "app/WinMainDependencies.h"
 #include "link/ReplyParser.h"
 #include "memory/BackupFolder.h"
 #include "memory/BankStore.h"
@@ -15,7 +14,6 @@
 #include "ui/WinPefs.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -30,6 +28,7 @@ class BankEditor;
 class EditMenuActions;
 class CsvMenuActions;
 class MemoryFileActions;
+class MemoryFileCommands;
 class OpenFileQuestions;
 class QAction;
 class PreferencesSheet;
@@ -56,27 +55,7 @@ class WinMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    // What the window is built on. Every member has a default for the real
-    // program; tests replace the ones they need.
-    struct Dependencies
-    {
-        // An INI file to use instead of the user's own settings.
-        QString settingsFile;
-        // The serial ports; the link takes ownership. Default: the system's.
-        SerialPortFacility *facility = nullptr;
-        // The pumped wait. Default: the real event loop.
-        std::unique_ptr<Clock> clock;
-        // Borrowed; when set, the transfers talk to it instead of the link.
-        RadioInterface *radio = nullptr;
-        // Default: window-modal file dialogs.
-        std::unique_ptr<FilePanels> panels;
-        // Default: QApplication::beep.
-        std::function<void()> beep;
-        // Watch the system for new serial devices (udev).
-        bool watchDevices = true;
-        // Where backups of the banks go. Default: BackupFolder::defaultDir().
-        QString backupDir;
-    };
+    using Dependencies = WinMainDependencies;
 
     explicit WinMain(QWidget *parent = nullptr);
     explicit WinMain(Dependencies deps, QWidget *parent = nullptr);
@@ -196,9 +175,6 @@ private:
     void recordsChanged(const RecordChanges &now);
 
     int senderTag() const;
-    void exportFile(MemoryFileKind kind, int group);
-    void importFile(MemoryFileKind kind, int group);
-    void importFromFile(MemoryFileKind kind, int group, const QString &path);
 
     // After every completed change, not only at quit, so nothing is lost
     // when the program does not end normally.
@@ -226,6 +202,7 @@ private:
     std::unique_ptr<MemoryTransfer> m_transfer;
     std::unique_ptr<FilePanels> m_panels;
     MemoryFileActions *m_files;
+    MemoryFileCommands *m_fileCommands;
     CsvMenuActions *m_csvMenu;
     DeviceMonitor *m_monitor = nullptr;
 

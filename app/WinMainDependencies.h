@@ -1,0 +1,33 @@
+#pragma once
+
+#include "link/Clock.h"
+#include "ui/FilePanels.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class RadioInterface;
+class SerialPortFacility;
+
+// What the window is built on. Every member has a default for the real
+// program; tests replace the ones they need.
+struct WinMainDependencies
+{
+    // An INI file to use instead of the user's own settings.
+    QString settingsFile;
+    // The serial ports; the link takes ownership. Default: the system's.
+    SerialPortFacility *facility = nullptr;
+    // The pumped wait. Default: the real event loop.
+    std::unique_ptr<Clock> clock;
+    // Borrowed; when set, the transfers talk to it instead of the link.
+    RadioInterface *radio = nullptr;
+    // Default: window-modal file dialogs.
+    std::unique_ptr<FilePanels> panels;
+    // Default: QApplication::beep.
+    std::function<void()> beep;
+    // Watch the system for new serial devices (udev).
+    bool watchDevices = true;
+    // Where backups of the banks go. Default: BackupFolder::defaultDir().
+    QString backupDir;
+};
