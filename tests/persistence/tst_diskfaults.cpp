@@ -2,6 +2,7 @@
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"
 #include "memory/TagScheme.h"
+#include "ui/PreferenceSettings.h"
 #include "ui/UiRig.h"
 
 #include <QRandomGenerator>
@@ -83,6 +84,7 @@ private slots:
     void unreadableFileIsCopiedBeforeStoring_data();
     void unreadableFileIsCopiedBeforeStoring();
     void uncopyableUnreadableFileIsLeftAlone();
+    void preferencesUseTheSettingsReplacedAtLoad();
     void failedStoresAreToldOncePerStreak_data();
     void failedStoresAreToldOncePerStreak();
 
@@ -332,6 +334,22 @@ void TestDiskFaults::unreadableFileIsCopiedBeforeStoring()
     QCOMPARE(visibleBoxes(again, QStringLiteral("unreadableNotice")), 0);
     QCOMPARE(again.bandBank().record(5, 1).frequencyA(), 14060.0);
     QCOMPARE(QDir(rig.dir.path()).entryList({QStringLiteral("memdeck.ini.unreadable-*")}), copies);
+}
+
+// Copying a damaged file aside gives the window new settings; the parts
+// that read and write settings later must use those, not the ones before.
+void TestDiskFaults::preferencesUseTheSettingsReplacedAtLoad()
+{
+    UiRig rig;
+    QVERIFY(writeContents(rig.settingsPath, QByteArray("[General\nAllBandMemories=@ByteArray(")));
+    WinMain &win = rig.start();
+    QTRY_COMPARE(visibleBoxes(win, QStringLiteral("unreadableNotice")), 1);
+
+    win.menuPreferencesWin();
+    QVERIFY(win.winPrefs());
+    win.winPrefs()->buttonOkayPushed();
+    QTRY_VERIFY(!win.winPrefs());
+    QVERIFY(win.settings().contains(PreferenceSettings::transferPacingKey()));
 }
 
 void TestDiskFaults::uncopyableUnreadableFileIsLeftAlone()
