@@ -27,6 +27,7 @@
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
+#include "ui/WindowBackground.h"
 
 #include "ui_WinMain.h"
 
@@ -172,10 +173,7 @@ void WinMain::windowDidLoad()
     connect(m_link.get(), &TransceiverLink::statusChanged, this,
             [this](const LinkStatus &status) { m_lights->show(status); });
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(243.0f / 255.0f, 244.0f / 255.0f, 1.0f));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    WindowBackground::apply(this);
 
     loadBanks();
     // A Qt view keeps the row count it read when its model was attached

@@ -1,5 +1,7 @@
 #include "ui/WinPefs.h"
 
+#include "ui/WindowBackground.h"
+
 #include "ui_WinPefs.h"
 
 #include <QHeaderView>
@@ -56,10 +58,7 @@ QLabel *WinPefs::portDevice() const
 
 void WinPefs::windowDidLoad(const Settings &stored)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(243.0f / 255.0f, 244.0f / 255.0f, 1.0f));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    WindowBackground::apply(this);
 
     readSerialPorts();
 
