@@ -331,14 +331,5 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
 bool ChirpCsv::readGroup(const QByteArray &data, int group, MemoryImport *result,
                          ImportProblem *problem)
 {
-    MemoryImport out;
-    if (!read(data, &out, problem))
-        return false;
-    ImportProblem p;
-    if (!out.moveToGroup(group, &p.reason)) {
-        *problem = p;
-        return false;
-    }
-    *result = out;
-    return true;
+    return MemoryImport::readIntoGroup(&ChirpCsv::read, data, group, result, problem);
 }

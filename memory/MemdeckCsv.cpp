@@ -192,14 +192,5 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
 bool MemdeckCsv::readGroup(const QByteArray &data, int group, MemoryImport *result,
                            ImportProblem *problem)
 {
-    MemoryImport out;
-    if (!read(data, &out, problem))
-        return false;
-    ImportProblem p;
-    if (!out.moveToGroup(group, &p.reason)) {
-        *problem = p;
-        return false;
-    }
-    *result = out;
-    return true;
+    return MemoryImport::readIntoGroup(&MemdeckCsv::read, data, group, result, problem);
 }

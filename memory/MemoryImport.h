@@ -3,6 +3,7 @@
 #include "memory/MemoryBank.h"
 #include "memory/RecordChange.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -33,4 +34,22 @@ public:
     // The same as changes to the records as they are now (idNumber kept),
     // for the window's one undoable path.
     RecordChanges changes(const MemoryBank &bands, const MemoryBank &groups) const;
+
+    // What a whole-file import `read` made of `data`, moved into `group` as
+    // moveToGroup does; false with the problem otherwise.
+    template <typename Problem, typename Read>
+    static bool readIntoGroup(Read read, const QByteArray &data, int group, MemoryImport *result,
+                              Problem *problem)
+    {
+        MemoryImport out;
+        if (!read(data, &out, problem))
+            return false;
+        Problem p;
+        if (!out.moveToGroup(group, &p.reason)) {
+            *problem = p;
+            return false;
+        }
+        *result = out;
+        return true;
+    }
 };

@@ -1,5 +1,6 @@
 #include "ui/MemoryTableModel.h"
 
+#include "memory/ModeName.h"
 #include "memory/TagScheme.h"
 #include "ui/MemoryTableDataSource.h"
 
@@ -37,24 +38,16 @@ const QStringList &MemoryTableModel::columnIds()
     return ids;
 }
 
+// The same names as files and the clipboard use.
 const QStringList &MemoryTableModel::modeNames()
 {
-    static const QStringList names{
-        QStringLiteral("CW"),         QStringLiteral("LSB"),        QStringLiteral("USB"),
-        QStringLiteral("DATA FSK D"), QStringLiteral("DATA PSK D"), QStringLiteral("DATA AFSK A"),
-        QStringLiteral("DATA A"),     QStringLiteral("FM"),         QStringLiteral("AM"),
-    };
-    return names;
+    return ModeName::names();
 }
 
 QString MemoryTableModel::modeText(qint64 modeIndex)
 {
-    if (modeIndex >= 0 && modeIndex < modeNames().size())
-        return modeNames().at(int(modeIndex));
-    if (modeIndex < 0)
-        return QString();
-    // An imported file may hold any number; show it rather than hide it.
-    return QString::number(modeIndex);
+    // An imported file may hold any number; it is shown rather than hidden.
+    return ModeName::text(modeIndex);
 }
 
 bool MemoryTableModel::parseFrequency(const QString &text, double *kHz)
