@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Ties the window to the installed desktop entry and its icon (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("memdeck"));
     // Qt has taken its own options (-platform, -style ...) out by now.
     const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
     if (const int code = answered(request); code >= 0)
