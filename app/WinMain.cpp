@@ -8,7 +8,7 @@
 #include "memory/TagScheme.h"
 #include "transfer/LinkedRadio.h"
 #include "ui/BackupMenuActions.h"
-#include "ui/BackupRestore.h"
+#include "ui/BankChanges.h"
 #include "ui/BankEditor.h"
 #include "ui/CsvMenuActions.h"
 #include "ui/EditMenuActions.h"
@@ -66,7 +66,9 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_prefsSheet(new PreferencesSheet(this, m_store, this)),
       m_startupNotice(new StartupNotice(this, m_store, this)),
       m_fileQuestions(new OpenFileQuestions(
-          this, [this] { return isTransferRunning(); }, this))
+          this, [this] { return isTransferRunning(); }, this)),
+      m_changes(new BankChanges(
+          *m_editor, m_backups, [this] { return isTransferRunning(); }, [this] { beep(); }, this))
 {
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
@@ -91,42 +93,31 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
 
 void WinMain::connectParts()
 {
-    connect(m_tables, &MemoryTables::recordEdited, this,
-            [this](const RecordChange &change, const QString &title) {
-                // The running transfer's plan holds the records as they were.
-                if (isTransferRunning()) {
-                    m_transfers->refuseDuringTransfer();
-                    return;
-                }
-                applyChanges({change}, title);
-            });
+    connect(m_tables, &MemoryTables::recordEdited, m_changes, &BankChanges::editRecord);
+    connect(m_changes, &BankChanges::editRefused, m_transfers,
+            &TransferControls::refuseDuringTransfer);
     connect(m_tables, &MemoryTables::rowButtonPushed, m_radioActions,
             &RadioActions::rowButtonPushed);
     connect(m_editor, &BankEditor::recordsChanged, this, &WinMain::recordsChanged);
     connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
-    const auto showMessage = [this](const QString &message) { statusBar()->showMessage(message); };
-    connect(m_tables, &MemoryTables::editRefused, this, showMessage);
-    connect(m_files, &MemoryFileActions::message, this, showMessage);
     connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_fileCommands,
             &MemoryFileCommands::importFromFile);
-    connect(m_fileCommands, &MemoryFileCommands::importReady, this,
-            [this](BankKind bank, const MemoryBank &replacement, const QString &title,
-                   const QString &summary) {
-                replaceBank(bank, replacement, title);
-                statusBar()->showMessage(summary);
-            });
-    connect(m_backupMenu, &BackupMenuActions::restoreChosen, this, &WinMain::restoreBackup);
-    connect(m_backupMenu, &BackupMenuActions::message, this, showMessage);
+    connect(m_fileCommands, &MemoryFileCommands::importReady, m_changes, &BankChanges::importBank);
+    connect(m_csvMenu, &CsvMenuActions::importReady, m_changes, &BankChanges::importChanges);
+    connect(m_backupMenu, &BackupMenuActions::restoreChosen, m_changes,
+            &BankChanges::restoreBackup);
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
             &MemoryFileActions::showFileProblem);
-    connect(m_editMenu, &EditMenuActions::message, this, showMessage);
-    connect(m_prefsSheet, &PreferencesSheet::closed, this, &WinMain::winPrefsClosed);
-    connect(m_csvMenu, &CsvMenuActions::message, this, showMessage);
-    connect(m_csvMenu, &CsvMenuActions::importReady, this,
-            [this](const RecordChanges &changes, const QString &title, const QString &summary) {
-                applyChanges(changes, title);
-                statusBar()->showMessage(summary);
-            });
+    connect(m_changes, &BankChanges::fileProblem, m_files, &MemoryFileActions::showFileProblem);
+    connect(m_prefsSheet, &PreferencesSheet::closed, this, &WinMain::openSerPort);
+    QStatusBar *bar = statusBar();
+    const auto show = [bar](const QString &message) { bar->showMessage(message); };
+    connect(m_tables, &MemoryTables::editRefused, bar, show);
+    connect(m_files, &MemoryFileActions::message, bar, show);
+    connect(m_backupMenu, &BackupMenuActions::message, bar, show);
+    connect(m_editMenu, &EditMenuActions::message, bar, show);
+    connect(m_csvMenu, &CsvMenuActions::message, bar, show);
+    connect(m_changes, &BankChanges::message, bar, show);
 }
 
 WinMain::~WinMain()
@@ -175,7 +166,9 @@ void WinMain::windowDidLoad()
 
     WindowBackground::apply(this);
 
-    loadBanks();
+    m_store.load(alllBandsArray, allTenArray);
+    m_tables->setBanksExist(true);
+    StoredBankNotices::showLoadProblems(this, m_store);
     // A Qt view keeps the row count it read when its model was attached
     // (none, before the banks existed), so the group tables are told too.
     m_tables->reloadAll();
@@ -185,22 +178,14 @@ void WinMain::windowDidLoad()
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     m_transfers->setTransfer(m_transfer.get());
     m_radioActions->setTransfer(m_transfer.get());
-    connectButtons();
-    connectMenus();
+    connectControls();
 
     openSerPort();
 
     m_startTimer = m_startupNotice->scheduleUnlessSeen([this] { start(); });
 }
 
-void WinMain::loadBanks()
-{
-    m_store.load(alllBandsArray, allTenArray);
-    m_tables->setBanksExist(true);
-    StoredBankNotices::showLoadProblems(this, m_store);
-}
-
-void WinMain::connectButtons()
+void WinMain::connectControls()
 {
     PrefixedButtons::connect<WinMain>(ui->centralwidget, this,
                                       {{"buttonReadBand", &WinMain::buttonReadAllBandPushed},
@@ -213,10 +198,6 @@ void WinMain::connectButtons()
     connect(ui->buttonExportAllGp, &QPushButton::clicked, this, &WinMain::buttonExportAllGpPushed);
     connect(ui->buttonImportBands, &QPushButton::clicked, this, &WinMain::buttonImportPushed);
     connect(ui->buttonExportBands, &QPushButton::clicked, this, &WinMain::buttonExportPushed);
-}
-
-void WinMain::connectMenus()
-{
     connect(ui->actionPreferences, &QAction::triggered, this, &WinMain::menuPreferencesWin);
     connect(ui->actionHelp, &QAction::triggered, this, &WinMain::menuHelpHelp);
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
@@ -227,32 +208,6 @@ void WinMain::connectMenus()
                           ui->actionExportChirp, ui->actionExportChirpGroup},
                          ui->tabViewGroups);
     m_backupMenu->addTo(ui->menuFile, ui->actionPreferences, ui->menuWindow);
-}
-
-void WinMain::applyChanges(const RecordChanges &changes, const QString &title)
-{
-    if (m_editor->isChangingInPlace()) {
-        statusBar()->showMessage(tr("A transfer is running; wait until it has finished."));
-        beep();
-        return;
-    }
-    m_editor->apply(changes, title);
-}
-
-void WinMain::replaceBank(BankKind kind, const MemoryBank &replacement, const QString &title)
-{
-    const bool bands = kind == BankKind::Bands;
-    replaceBanks(bands ? &replacement : nullptr, bands ? nullptr : &replacement, title);
-}
-
-void WinMain::replaceBanks(const MemoryBank *bands, const MemoryBank *groups, const QString &title)
-{
-    RecordChanges changes;
-    if (bands)
-        changes += recordChangesBetween(BankKind::Bands, alllBandsArray, *bands);
-    if (groups)
-        changes += recordChangesBetween(BankKind::Groups, allTenArray, *groups);
-    applyChanges(changes, title);
 }
 
 void WinMain::recordsChanged(const RecordChanges &now)
@@ -351,11 +306,6 @@ void WinMain::menuPreferencesWin()
     m_prefsSheet->open(m_facility->availablePorts());
 }
 
-void WinMain::winPrefsClosed()
-{
-    openSerPort();
-}
-
 void WinMain::start()
 {
     m_startupNotice->show();
@@ -394,24 +344,4 @@ void WinMain::beep()
 {
     if (m_beep)
         m_beep();
-}
-
-void WinMain::restoreBackup(const BackupFolder::Entry &entry)
-{
-    if (isTransferRunning()) {
-        statusBar()->showMessage(tr("A transfer is running; wait until it has finished."));
-        beep();
-        return;
-    }
-    const BackupRestore::Prepared restore =
-        BackupRestore::prepare(entry, m_backups, alllBandsArray, allTenArray);
-    if (!restore.ok) {
-        beep();
-        m_files->showFileProblem(tr("The backup could not be read."), m_backups.dir(),
-                                 restore.error);
-        return;
-    }
-    // Both banks in one step, which one undo takes back.
-    replaceBanks(&restore.bands, &restore.groups, restore.title);
-    statusBar()->showMessage(restore.message);
 }

@@ -9,6 +9,7 @@
 #include "memory/RecordChange.h"
 #include "transfer/MemoryTransfer.h"
 #include "ui/BackupMenuActions.h"
+#include "ui/BankChanges.h"
 #include "ui/FilePanels.h"
 #include "ui/MemoryTables.h"
 #include "ui/WinPefs.h"
@@ -80,11 +81,20 @@ public:
     // undo step named `title` ("Import channels.kx2"); the tables show them
     // and the banks are stored at once. Nothing is sent to the radio, now or
     // on undo. Refused with a beep while a transfer runs.
-    void applyChanges(const RecordChanges &changes, const QString &title);
+    void applyChanges(const RecordChanges &changes, const QString &title)
+    {
+        m_changes->applyChanges(changes, title);
+    }
     // The same for whole banks replaced: only the records that differ
     // change. Either bank may be null; both together are one undo step.
-    void replaceBank(BankKind bank, const MemoryBank &replacement, const QString &title);
-    void replaceBanks(const MemoryBank *bands, const MemoryBank *groups, const QString &title);
+    void replaceBank(BankKind bank, const MemoryBank &replacement, const QString &title)
+    {
+        m_changes->replaceBank(bank, replacement, title);
+    }
+    void replaceBanks(const MemoryBank *bands, const MemoryBank *groups, const QString &title)
+    {
+        m_changes->replaceBanks(bands, groups, title);
+    }
     // For records changed in place step by step (a transfer reading the
     // radio): editor().beginInPlaceChange(title) before, endInPlaceChange()
     // after, and all of it is one undo step.
@@ -167,11 +177,8 @@ private:
     void windowDidLoad();
     // The parts' signals: edits, changes, messages, file questions.
     void connectParts();
-    void connectButtons();
-    void connectMenus();
-    void restoreBackup(const BackupFolder::Entry &entry);
-    void loadBanks();
-    void winPrefsClosed();
+    // The buttons and the menus, to their actions.
+    void connectControls();
     void recordsChanged(const RecordChanges &now);
 
     int senderTag() const;
@@ -218,4 +225,5 @@ private:
     TransferControls *m_transfers = nullptr;
     RadioActions *m_radioActions = nullptr;
     OpenFileQuestions *m_fileQuestions;
+    BankChanges *m_changes;
 };
