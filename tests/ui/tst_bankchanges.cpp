@@ -1,0 +1,128 @@
+#include "memory/BackupFolder.h"
+#include "ui/BankChanges.h"
+#include "ui/BankEditor.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The refusals while a transfer runs, and whole banks replaced as one step.
+class TestBankChanges : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        QTemporaryDir dir;
+        MemoryBank bands = MemoryBank::emptyBandBank();
+        MemoryBank groups = MemoryBank::emptyGpBank();
+        BankEditor editor{bands, groups};
+        BackupFolder backups{dir.path()};
+        bool running = false;
+        int beeps = 0;
+        BankChanges changes{editor, backups, [this] { return running; }, [this] { ++beeps; }};
+    };
+
+    static MemoryDataSet at(double frequency)
+    {
+        MemoryDataSet record;
+        record.setFrequencyA(frequency);
+        return record;
+    }
+
+private slots:
+    void editIsRefusedWhileATransferRuns();
+    void changesAreRefusedDuringAnInPlaceChange();
+    void replacedBanksAreOneStep();
+    void restoreIsRefusedWhileATransferRuns();
+    void unreadableBackupIsReported();
+};
+
+void TestBankChanges::editIsRefusedWhileATransferRuns()
+{
+    Rig rig;
+    QSignalSpy refused(&rig.changes, &BankChanges::editRefused);
+    rig.running = true;
+    rig.changes.editRecord({BankKind::Groups, 1, 2, at(14074.0)}, QStringLiteral("Edit"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(rig.groups, MemoryBank::emptyGpBank());
+
+    rig.running = false;
+    rig.changes.editRecord({BankKind::Groups, 1, 2, at(14074.0)}, QStringLiteral("Edit"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(rig.groups.record(1, 2).frequencyA(), 14074.0);
+    QCOMPARE(rig.editor.undoStack().count(), 1);
+}
+
+void TestBankChanges::changesAreRefusedDuringAnInPlaceChange()
+{
+    Rig rig;
+    QSignalSpy messages(&rig.changes, &BankChanges::message);
+    rig.editor.beginInPlaceChange(QStringLiteral("Read 20 m"));
+    rig.changes.applyChanges({{BankKind::Bands, 0, 0, at(3500.0)}}, QStringLiteral("Edit"));
+    QCOMPARE(rig.beeps, 1);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.at(0).at(0).toString().startsWith(QLatin1String("A transfer is running")));
+    QCOMPARE(rig.bands, MemoryBank::emptyBandBank());
+}
+
+void TestBankChanges::replacedBanksAreOneStep()
+{
+    Rig rig;
+    MemoryBank bands = rig.bands;
+    MemoryBank groups = rig.groups;
+    bands.record(2, 1).setFrequencyA(7010.0);
+    groups.record(0, 9).setFrequencyA(145500.0);
+    rig.changes.replaceBanks(&bands, &groups, QStringLiteral("Restore"));
+    QCOMPARE(rig.bands, bands);
+    QCOMPARE(rig.groups, groups);
+    QCOMPARE(rig.editor.undoStack().count(), 1);
+    rig.editor.undo();
+    QCOMPARE(rig.bands, MemoryBank::emptyBandBank());
+    QCOMPARE(rig.groups, MemoryBank::emptyGpBank());
+
+    // One bank alone leaves the other as it is.
+    rig.changes.replaceBank(BankKind::Groups, groups, QStringLiteral("Import"));
+    QCOMPARE(rig.groups, groups);
+    QCOMPARE(rig.bands, MemoryBank::emptyBandBank());
+}
+
+void TestBankChanges::restoreIsRefusedWhileATransferRuns()
+{
+    Rig rig;
+    rig.bands.record(0, 0).setFrequencyA(1810.0);
+    QVERIFY(rig.backups.save(rig.bands, rig.groups).isEmpty());
+    rig.bands.record(0, 0).setFrequencyA(1820.0);
+    const QList<BackupFolder::Entry> entries = rig.backups.list();
+    QCOMPARE(entries.size(), 1);
+
+    QSignalSpy messages(&rig.changes, &BankChanges::message);
+    rig.running = true;
+    rig.changes.restoreBackup(entries.first());
+    QCOMPARE(rig.beeps, 1);
+    QCOMPARE(rig.bands.record(0, 0).frequencyA(), 1820.0);
+    QCOMPARE(messages.count(), 1);
+
+    rig.running = false;
+    rig.changes.restoreBackup(entries.first());
+    QCOMPARE(rig.beeps, 1);
+    QCOMPARE(rig.bands.record(0, 0).frequencyA(), 1810.0);
+}
+
+void TestBankChanges::unreadableBackupIsReported()
+{
+    Rig rig;
+    QSignalSpy problems(&rig.changes, &BankChanges::fileProblem);
+    BackupFolder::Entry missing;
+    missing.taken = QDateTime::currentDateTimeUtc();
+    missing.bandFile = QStringLiteral("gone-bands.plist");
+    missing.channelFile = QStringLiteral("gone-channels.plist");
+    rig.changes.restoreBackup(missing);
+    QCOMPARE(rig.beeps, 1);
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.at(0).at(1).toString(), rig.backups.dir());
+    QCOMPARE(rig.editor.undoStack().count(), 0);
+}
+
+QTEST_MAIN(TestBankChanges)
+#include "tst_bankchanges.moc"
