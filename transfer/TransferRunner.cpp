@@ -374,7 +374,7 @@ void TransferRunner::retryTimeout()
     }
 }
 
-void TransferRunner::waitEnded(bool early)
+void TransferRunner::stopWaiting()
 {
     if (m_timer) {
         m_clock.cancel(m_timer);
@@ -385,6 +385,11 @@ void TransferRunner::waitEnded(bool early)
         m_retryTimer = 0;
     }
     m_wait = Wait::None;
+}
+
+void TransferRunner::waitEnded(bool early)
+{
+    stopWaiting();
     // Fixed waits chain from the plan's start; one that ended early starts
     // the next from now.
     m_anchor = early ? m_clock.now() : m_deadline;
@@ -641,15 +646,7 @@ void TransferRunner::finish(TransferOutcome outcome, const QString &message)
 {
     const bool ran = m_running;
     m_running = false;
-    if (m_timer) {
-        m_clock.cancel(m_timer);
-        m_timer = 0;
-    }
-    if (m_retryTimer) {
-        m_clock.cancel(m_retryTimer);
-        m_retryTimer = 0;
-    }
-    m_wait = Wait::None;
+    stopWaiting();
     m_result.outcome = outcome;
     m_result.message = message;
     if (ran) {

@@ -101,6 +101,8 @@ private:
     void beginWait(const TransferStep &step, double length);
     void replyArrived(const QString &reply);
     void linkLost();
+    // Cancels the wait's timers; nothing is waited for afterwards.
+    void stopWaiting();
     void waitEnded(bool early);
     void retryTimeout();
     bool stepAnswered(const TransferStep &step) const;
