@@ -146,6 +146,6 @@ struct TransferPlan
         }
         return false;
     }
-    // The spec total of the waits, K3 and KX3.
+    // The planned total of the fixed waits, for a K3 or a KX3.
     double totalWait(bool kx3) const;
 };

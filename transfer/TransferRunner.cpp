@@ -11,6 +11,16 @@
 
 namespace {
 
+// What a user can do when the radio refused ("?") or did not answer.
+QString busyAdvice()
+{
+    return QStringLiteral("Close any menu on the radio and stop transmitting, then try again.");
+}
+QString silentAdvice()
+{
+    return QStringLiteral("Check that the radio is on and its cable is in, then try again.");
+}
+
 using Step = TransferStep;
 
 int tagOf(const MemoryRef &ref)
@@ -417,13 +427,10 @@ void TransferRunner::endStep(const Step &step)
             if (busy > 0)
                 stop(TransferOutcome::NoReply,
                      QStringLiteral("The radio answered busy (\"?\") for %1").arg(name),
-                     QStringLiteral("Close any menu on the radio and stop transmitting, then "
-                                    "try again."));
+                     busyAdvice());
             else
                 stop(TransferOutcome::NoReply,
-                     QStringLiteral("No reply from the radio for %1").arg(name),
-                     QStringLiteral("Check that the radio is on and its cable is in, then try "
-                                    "again."));
+                     QStringLiteral("No reply from the radio for %1").arg(name), silentAdvice());
             return;
         }
         // A band command whose "BN;" had not been answered when its wait
@@ -433,9 +440,7 @@ void TransferRunner::endStep(const Step &step)
             m_bandToConfirm.reset();
             if (m_bnReplies == m_bnBeforeBand) {
                 stop(TransferOutcome::NoReply,
-                     QStringLiteral("No reply from the radio for %1").arg(name),
-                     QStringLiteral("Check that the radio is on and its cable is in, then try "
-                                    "again."));
+                     QStringLiteral("No reply from the radio for %1").arg(name), silentAdvice());
                 return;
             }
             if (m_lastBand != band.band) {
@@ -479,13 +484,11 @@ void TransferRunner::endStep(const Step &step)
                 stop(TransferOutcome::NoReply,
                      QStringLiteral("The radio refused to change to %1")
                          .arg(TransferPlanner::bandName(step.band)),
-                     QStringLiteral("Close any menu on the radio and stop transmitting, then "
-                                    "try again."));
+                     busyAdvice());
             else
                 stop(TransferOutcome::NoReply,
                      QStringLiteral("The radio refused to recall %1 (busy)").arg(name),
-                     QStringLiteral("Close any menu on the radio and stop transmitting, then "
-                                    "try again."));
+                     busyAdvice());
             return;
         }
     }
