@@ -1,4 +1,5 @@
 #include "memory/BinaryPlist.h"
+#include "memory/DecodeBudget.h"
 
 #include <QHash>
 #include <QSet>
@@ -155,13 +156,10 @@ private:
     // Counts `bytes` more of decoded values before they are built.
     bool charge(quint64 bytes)
     {
-        // m_decoded never passes the budget, so the subtraction cannot wrap.
-        const quint64 budget = static_cast<quint64>(qMax<qint64>(0, m_limits.maxDecodedBytes));
-        if (bytes > budget - m_decoded)
+        if (!m_budget.take(bytes))
             return fail(QStringLiteral("The property list expands to more than %1 MB when read; "
                                        "no file of this program comes near that.")
-                            .arg(m_limits.maxDecodedBytes / (1024 * 1024.0), 0, 'f', 1));
-        m_decoded += bytes;
+                            .arg(m_budget.limitMiB(), 0, 'f', 1));
         return true;
     }
 
@@ -353,7 +351,7 @@ private:
     std::vector<quint64> m_offsets;
     std::vector<char> m_state; // 1 while a container is being read
     qsizetype m_values = 0;
-    quint64 m_decoded = 0; // bytes charged so far
+    DecodeBudget m_budget{m_limits.maxDecodedBytes};
 };
 
 // ---- writing ----

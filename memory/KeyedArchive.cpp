@@ -1,4 +1,5 @@
 #include "memory/KeyedArchive.h"
+#include "memory/DecodeBudget.h"
 
 #include "memory/BinaryPlist.h"
 #include "memory/PlistValue.h"
@@ -212,13 +213,10 @@ private:
     // Counts `bytes` more of nodes before they are built.
     bool charge(quint64 bytes)
     {
-        // m_decoded never passes the budget, so the subtraction cannot wrap.
-        const quint64 budget = static_cast<quint64>(qMax<qint64>(0, m_limits.maxDecodedBytes));
-        if (bytes > budget - m_decoded)
+        if (!m_budget.take(bytes))
             return fail(QStringLiteral("The keyed archive expands to more than %1 MB when read; "
                                        "no file of this program comes near that.")
-                            .arg(m_limits.maxDecodedBytes / (1024 * 1024.0), 0, 'f', 1));
-        m_decoded += bytes;
+                            .arg(m_budget.limitMiB(), 0, 'f', 1));
         return true;
     }
 
@@ -393,7 +391,7 @@ private:
     const std::vector<PlistValue> *m_objects = nullptr;
     std::vector<char> m_state; // 1 while an object's members are being read
     qsizetype m_values = 0;
-    quint64 m_decoded = 0; // bytes charged so far
+    DecodeBudget m_budget{m_limits.maxDecodedBytes};
 };
 
 } // namespace
