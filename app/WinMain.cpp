@@ -16,6 +16,7 @@
 #include "ui/LinkStatusLights.h"
 #include "ui/MemoryFileActions.h"
 #include "ui/MemoryFileCommands.h"
+#include "ui/MemoryPages.h"
 #include "ui/MemoryTables.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
@@ -84,7 +85,12 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
          m_backupMenu, statusBar()},
         *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
     m_radioActions->setControls(m_transfers);
-    m_tables->attachAll(ui->centralwidget);
+    // Only the pages on show are built now; each other one when first shown.
+    m_pages = new MemoryPages(ui->tabViewBands, ui->tabViewGroups, this);
+    connect(m_pages, &MemoryPages::pageBuilt, m_tables, &MemoryTables::attachAll);
+    connect(m_pages, &MemoryPages::pageBuilt, m_transfers, &TransferControls::contentAdded);
+    m_tables->setPageBuilder([this](int tag) { m_pages->buildPageOfTable(tag); });
+    m_pages->buildShown();
     m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
                                       ui->actionPaste, ui->actionClear, ui->actionSelectAll},
                                      *m_tables, *m_editor, this);
@@ -185,15 +191,23 @@ void WinMain::windowDidLoad()
     m_startTimer = m_startupNotice->scheduleUnlessSeen([this] { start(); });
 }
 
-void WinMain::connectControls()
+void WinMain::connectPageButtons(QWidget *page)
 {
-    PrefixedButtons::connect<WinMain>(ui->centralwidget, this,
+    PrefixedButtons::connect<WinMain>(page, this,
                                       {{"buttonReadBand", &WinMain::buttonReadAllBandPushed},
                                        {"buttonWriteBand", &WinMain::buttonWriteAllBandPushed},
                                        {"buttonReadGroup", &WinMain::buttonRead10Pushed},
                                        {"buttonWriteGroup", &WinMain::buttonWrite10Pushed},
                                        {"buttonImportGroup", &WinMain::buttonImport10Pushed},
                                        {"buttonExportGroup", &WinMain::buttonExport10Pushed}});
+}
+
+void WinMain::connectControls()
+{
+    const auto built = m_pages->builtPages();
+    for (QWidget *page : built)
+        connectPageButtons(page);
+    connect(m_pages, &MemoryPages::pageBuilt, this, &WinMain::connectPageButtons);
     connect(ui->buttonImportAllGp, &QPushButton::clicked, this, &WinMain::buttonImportAllGpPushed);
     connect(ui->buttonExportAllGp, &QPushButton::clicked, this, &WinMain::buttonExportAllGpPushed);
     connect(ui->buttonImportBands, &QPushButton::clicked, this, &WinMain::buttonImportPushed);

@@ -30,6 +30,7 @@ class EditMenuActions;
 class CsvMenuActions;
 class MemoryFileActions;
 class MemoryFileCommands;
+class MemoryPages;
 class OpenFileQuestions;
 class QAction;
 class PreferencesSheet;
@@ -115,6 +116,8 @@ public:
     QTableView *tableWithTag(int tag) const { return m_tables->tableWithTag(tag); }
     void reloadTableWithTag(int tag) { m_tables->reloadTableWithTag(tag); }
     MemoryTables &tables() { return *m_tables; }
+    // The band and group tab pages, built as they are first shown.
+    MemoryPages &pages() { return *m_pages; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
@@ -179,6 +182,8 @@ private:
     void connectParts();
     // The buttons and the menus, to their actions.
     void connectControls();
+    // A tab page's buttons, to theirs.
+    void connectPageButtons(QWidget *page);
     void recordsChanged(const RecordChanges &now);
 
     int senderTag() const;
@@ -197,6 +202,7 @@ private:
     MemoryBank alllBandsArray;
     MemoryBank allTenArray;
     MemoryTables *m_tables;
+    MemoryPages *m_pages = nullptr;
     BankEditor *m_editor;
     EditMenuActions *m_editMenu = nullptr;
 

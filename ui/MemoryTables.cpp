@@ -154,6 +154,8 @@ void MemoryTables::setBanksExist(bool exist)
 
 QTableView *MemoryTables::tableWithTag(int tag) const
 {
+    if (!m_views.contains(tag) && m_buildPage)
+        m_buildPage(tag);
     QTableView *view = m_views.value(tag);
     if (view)
         build(view);

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QSize>
 
+#include <functional>
+
 class MemoryTableModel;
 class QTableView;
 class QWidget;
@@ -33,6 +35,9 @@ public:
     void attach(QTableView *view, int tag);
     // Whether the table has its model yet.
     bool isBuilt(int tag) const;
+    // Called with a table's tag when that table is asked for and has no
+    // view yet (its tab page is not built); attachAll follows from it.
+    void setPageBuilder(std::function<void(int tag)> build) { m_buildPage = std::move(build); }
 
     // Until the banks exist every table has 0 rows.
     void setBanksExist(bool exist);
@@ -100,4 +105,5 @@ private:
     mutable QHash<QTableView *, int> m_unbuilt;
     // A built table's size per kind (band, group), for the unbuilt ones.
     QSize m_bandSize, m_groupSize;
+    std::function<void(int tag)> m_buildPage;
 };

@@ -93,27 +93,38 @@ void TransferControls::started()
         m_backupProblem.clear();
 }
 
+void TransferControls::contentAdded(QWidget *part)
+{
+    if (m_running)
+        setContentEnabled(part, false);
+}
+
 void TransferControls::setControlsEnabled(bool enabled)
+{
+    setContentEnabled(m_parts.content, enabled);
+    for (QAction *action : std::as_const(m_parts.actions))
+        action->setEnabled(enabled);
+    m_parts.backupMenu->setRestoreEnabled(enabled);
+    m_cancelButton->setVisible(!enabled);
+    m_cancelButton->setEnabled(!enabled);
+}
+
+void TransferControls::setContentEnabled(QWidget *content, bool enabled)
 {
     // What edits a bank or starts a transfer; tabs, scrolling, copying and
     // exports stay live.
-    const auto buttons = m_parts.content->findChildren<QPushButton *>();
+    const auto buttons = content->findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
         if (!button->objectName().startsWith(QLatin1String("buttonExport")))
             button->setEnabled(enabled);
     }
-    const auto views = m_parts.content->findChildren<QTableView *>();
+    const auto views = content->findChildren<QTableView *>();
     for (QTableView *view : views) {
         view->setEditTriggers(
             enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                     : QAbstractItemView::NoEditTriggers);
     }
-    for (QAction *action : std::as_const(m_parts.actions))
-        action->setEnabled(enabled);
-    m_parts.backupMenu->setRestoreEnabled(enabled);
-    m_cancelButton->setVisible(!enabled);
-    m_cancelButton->setEnabled(!enabled);
 }
 
 void TransferControls::cancel()

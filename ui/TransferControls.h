@@ -49,11 +49,15 @@ public:
     void cancel();
     // Tells the user a transfer runs, with a beep.
     void refuseDuringTransfer();
+    // Part of the content that came after the transfer began (a tab page
+    // built later) waits as the rest does.
+    void contentAdded(QWidget *part);
 
 private:
     void started();
     void keepWhatTheRadioHeld();
     void setControlsEnabled(bool enabled);
+    static void setContentEnabled(QWidget *content, bool enabled);
     void progress(const QString &step, int done, int total);
     void finished(TransferOutcome outcome, const QString &message);
 

@@ -3,6 +3,7 @@
 #include "app/WinMain.h"
 #include "link/EventLoopClock.h"
 #include "link/TransceiverLink.h"
+#include "ui/MemoryPages.h"
 #include "ui/StatusLight.h"
 
 #include "support/SimulatedRadio.h"
@@ -74,7 +75,12 @@ struct RadioRig
                (QTest::qWait(20), true);
     }
 
-    void click(const QString &button) const { win->findChild<QAbstractButton *>(button)->click(); }
+    // A button on any tab page (every page is built for it).
+    void click(const QString &button) const
+    {
+        win->pages().buildAll();
+        win->findChild<QAbstractButton *>(button)->click();
+    }
 
     // The transfer under way, if any, has ended.
     bool transferEnded(int timeoutMs = 60000) const

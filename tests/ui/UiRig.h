@@ -3,6 +3,7 @@
 #include "app/WinMain.h"
 #include "link/SerialPortFacility.h"
 #include "ui/FilePanels.h"
+#include "ui/MemoryPages.h"
 #include "ui/MemoryTableModel.h"
 
 #include <QAbstractButton>
@@ -99,9 +100,11 @@ struct UiRig
         return m->index(row, m->columnOf(QLatin1String(column)));
     }
 
-    // The first button in the window with that object name.
+    // The first button in the window with that object name, on whichever
+    // tab page (every page is built for it).
     QAbstractButton *button(const QString &name) const
     {
+        win->pages().buildAll();
         return win->findChild<QAbstractButton *>(name);
     }
 

@@ -278,6 +278,7 @@ void TestCsvFiles::noImportDuringATransfer()
 
     auto *menu = win.findChild<QMenu *>(QStringLiteral("menuImportCsv"));
     QVERIFY(menu && menu->menuAction()->isEnabled());
+    win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"))->setCurrentIndex(5);
     win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand5"))->click();
     QTRY_VERIFY(win.isTransferRunning());
     QVERIFY(!menu->menuAction()->isEnabled());

@@ -80,6 +80,7 @@ private slots:
 
     // Window structure
     void tablesAndButtonsCarryTheTagScheme();
+    void hiddenPagesAreBuiltWhenFirstShown();
     void everyControlHasAnAccessibleName();
     void windowFitsTheScreen();
 
@@ -181,10 +182,46 @@ void TestWinMain::tablesAndButtonsCarryTheTagScheme()
     QVERIFY(!win.tableWithTag(TagScheme::groupTable(10)));
 }
 
+void TestWinMain::hiddenPagesAreBuiltWhenFirstShown()
+{
+    UiRig rig;
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    fill(bands.record(5, 2), 14060.0, 0, false, 0.0, -1);
+    StoredBanks::store(*rig.settings(), StoredBanks::bandKey(), bands);
+    WinMain &win = rig.start();
+    auto *tabs = win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"));
+    auto *groups = win.findChild<QTabWidget *>(QStringLiteral("tabViewGroups"));
+    // Only the pages on show exist at start-up.
+    QCOMPARE(win.pages().builtPages(), (QList<QWidget *>{tabs->widget(0), groups->widget(0)}));
+    QVERIFY(!win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand5")));
+    const QSize hint = win.sizeHint();
+
+    tabs->setCurrentIndex(5);
+    // Built before it paints: its parts show with the page, not a turn of
+    // the event loop later.
+    auto *read = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand5"));
+    QVERIFY(read && read->isVisible());
+    QCOMPARE(read->property("tag").toInt(), TagScheme::bandButton(5));
+    QCOMPARE(read->toolTip(), QStringLiteral("Read M1\u2013M4 of 20 m out of the radio"));
+    auto *table = win.findChild<QTableView *>(QStringLiteral("tableBand5"));
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(win.tableWithTag(TagScheme::bandTable(5)), table);
+    QCOMPARE(rig.cell(TagScheme::bandTable(5), 2, "frequencyA").data().toString(),
+             QStringLiteral("14060.000"));
+    // A table asked for builds its page, shown or not.
+    QVERIFY(win.tableWithTag(TagScheme::groupTable(7)));
+    QVERIFY(win.pages().isBuilt(groups->widget(7)));
+    QVERIFY(!win.pages().isBuilt(groups->widget(6)));
+    // The window is laid out as with every page built.
+    win.pages().buildAll();
+    QCOMPARE(win.sizeHint(), hint);
+}
+
 void TestWinMain::everyControlHasAnAccessibleName()
 {
     UiRig rig;
     WinMain &win = rig.start();
+    win.pages().buildAll();
     const auto widgets = win.findChildren<QWidget *>();
     for (QWidget *w : widgets) {
         // Qt's own inner parts (tab scroll buttons, header views) are named by Qt.

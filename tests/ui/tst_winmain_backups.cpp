@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -201,6 +202,7 @@ void TestWinMainBackups::trafficWindowShowsATransfer()
     QCOMPARE(window->windowModality(), Qt::NonModal);
     QTRY_VERIFY(window->textTraffic()->toPlainText().contains(QStringLiteral("RX  OM ")));
 
+    win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"))->setCurrentIndex(3);
     win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand3"))->click();
     QVERIFY(win.isTransferRunning());
     // Live while the transfer runs, and the window can be used meanwhile.

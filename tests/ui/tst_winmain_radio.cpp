@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,7 @@ void TestWinMainRadio::readsAndWritesABandThroughThePort()
         radio.commandLog().mid(0, 3),
         (QStringList{QStringLiteral("AI0;"), QStringLiteral("K30;"), QStringLiteral("OM;")}));
 
+    win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"))->setCurrentIndex(3);
     win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand3"))->click();
     QVERIFY(win.isTransferRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 10000);
