@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLayout>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -112,6 +113,18 @@ void MemoryPages::build(QTabWidget *tabs, int index)
         else if (qobject_cast<QAbstractButton *>(widget))
             widget->setProperty("tag", bands ? TagScheme::bandButton(index)
                                              : TagScheme::groupButton(index));
+    }
+
+    // Widgets made now would come last in the window's focus chain; Tab
+    // goes from the tab bar into the page, as it did with every page built
+    // at once.
+    QWidget *previous = tabs->tabBar();
+    for (QObject *child : page->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
 
     emit pageBuilt(page);

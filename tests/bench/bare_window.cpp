@@ -1,8 +1,11 @@
-// The yardstick for memdeck's start-up: an empty Qt Widgets main window of
-// the given size, nothing else.
-//   bench_bare_window [WIDTHxHEIGHT]
+// The yardsticks for memdeck's start-up: an empty Qt Widgets main window of
+// the given size, nothing else; with --text, the same window showing one
+// line of text, which is what loading the font stack costs any program that
+// draws text.
+//   bench_bare_window [WIDTHxHEIGHT] [--text]
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char *argv[])
@@ -11,8 +14,12 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare"));
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1) {
-        const QStringList wh = args.at(1).split(QLatin1Char('x'));
+    for (const QString &arg : args.mid(1)) {
+        if (arg == QLatin1String("--text")) {
+            window.setCentralWidget(new QLabel(QStringLiteral("Band memories")));
+            continue;
+        }
+        const QStringList wh = arg.split(QLatin1Char('x'));
         if (wh.size() == 2)
             window.resize(wh.at(0).toInt(), wh.at(1).toInt());
     }

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -215,6 +216,28 @@ void TestWinMain::hiddenPagesAreBuiltWhenFirstShown()
     // The window is laid out as with every page built.
     win.pages().buildAll();
     QCOMPARE(win.sizeHint(), hint);
+
+    // Tab goes from the tab bar into the page shown and on to the buttons
+    // below it, however late the page was built.
+    const auto focusOrderAfter = [](QWidget *from, int count) {
+        QStringList names;
+        for (QWidget *w = from->nextInFocusChain(); w != from && names.size() < count;
+             w = w->nextInFocusChain()) {
+            if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+                names << w->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(
+        focusOrderAfter(tabs->tabBar(), 4),
+        (QStringList{QStringLiteral("tableBand5"), QStringLiteral("buttonReadBand5"),
+                     QStringLiteral("buttonWriteBand5"), QStringLiteral("buttonImportBands")}));
+    groups->setCurrentIndex(7);
+    QCOMPARE(
+        focusOrderAfter(groups->tabBar(), 6),
+        (QStringList{QStringLiteral("tableGroup7"), QStringLiteral("buttonReadGroup7"),
+                     QStringLiteral("buttonWriteGroup7"), QStringLiteral("buttonImportGroup7"),
+                     QStringLiteral("buttonExportGroup7"), QStringLiteral("buttonImportAllGp")}));
 }
 
 void TestWinMain::everyControlHasAnAccessibleName()
