@@ -50,6 +50,10 @@ void MemoryTables::attachAll(QWidget *content)
         if (!tag.isValid())
             continue;
         const int t = tag.toInt();
+        // Set with the page, not with the model: a transfer that is running
+        // when the page is built turns them off until it ends, and a model
+        // attached later must not turn them back on.
+        view->setEditTriggers(editTriggers());
         QSize &size = TagScheme::isBandTable(t) ? m_bandSize : m_groupSize;
         if (onCurrentPages(view) || !size.isValid()) {
             attach(view, t);
@@ -69,6 +73,12 @@ void MemoryTables::attachAll(QWidget *content)
         m_unbuilt.insert(view, tag);
         view->installEventFilter(this);
     }
+}
+
+QAbstractItemView::EditTriggers MemoryTables::editTriggers()
+{
+    return QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked;
 }
 
 bool MemoryTables::isBuilt(int tag) const
@@ -105,8 +115,6 @@ void MemoryTables::attach(QTableView *view, int tag)
     }
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->installEventFilter(this);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setAlternatingRowColors(true);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 #include "memory/RecordChange.h"
 #include "ui/MemoryTableDataSource.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -74,6 +75,8 @@ public:
     static QString memoryName(BankKind bank, int list, int slot);
     // "20 m M2-M4", "channels 25-27", or one memory's name.
     static QString rowsName(int tag, int first, int last);
+    // How a memory table is edited when no transfer holds it.
+    static QAbstractItemView::EditTriggers editTriggers();
 
     qint64 numberOfRowsInTableView(int tag) const override;
     QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const override;

@@ -4,6 +4,7 @@
 #include "memory/BackupFolder.h"
 #include "ui/BackupMenuActions.h"
 #include "ui/BankEditor.h"
+#include "ui/MemoryTables.h"
 #include "ui/PreferenceSettings.h"
 
 #include <QAction>
@@ -120,10 +121,8 @@ void TransferControls::setContentEnabled(QWidget *content, bool enabled)
     }
     const auto views = content->findChildren<QTableView *>();
     for (QTableView *view : views) {
-        view->setEditTriggers(
-            enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
-                    : QAbstractItemView::NoEditTriggers);
+        view->setEditTriggers(enabled ? MemoryTables::editTriggers()
+                                      : QAbstractItemView::NoEditTriggers);
     }
 }
 

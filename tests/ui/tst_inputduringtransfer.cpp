@@ -1,6 +1,8 @@
 #include "app/WinMain.h"
 #include "link/EventLoopClock.h"
 #include "link/TransceiverLink.h"
+#include "memory/TagScheme.h"
+#include "ui/MemoryPages.h"
 
 #include "support/SimulatedRadio.h"
 
@@ -8,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,9 +28,31 @@ class TestInputDuringTransfer : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void clickDuringAReadIsRefused();
+    void pageBuiltDuringAReadIsDisabledToo();
 };
 
 namespace {
+
+struct Scratch
+{
+    QTemporaryDir dir;
+    WinMain::Dependencies deps;
+
+    explicit Scratch(const SimulatedRadio &radio)
+    {
+        const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
+        {
+            QSettings s(settingsPath, QSettings::IniFormat);
+            s.setValue(QStringLiteral("PortName"), radio.devicePath());
+            s.setValue(QStringLiteral("AlertSeen"), true);
+        }
+        deps.settingsFile = settingsPath;
+        deps.backupDir = dir.filePath(QStringLiteral("backups"));
+        deps.clock = std::make_unique<EventLoopClock>(0.1);
+        deps.watchDevices = false;
+        deps.beep = [] {};
+    }
+};
 
 void clickThroughWindowSystem(QWidget *button)
 {
@@ -48,20 +74,8 @@ void TestInputDuringTransfer::clickDuringAReadIsRefused()
     if (!radio.isValid())
         QSKIP("no pseudo-terminal available");
 
-    QTemporaryDir dir;
-    const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
-    {
-        QSettings s(settingsPath, QSettings::IniFormat);
-        s.setValue(QStringLiteral("PortName"), radio.devicePath());
-        s.setValue(QStringLiteral("AlertSeen"), true);
-    }
-    WinMain::Dependencies deps;
-    deps.settingsFile = settingsPath;
-    deps.backupDir = dir.filePath(QStringLiteral("backups"));
-    deps.clock = std::make_unique<EventLoopClock>(0.1);
-    deps.watchDevices = false;
-    deps.beep = [] {};
-    WinMain win(std::move(deps));
+    Scratch scratch(radio);
+    WinMain win(std::move(scratch.deps));
     win.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&win));
     QVERIFY(win.link().isOpen());
@@ -99,6 +113,64 @@ void TestInputDuringTransfer::clickDuringAReadIsRefused()
     QVERIFY2(log.contains(QStringLiteral("MC103;")), qPrintable(log.join(QLatin1Char(' '))));
     QCOMPARE(log.count(QStringLiteral("BN00;")), 1);
     QCOMPARE(log.count(QStringLiteral("SWT15;")), 0);
+}
+
+void TestInputDuringTransfer::pageBuiltDuringAReadIsDisabledToo()
+{
+    SimulatedRadio radio(SimulatedRadio::Model::K3);
+    if (!radio.isValid())
+        QSKIP("no pseudo-terminal available");
+    Scratch scratch(radio);
+    WinMain win(std::move(scratch.deps));
+    win.showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(win.link().isOpen());
+    auto *read = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand0"));
+    auto *tabs = win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"));
+    QVERIFY(read && tabs);
+
+    // Mid-read, a page is built while hidden (as a transfer's result or a
+    // lookup builds it), and then the user opens it; another is opened
+    // unbuilt. Neither may take edits or start transfers meanwhile.
+    struct Seen
+    {
+        bool readEnabled = true;
+        QAbstractItemView::EditTriggers triggers;
+    };
+    QList<Seen> seen;
+    bool done = false;
+    auto look = [&](int band) {
+        tabs->setCurrentIndex(band);
+        const QString n = QString::number(band);
+        auto *b = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand") + n);
+        auto *t = win.findChild<QTableView *>(QStringLiteral("tableBand") + n);
+        if (!b || !t || !t->model())
+            return Seen{};
+        return Seen{b->isEnabled(), t->editTriggers()};
+    };
+    QMetaObject::Connection conn =
+        connect(&radio, &SimulatedRadio::commandReceived, this, [&](const QString &command) {
+            if (!done && command == QLatin1String("BN00;")) {
+                done = true;
+                win.pages().buildPageOfTable(TagScheme::bandTable(5));
+                seen.append(look(5));
+                seen.append(look(7));
+            }
+        });
+    QTimer::singleShot(0, read, [read] { read->click(); });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    for (const Seen &s : std::as_const(seen)) {
+        QVERIFY(!s.readEnabled);
+        QCOMPARE(s.triggers, QAbstractItemView::NoEditTriggers);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isTransferRunning(), 20000);
+    disconnect(conn);
+    // Both come back with the rest.
+    for (int band : {5, 7}) {
+        const Seen s = look(band);
+        QVERIFY(s.readEnabled);
+        QVERIFY(s.triggers.testFlag(QAbstractItemView::DoubleClicked));
+    }
 }
 
 QTEST_MAIN(TestInputDuringTransfer)
