@@ -87,8 +87,12 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     m_radioActions->setControls(m_transfers);
     // Only the pages on show are built now; each other one when first shown.
     m_pages = new MemoryPages(ui->tabViewBands, ui->tabViewGroups, this);
-    connect(m_pages, &MemoryPages::pageBuilt, m_tables, &MemoryTables::attachAll);
-    connect(m_pages, &MemoryPages::pageBuilt, m_transfers, &TransferControls::contentAdded);
+    // In this order: the tables open for edits, then a running transfer
+    // closes them again.
+    connect(m_pages, &MemoryPages::pageBuilt, this, [this](QWidget *page) {
+        m_tables->attachAll(page);
+        m_transfers->contentAdded(page);
+    });
     m_tables->setPageBuilder([this](int tag) { m_pages->buildPageOfTable(tag); });
     m_pages->buildShown();
     m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
