@@ -172,6 +172,12 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
             e.list = number / MemoryBank::GroupSlots;
             e.slot = number % MemoryBank::GroupSlots;
         }
+        if (!MemoryCells::checkRow(columns, row.line, e.bank, e.list, e.values, &p)) {
+            if (isBand)
+                p.reason = QStringLiteral("%1: %2").arg(v.memory, p.reason);
+            *problem = p;
+            return false;
+        }
         const int key = (isBand ? 0 : 10000) + e.list * 100 + e.slot;
         if (rowOf.contains(key))
             return refuse(memoryColumn, QStringLiteral("memory \"%1\" is also on row %2")

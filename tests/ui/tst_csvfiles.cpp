@@ -163,7 +163,7 @@ void TestCsvFiles::refusedImportChangesNothing_data()
         << QStringLiteral("Row 3, column 1 (Location): channel 150 is above 99");
     QTest::newRow("two groups into the group shown")
         << QStringLiteral("actionImportCsvGroup")
-        << QByteArray("Memory,VFO A kHz\r\n05,7040\r\n15,7050\r\n")
+        << QByteArray("Memory,VFO A kHz,Mode A\r\n05,7040,CW\r\n15,7050,CW\r\n")
         << QStringLiteral("more than one memory group (05 and 15)");
     QTest::newRow("a FIFO") << QStringLiteral("actionImportCsv") << QByteArray()
                             << QStringLiteral("plan.csv");

@@ -184,7 +184,9 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
         break;
     case Change::Paste: {
         auto *data = new QMimeData;
-        data->setText(QStringLiteral("20\t7040\tCW\n21\t7041\tUSB\n22\t7042\tLSB\n"));
+        // No header: the cells fill the table's columns from the first
+        // selected one on.
+        data->setText(QStringLiteral("7040\tCW\n7041\tUSB\n7042\tLSB\n"));
         QGuiApplication::clipboard()->setMimeData(data);
         workIn(win, tag, {4});
         action(win, "actionPaste")->trigger();
@@ -263,16 +265,21 @@ void TestEditing::copyPutsBothFormsAndPastesBackExactly()
         expected.setIdNumber(48 + i);
         QCOMPARE(win.gpBank().record(4, 8 + i), expected);
     }
+    // Beside the text, an HTML table for spreadsheets, with the same cells.
+    QVERIFY(data->hasHtml());
+    QVERIFY2(data->html().contains(QLatin1String("<td>20 m M2</td><td sdval=\"14060.123456789\"")),
+             qPrintable(data->html()));
     // The text alone comes back the same.
+    const MemoryDataSet emptied = win.bandBank().record(5, 2);
     auto *text = new QMimeData;
     text->setText(data->text());
     QGuiApplication::clipboard()->setMimeData(text);
-    workIn(win, TagScheme::bandTable(0), {0});
+    workIn(win, TagScheme::bandTable(5), {2});
     action(win, "actionPaste")->trigger();
-    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 14060.123456789);
-    QCOMPARE(win.bandBank().record(0, 0).modeB(), 4);
-    QVERIFY(win.bandBank().record(0, 0).split());
-    QCOMPARE(win.bandBank().record(0, 1), win.bandBank().record(5, 2));
+    QCOMPARE(win.bandBank().record(5, 2).frequencyA(), 14060.123456789);
+    QCOMPARE(win.bandBank().record(5, 2).modeB(), 4);
+    QVERIFY(win.bandBank().record(5, 2).split());
+    QCOMPARE(win.bandBank().record(5, 3), emptied);
 
     // Cut is a copy and a clear, undone in one step.
     const MemoryDataSet cutRecord = win.gpBank().record(4, 8);
@@ -288,7 +295,8 @@ void TestEditing::pasteTakesSpreadsheetRowsAndCountsThoseLeftOut()
 {
     UiRig rig;
     WinMain &win = rig.start();
-    const QByteArray calc = fixture("calc-khz.tsv");
+    // Its reversed mode is refused (refusedPasteChangesNothing).
+    const QByteArray calc = fixture("calc-khz.tsv").replace("CW-REV", "CW");
     QVERIFY(!calc.isEmpty());
     auto *data = new QMimeData;
     data->setText(QString::fromUtf8(calc));
@@ -306,7 +314,7 @@ void TestEditing::pasteTakesSpreadsheetRowsAndCountsThoseLeftOut()
     QVERIFY(win.gpBank().record(0, 6).split());
     QCOMPARE(win.gpBank().record(0, 7).modeA(), 6); // DATA A
     QCOMPARE(win.gpBank().record(0, 8).modeA(), 2); // "usb"
-    QCOMPARE(win.gpBank().record(0, 9).modeA(), 0); // "CW-REV" is CW
+    QCOMPARE(win.gpBank().record(0, 9).modeA(), 0);
     QCOMPARE(win.gpBank().record(0, 6).idNumber(), 6);
     for (int s = 0; s < 6; ++s)
         QCOMPARE(win.gpBank().record(0, s), before.record(0, s));
@@ -322,8 +330,18 @@ void TestEditing::refusedPasteChangesNothing_data()
                                   << QStringList{QStringLiteral("Row 3"), QStringLiteral("Mode A"),
                                                  QStringLiteral("USX")};
     QTest::newRow("not a frequency")
-        << QStringLiteral("10\t7040\tCW\n11\tseven\tCW\n")
-        << QStringList{QStringLiteral("Row 2"), QStringLiteral("column 2")};
+        << QStringLiteral("7040\tCW\nseven\tCW\n")
+        << QStringList{QStringLiteral("Row 2"), QStringLiteral("column 1")};
+    QTest::newRow("reversed mode from Calc")
+        << QString::fromUtf8(fixture("calc-khz.tsv"))
+        << QStringList{QStringLiteral("Row 5"), QStringLiteral("\"CW-REV\" (reversed)")};
+    QTest::newRow("outside the radio's range")
+        << QStringLiteral("VFO A kHz\tMode A\n7040\tCW\n98500\tFM\n")
+        << QStringList{QStringLiteral("Row 3, column 1 (VFO A kHz)"),
+                       QStringLiteral("outside the radio's range")};
+    QTest::newRow("a frequency without a mode")
+        << QStringLiteral("VFO A kHz\tMode A\n7040\t\n")
+        << QStringList{QStringLiteral("Row 2"), QStringLiteral("has no mode A")};
     QTest::newRow("empty clipboard")
         << QString() << QStringList{QStringLiteral("no memories and no text")};
 }
