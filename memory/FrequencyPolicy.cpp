@@ -1,6 +1,7 @@
 #include "memory/FrequencyPolicy.h"
 
 #include "memory/FrequencyText.h"
+#include "memory/MemoryBank.h"
 #include "memory/MemoryName.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,9 @@ QList<FrequencyPolicy::Finding> FrequencyPolicy::check(BankKind bank, int list,
     const bool bandRow = bank == BankKind::Bands;
     const QString ownBand = bandRow ? MemoryName::bandName(list) : QString();
 
+    // Only a range or band can be wrong in what a radio reports; that is
+    // shown, not refused.
+    const Level wrong = use == Use::Reported ? Level::Ask : Level::Refuse;
     auto frequency = [&](Field field, double kHz) {
         const bool isA = field == Field::FrequencyA;
         if (!std::isfinite(kHz)) {
@@ -124,7 +128,7 @@ QList<FrequencyPolicy::Finding> FrequencyPolicy::check(BankKind bank, int list,
         if (bandRow) {
             if (!isTunable(kHz)) {
                 const Band *high = transverterBandOf(kHz);
-                out.append({field, Level::Refuse,
+                out.append({field, wrong,
                             high ? tr("%1 is in the %2 band; band memories hold 160 m to 6 m")
                                        .arg(kHzText(kHz), QString::fromLatin1(high->name))
                                  : outOfRange(kHz)});
@@ -137,7 +141,7 @@ QList<FrequencyPolicy::Finding> FrequencyPolicy::check(BankKind bank, int list,
                 return;
             if (band >= 0) {
                 const QString other = MemoryName::bandName(band);
-                out.append({field, Level::Refuse,
+                out.append({field, wrong,
                             tr("%1 is in the %2 band, not in %3: the radio would store it into a "
                                "%2 quick memory")
                                 .arg(kHzText(kHz), other, ownBand)});
@@ -158,7 +162,7 @@ QList<FrequencyPolicy::Finding> FrequencyPolicy::check(BankKind bank, int list,
         QString why = outOfRange(kHz);
         if (kHz > HighestKHz)
             why += tr(" and in no amateur band a transverter could serve");
-        out.append({field, Level::Refuse, why});
+        out.append({field, wrong, why});
     };
     auto mode = [&](Field field, qint64 index) {
         if (index == -1 || (index >= 0 && index <= HighestModeIndex))
@@ -175,11 +179,32 @@ QList<FrequencyPolicy::Finding> FrequencyPolicy::check(BankKind bank, int list,
     mode(Field::ModeA, r.modeA());
     frequency(Field::FrequencyB, r.frequencyB());
     mode(Field::ModeB, r.modeB());
+    if (use == Use::Reported)
+        return out;
     if (use != Use::Edit && r.frequencyA() >= 1.0 && r.modeA() < 0)
         out.append({Field::ModeA, Level::Refuse,
                     tr("%1 has no mode A; a memory with a frequency needs its mode")
                         .arg(kHzText(r.frequencyA()))});
     return out;
+}
+
+QString FrequencyPolicy::firstRefusalIn(BankKind kind, const MemoryBank &bank, int firstList,
+                                        int lastList, Use use)
+{
+    for (int list = firstList; list <= lastList && list < bank.listCount(); ++list) {
+        for (int slot = 0; slot < bank.slotCount(); ++slot) {
+            const QList<Finding> findings = check(kind, list, bank.record(list, slot), use);
+            if (const Finding *f = firstRefusal(findings)) {
+                const QString name =
+                    kind == BankKind::Bands
+                        ? MemoryName::bandMemory(list, slot)
+                        : tr("channel %1")
+                              .arg(MemoryName::channel(list * MemoryBank::GroupSlots + slot));
+                return QStringLiteral("%1: %2").arg(name, f->reason);
+            }
+        }
+    }
+    return QString();
 }
 
 const FrequencyPolicy::Finding *FrequencyPolicy::firstRefusal(const QList<Finding> &findings)

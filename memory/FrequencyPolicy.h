@@ -4,6 +4,8 @@
 #include "memory/RecordChange.h"
 
 #include <QList>
+
+class MemoryBank;
 #include <QString>
 
 // Which values a memory of the K3 or KX3 can hold, for every way a value
@@ -61,6 +63,10 @@ public:
         Entry, // a row pasted, imported or restored: it must be whole
         Edit,  // one cell typed: the row may be half-filled on the way
         Write, // about to be sent: only what a write sends is looked at
+        // What a radio reported, or a backup of it holds: taken and marked
+        // whatever its range or band; refused only when no radio reports it
+        // (not a number, negative, a mode outside the table).
+        Reported,
     };
 
     struct Band
@@ -91,6 +97,10 @@ public:
     // Everything wrong or doubtful with a record of `bank` at `list` (band
     // index or memory group), in field order.
     static QList<Finding> check(BankKind bank, int list, const MemoryDataSet &record, Use use);
+    // The first refusal among the records of lists first..last of `bank`,
+    // as "20 m M2: <reason>"; empty when there is none.
+    static QString firstRefusalIn(BankKind kind, const MemoryBank &bank, int firstList,
+                                  int lastList, Use use);
     // The first refusal among them, or null.
     static const Finding *firstRefusal(const QList<Finding> &findings);
     // The ones to ask about, joined for a message; empty when none.
