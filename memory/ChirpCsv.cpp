@@ -375,6 +375,17 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         out.entries.append({BankKind::Groups, location / MemoryBank::GroupSlots,
                             location % MemoryBank::GroupSlots, r});
     }
+    // Always told in one order, whatever row had what first.
+    const QStringList order{QStringLiteral("names"), QStringLiteral("tones"),
+                            QStringLiteral("skip flags"), QStringLiteral("comments")};
+    std::stable_sort(out.leftOut.begin(), out.leftOut.end(),
+                     [&](const MemoryImport::LeftOut &a, const MemoryImport::LeftOut &b) {
+                         const auto rank = [&](const QString &what) {
+                             const qsizetype i = order.indexOf(what);
+                             return i < 0 ? order.size() : i;
+                         };
+                         return rank(a.what) < rank(b.what);
+                     });
     if (out.entries.isEmpty()) {
         p.reason = QStringLiteral("the file holds no channel with a frequency");
         *problem = p;

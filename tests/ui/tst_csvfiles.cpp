@@ -29,6 +29,7 @@ private slots:
     void exportsWhatTheBanksHold_data();
     void exportsWhatTheBanksHold();
     void importChangesTablesAndStoredBanks();
+    void chirpImportSaysWhatItLeftOut();
     void importIntoTheGroupShown();
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
@@ -125,6 +126,30 @@ void TestCsvFiles::importChangesTablesAndStoredBanks()
                             MemoryBank::GroupCount, MemoryBank::GroupSlots, &error);
     QVERIFY2(stored, qPrintable(error));
     QCOMPARE(stored->record(3, 7).frequencyA(), 7040.5);
+}
+
+void TestCsvFiles::chirpImportSaysWhatItLeftOut()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    const QString path = rig.dir.filePath(QStringLiteral("nets.csv"));
+    QFile fixture(QStringLiteral(MEMDECK_SOURCE_DIR "/tests/fixtures/csv/chirp-quirks.csv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    writeFile(path, fixture.readAll());
+    rig.panels->answer = path;
+    trigger(win, "actionImportChirp");
+
+    QCOMPARE(win.gpBank().record(0, 0).frequencyA(), 7030.0);
+    const QString message = win.statusBar()->currentMessage();
+    QCOMPARE(message, QStringLiteral("Imported 6 memories from nets.csv (1 row without a "
+                                     "frequency left out); left out: 6 names, 1 tones, 1 skip "
+                                     "flags, 1 comments"));
+    QMessageBox *notes = rig.messageBox(QStringLiteral("importNotes"));
+    QVERIFY(notes);
+    QVERIFY(notes->informativeText().startsWith(message));
+    QVERIFY2(notes->detailedText().contains(QLatin1String("1 skip flags, rows 8")),
+             qPrintable(notes->detailedText()));
+    QCOMPARE(rig.beeps, 0);
 }
 
 void TestCsvFiles::importIntoTheGroupShown()
