@@ -106,7 +106,12 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
         const QStringList names = firstValueColumn < 0
                                       ? TableText::header()
                                       : MemoryCells::valueHeader().mid(firstValueColumn);
-        for (const QString &name : names)
+        // The columns the widest row reaches: a block of two columns
+        // carries those two, and a paste leaves the others as they are.
+        qsizetype widest = 0;
+        for (const CsvReader::Row &line : lines)
+            widest = qMax(widest, line.cells.size());
+        for (const QString &name : names.mid(0, qMax<qsizetype>(widest, 1)))
             columns.append(MemoryCells::columnOfHeader(name));
     }
     if (lines.isEmpty()) {

@@ -233,6 +233,26 @@ void TestCsvFiles::memdeckRefuses_data()
         << head + "General,00,7040,CW,,,off\r\nGeneral,01,7050,CW,,,sideways\r\n"
         << -1
         << QStringLiteral("Row 3, column 7 (Split): split is \"on\" or \"off\", not \"sideways\"");
+    QTest::newRow("negative frequency")
+        << head + "General,00,-7040,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 3 (VFO A kHz): -7040.000 kHz: a frequency cannot be "
+                          "negative");
+    QTest::newRow("mode outside the table")
+        << head + "General,00,7040,255,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 4 (Mode A): mode index 255 is not in the mode table (0 "
+                          "to 8, or none)");
+    QTest::newRow("band memory in another band")
+        << head + "Band,20 m M2,7030,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 3 (VFO A kHz): 20 m M2: 7030.000 kHz is in the 40 m "
+                          "band, not in 20 m: the radio would store it into a 40 m quick memory");
+    QTest::newRow("frequency without a mode")
+        << head + "General,00,7040,,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 4 (Mode A): 7040.000 kHz has no mode A; a memory with a "
+                          "frequency needs its mode");
     QTest::newRow("not memdeck's header")
         << QByteArray("Location,Name,Frequency\r\n1,x,7.0\r\n") << -1
         << QStringLiteral("Row 1: the first row is not a header of memdeck's CSV (Bank,Memory,"

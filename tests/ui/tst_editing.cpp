@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <limits>
 
 namespace {
 
@@ -108,6 +110,10 @@ private slots:
     void pasteTakesSpreadsheetRowsAndCountsThoseLeftOut();
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void privateFormIsCheckedLikeText_data();
+    void privateFormIsCheckedLikeText();
+    void singleColumnPasteKeepsTheOtherColumns_data();
+    void singleColumnPasteKeepsTheOtherColumns();
     void editorRefusesStepsDuringAnInPlaceChange();
     void shortcutsInATableReachTheEditMenu();
 };
@@ -367,6 +373,78 @@ void TestEditing::refusedPasteChangesNothing()
     QVERIFY2(message.startsWith(QLatin1String("Nothing was pasted")), qPrintable(message));
     for (const QString &part : told)
         QVERIFY2(message.contains(part), qPrintable(message));
+}
+
+void TestEditing::privateFormIsCheckedLikeText_data()
+{
+    QTest::addColumn<double>("frequencyA");
+    QTest::addColumn<qint64>("modeA");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(2)
+                                  << "the frequency is not a number";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(2)
+                              << "the frequency is not a number";
+    QTest::newRow("mode 999") << 7040.0 << qint64(999) << "mode index 999 is not in the mode table";
+    QTest::newRow("no mode") << 7040.0 << qint64(-1) << "has no mode A";
+}
+
+void TestEditing::privateFormIsCheckedLikeText()
+{
+    QFETCH(double, frequencyA);
+    QFETCH(qint64, modeA);
+    QFETCH(QString, told);
+    UiRig rig;
+    WinMain &win = rig.start();
+    // Any program can offer memdeck's own type: here, one that memdeck
+    // itself would never write.
+    MemoryDataSet odd;
+    odd.setFrequencyA(frequencyA);
+    odd.setModeA(modeA);
+    QGuiApplication::clipboard()->setMimeData(
+        MemoryClipboard::encode({{QStringLiteral("00"), odd}}));
+    const MemoryBank before = win.gpBank();
+    workIn(win, TagScheme::groupTable(0), {0});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank(), before);
+    QCOMPARE(rig.beeps, 1);
+    const QString message = win.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith(QLatin1String("Nothing was pasted. Row 1")), qPrintable(message));
+    QVERIFY2(message.contains(told), qPrintable(message));
+}
+
+void TestEditing::singleColumnPasteKeepsTheOtherColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstColumn"); // the first selected cell's column
+    QTest::newRow("named by its header") << QStringLiteral("VFO A kHz\n7041\n7042\n") << 3;
+    QTest::newRow("no header, the selected column") << QStringLiteral("7041\n7042\n") << 0;
+}
+
+void TestEditing::singleColumnPasteKeepsTheOtherColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, firstColumn);
+    UiRig rig;
+    WinMain &win = rig.start();
+    fill(win.gpBank().record(1, 2), 7000.0, 3, true, 7001.0, 4);
+    fill(win.gpBank().record(1, 3), 7010.0, 1, false, 7011.0, 2);
+    const MemoryBank before = win.gpBank();
+    auto *data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+    const int tag = TagScheme::groupTable(1);
+    workIn(win, tag, {2});
+    QTableView *view = win.tableWithTag(tag);
+    view->selectionModel()->select(view->model()->index(2, firstColumn),
+                                   QItemSelectionModel::ClearAndSelect);
+    action(win, "actionPaste")->trigger();
+    QVERIFY2(win.statusBar()->currentMessage().startsWith(QLatin1String("Pasted 2 rows")),
+             qPrintable(win.statusBar()->currentMessage()));
+    for (int s = 2; s <= 3; ++s) {
+        MemoryDataSet expected = before.record(1, s);
+        expected.setFrequencyA(7039.0 + s);
+        QCOMPARE(win.gpBank().record(1, s), expected);
+    }
 }
 
 void TestEditing::editorRefusesStepsDuringAnInPlaceChange()
