@@ -25,6 +25,8 @@ private slots:
     void calcGermanCsvIsRefusedWithTheHint_data();
     void calcGermanCsvIsRefusedWithTheHint();
     void calcGermanClipboardIsNeverTakenThousandfold();
+    void htmlCopyReachesCalcAsNumbers_data();
+    void htmlCopyReachesCalcAsNumbers();
     void groupedWholeKilohertzAreNeverReadAsKilohertzFractions_data();
     void groupedWholeKilohertzAreNeverReadAsKilohertzFractions();
 };
@@ -268,6 +270,43 @@ void TestFrequencyPolicy::calcGermanClipboardIsNeverTakenThousandfold()
     QCOMPARE(rows.at(1).values.frequencyB(), 7032.0);
     QVERIFY(MemoryCells::checkRow(layout.columns, rows.at(0).line, BankKind::Bands, 5,
                                   rows.at(0).values, &problem));
+}
+
+void TestFrequencyPolicy::htmlCopyReachesCalcAsNumbers_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QChar>("decimalPoint");
+    // memdeck in a German locale, and in an English one, copying into a
+    // German Calc.
+    QTest::newRow("decimal comma") << QStringLiteral("memdeck-copy-comma") << QChar(u',');
+    QTest::newRow("decimal point") << QStringLiteral("memdeck-copy-point") << QChar(u'.');
+}
+
+void TestFrequencyPolicy::htmlCopyReachesCalcAsNumbers()
+{
+    QFETCH(QString, stem);
+    QFETCH(QChar, decimalPoint);
+    QList<TableText::Row> rows;
+    ImportProblem problem;
+    QVERIFY(TableText::read(QString::fromUtf8(calcFixture("memdeck-copy.tsv")), &rows, &problem));
+    // What memdeck offers is what Calc was given.
+    QCOMPARE(TableText::writeHtml(rows, decimalPoint),
+             QString::fromUtf8(calcFixture(qPrintable(stem + QStringLiteral(".html")))));
+
+    // Calc took every frequency as the number it is, whichever mark the
+    // copy had (the text form of the same rows came back thousandfold).
+    QList<TableText::Row> back;
+    TableText::Layout layout;
+    QVERIFY2(TableText::read(QString::fromUtf8(calcFixture(
+                                 qPrintable(stem + QStringLiteral(".html-in-calc.tsv")))),
+                             &back, &problem, &layout),
+             qPrintable(problem.text()));
+    QCOMPARE(back.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(back.at(i).values.frequencyA(), rows.at(i).values.frequencyA());
+        QCOMPARE(back.at(i).values.frequencyB(), rows.at(i).values.frequencyB());
+        QCOMPARE(back.at(i).values.modeA(), rows.at(i).values.modeA());
+    }
 }
 
 void TestFrequencyPolicy::groupedWholeKilohertzAreNeverReadAsKilohertzFractions_data()
