@@ -203,6 +203,10 @@ void TestCsvFiles::memdeckReadsSpreadsheetSavedFiles()
     ImportProblem problem;
     QVERIFY2(MemdeckCsv::read(data, &im, &problem), qPrintable(problem.text()));
     QCOMPARE(describe(im), expected);
+    // Only the first file has a column memdeck does not know, with text in
+    // one row.
+    QCOMPARE(im.leftOutSummary(),
+             data.contains("Notes") ? QStringLiteral("1 cells of column \"Notes\"") : QString());
 }
 
 void TestCsvFiles::memdeckRefuses_data()
