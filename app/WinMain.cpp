@@ -112,6 +112,15 @@ void WinMain::connectParts()
     connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
     connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_fileCommands,
             &MemoryFileCommands::importFromFile);
+    m_fileQuestions->setCheck([this](MemoryFileKind kind, int group, const QString &path,
+                                     QString *title, QString *reason) {
+        bool damaged = false;
+        const auto changes =
+            m_fileCommands->changesFrom(kind, group, path, title, reason, &damaged);
+        if (damaged)
+            beep();
+        return changes;
+    });
     connect(m_fileCommands, &MemoryFileCommands::importReady, m_changes, &BankChanges::importBank);
     connect(m_csvMenu, &CsvMenuActions::importReady, m_changes, &BankChanges::importChanges);
     connect(m_backupMenu, &BackupMenuActions::restoreChosen, m_changes,

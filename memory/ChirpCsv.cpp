@@ -3,6 +3,7 @@
 #include "memory/CsvReader.h"
 #include "memory/CsvWriter.h"
 #include "memory/FrequencyText.h"
+#include "memory/MemoryCells.h"
 #include "memory/ModeName.h"
 
 #include <QHash>
@@ -69,16 +70,24 @@ bool parseComment(const QString &text, CommentValues *out)
     return true;
 }
 
+// CHIRP's reversed modes: a memory has no mode index for them, and taking
+// them as the plain mode would store another mode than the file holds.
+bool isReversedChirpMode(const QString &text)
+{
+    const QString t = text.trimmed().toUpper();
+    return t == QLatin1String("CWR") || t == QLatin1String("NCWR") || t == QLatin1String("RTTYR") ||
+           t == QLatin1String("FSKR");
+}
+
 // CHIRP's mode names, as far as the radio has them.
 bool modeOfChirp(const QString &text, qint64 *mode)
 {
     static const QHash<QString, qint64> table{
-        {QStringLiteral("CW"), 0},   {QStringLiteral("NCW"), 0},   {QStringLiteral("CWR"), 0},
-        {QStringLiteral("NCWR"), 0}, {QStringLiteral("LSB"), 1},   {QStringLiteral("USB"), 2},
-        {QStringLiteral("RTTY"), 3}, {QStringLiteral("RTTYR"), 3}, {QStringLiteral("FSK"), 3},
-        {QStringLiteral("FSKR"), 3}, {QStringLiteral("DIG"), 6},   {QStringLiteral("PKT"), 6},
-        {QStringLiteral("FM"), 7},   {QStringLiteral("NFM"), 7},   {QStringLiteral("WFM"), 7},
-        {QStringLiteral("AM"), 8},   {QStringLiteral("NAM"), 8},
+        {QStringLiteral("CW"), 0},  {QStringLiteral("NCW"), 0},  {QStringLiteral("LSB"), 1},
+        {QStringLiteral("USB"), 2}, {QStringLiteral("RTTY"), 3}, {QStringLiteral("FSK"), 3},
+        {QStringLiteral("DIG"), 6}, {QStringLiteral("PKT"), 6},  {QStringLiteral("FM"), 7},
+        {QStringLiteral("NFM"), 7}, {QStringLiteral("WFM"), 7},  {QStringLiteral("AM"), 8},
+        {QStringLiteral("NAM"), 8},
     };
     const QString t = text.trimmed().toUpper();
     if (t.isEmpty()) {
@@ -232,7 +241,8 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         };
 
         double frequency = 0.0;
-        if (!FrequencyText::parse(cell(Frequency), FrequencyText::Unit::MHz, &frequency, &reason)) {
+        if (!FrequencyText::parse(cell(Frequency), FrequencyText::Unit::MHz, &frequency, &reason,
+                                  FrequencyText::Decimal::Point)) {
             failedCol = Frequency;
         } else if (frequency < 0.0) {
             refuse(Frequency, QStringLiteral("a frequency cannot be negative"));
@@ -257,12 +267,16 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
             refuse(Location, QStringLiteral("channel %1 is also on row %2")
                                  .arg(location)
                                  .arg(rowOf.value(location)));
+        } else if (isReversedChirpMode(cell(Mode))) {
+            refuse(Mode, QStringLiteral("mode \"%1\" is reversed; memdeck's memories hold no "
+                                        "reversed modes, and the plain mode would be another one")
+                             .arg(cell(Mode)));
         } else if (!modeOfChirp(cell(Mode), &mode)) {
             refuse(
                 Mode,
                 QStringLiteral("mode \"%1\" has no counterpart on the K3 or KX3").arg(cell(Mode)));
-        } else if (!FrequencyText::parse(cell(Offset), FrequencyText::Unit::MHz, &offset,
-                                         &reason)) {
+        } else if (!FrequencyText::parse(cell(Offset), FrequencyText::Unit::MHz, &offset, &reason,
+                                         FrequencyText::Decimal::Point)) {
             failedCol = Offset;
         } else if (!duplex.isEmpty() && duplex != QLatin1String("split") &&
                    duplex != QLatin1String("+") && duplex != QLatin1String("-") &&
@@ -315,10 +329,63 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
             r.setModeB(r.modeA());
         }
 
+        const int group = location / MemoryBank::GroupSlots;
+        const bool offsetGivesB = duplex == QLatin1String("split") ||
+                                  duplex == QLatin1String("+") || duplex == QLatin1String("-");
+        if (!MemoryCells::checkRecord(
+                [&](FrequencyPolicy::Field f) {
+                    int c = -1;
+                    if (f == FrequencyPolicy::Field::FrequencyA)
+                        c = Frequency;
+                    else if (f == FrequencyPolicy::Field::FrequencyB)
+                        c = offsetGivesB ? Offset : Frequency;
+                    else if (f != FrequencyPolicy::Field::Row)
+                        c = Mode;
+                    if (c < 0 || !columnOf.contains(c))
+                        return qMakePair(-1, QString());
+                    return qMakePair(columnOf.value(c), header().at(c));
+                },
+                row.line, BankKind::Groups, group, r, &p)) {
+            *problem = p;
+            return false;
+        }
+
+        // What a K3 memory has no place for, counted for the user.
+        auto leftOut = [&](const QString &what) {
+            for (MemoryImport::LeftOut &l : out.leftOut) {
+                if (l.what == what) {
+                    l.rows.append(row.line);
+                    return;
+                }
+            }
+            out.leftOut.append({what, {row.line}});
+        };
+        if (!cell(Name).isEmpty())
+            leftOut(QStringLiteral("names"));
+        if (!cell(Tone).isEmpty())
+            leftOut(QStringLiteral("tones"));
+        if (!cell(Skip).isEmpty())
+            leftOut(QStringLiteral("skip flags"));
+        if (!cell(Comment).isEmpty() && !exact)
+            leftOut(QStringLiteral("comments"));
+        if (duplex == QLatin1String("off"))
+            leftOut(QStringLiteral("duplex \"off\" (transmit inhibited)"));
+
         rowOf.insert(location, row.line);
         out.entries.append({BankKind::Groups, location / MemoryBank::GroupSlots,
                             location % MemoryBank::GroupSlots, r});
     }
+    // Always told in one order, whatever row had what first.
+    const QStringList order{QStringLiteral("names"), QStringLiteral("tones"),
+                            QStringLiteral("skip flags"), QStringLiteral("comments")};
+    std::stable_sort(out.leftOut.begin(), out.leftOut.end(),
+                     [&](const MemoryImport::LeftOut &a, const MemoryImport::LeftOut &b) {
+                         const auto rank = [&](const QString &what) {
+                             const qsizetype i = order.indexOf(what);
+                             return i < 0 ? order.size() : i;
+                         };
+                         return rank(a.what) < rank(b.what);
+                     });
     if (out.entries.isEmpty()) {
         p.reason = QStringLiteral("the file holds no channel with a frequency");
         *problem = p;

@@ -1,6 +1,8 @@
 #include "memory/FrequencyText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 QString FrequencyText::kHzText(double kHz)
@@ -20,31 +22,8 @@ QString FrequencyText::mhzText(double kHz)
     return QString::number(hz / 1e6, 'f', 6);
 }
 
-namespace {
-
-bool isGroupSpace(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) ||
-           c == QChar(0x2009) || c == QLatin1Char('\'');
-}
-
-// A grouping mark must stand between groups of three digits.
-bool groupsAreSound(const QString &integerPart, QChar mark)
-{
-    const QStringList groups = integerPart.split(mark);
-    if (groups.size() < 2)
-        return true;
-    if (groups.first().isEmpty() || groups.first().size() > 3)
-        return false;
-    for (int i = 1; i < groups.size(); ++i)
-        if (groups.at(i).size() != 3)
-            return false;
-    return true;
-}
-
-} // namespace
-
-bool FrequencyText::parse(const QString &text, Unit unit, double *kHz, QString *reason)
+bool FrequencyText::parse(const QString &text, Unit unit, double *kHz, QString *reason,
+                          Decimal decimal)
 {
     QString t = text.trimmed();
     if (t.isEmpty()) {
@@ -61,52 +40,34 @@ bool FrequencyText::parse(const QString &text, Unit unit, double *kHz, QString *
     }
     t = t.trimmed();
 
-    // Spaces inside the number group thousands; drop them, keeping the
-    // rest to check.
-    QString n;
-    for (QChar c : t) {
-        if (isGroupSpace(c))
-            continue;
-        n.append(c);
-    }
-
-    const int lastDot = int(n.lastIndexOf(QLatin1Char('.')));
-    const int lastComma = int(n.lastIndexOf(QLatin1Char(',')));
-    const int dots = int(n.count(QLatin1Char('.')));
-    const int commas = int(n.count(QLatin1Char(',')));
-    QChar decimal;
-    QChar grouping;
-    if (dots && commas) {
-        // The later one is the decimal mark; the other groups.
-        decimal = lastDot > lastComma ? QLatin1Char('.') : QLatin1Char(',');
-        grouping = lastDot > lastComma ? QLatin1Char(',') : QLatin1Char('.');
-        if (n.count(decimal) != 1)
-            decimal = QChar();
-    } else if (dots == 1 || commas == 1) {
-        decimal = dots ? QLatin1Char('.') : QLatin1Char(',');
-    } else if (dots > 1 || commas > 1) {
-        grouping = dots ? QLatin1Char('.') : QLatin1Char(',');
-    }
-
-    bool sound = !(dots && commas && decimal.isNull());
-    if (sound && !grouping.isNull()) {
-        const int at = decimal.isNull() ? int(n.size()) : int(n.indexOf(decimal));
-        QString integerPart = n.left(at);
-        if (integerPart.startsWith(QLatin1Char('-')) || integerPart.startsWith(QLatin1Char('+')))
-            integerPart.remove(0, 1);
-        sound = groupsAreSound(integerPart, grouping);
-        n.remove(grouping);
-    }
-    if (sound && decimal == QLatin1Char(','))
-        n.replace(QLatin1Char(','), QLatin1Char('.'));
-
-    bool ok = false;
-    double v = sound ? QLocale::c().toDouble(n, &ok) : 0.0;
-    if (!ok || !std::isfinite(v)) {
+    const int dots = int(t.count(QLatin1Char('.')));
+    const int commas = int(t.count(QLatin1Char(',')));
+    auto refuse = [&](const QString &why) {
         if (reason)
-            *reason = QStringLiteral("\"%1\" is not a frequency").arg(text.trimmed());
+            *reason = why;
         return false;
-    }
+    };
+    if (dots + commas > 1 || t.contains(QLatin1Char(' ')) || t.contains(QChar(0x00A0)) ||
+        t.contains(QChar(0x202F)) || t.contains(QLatin1Char('\'')))
+        return refuse(QCoreApplication::translate(
+                          "FrequencyText", "\"%1\" has digit groups or more than one decimal mark; "
+                                           "write the number without groups, e.g. 14070.150")
+                          .arg(text.trimmed()));
+    if (commas && decimal == Decimal::Point)
+        return refuse(QCoreApplication::translate(
+                          "FrequencyText",
+                          "\"%1\" has a comma; this file takes a decimal point, e.g. 14.070150")
+                          .arg(text.trimmed()));
+    QString n = t;
+    n.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Digits, one optional sign and one optional point only: QLocale would
+    // take exponents and "inf".
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    bool ok = number.match(n).hasMatch();
+    double v = ok ? QLocale::c().toDouble(n, &ok) : 0.0;
+    if (!ok || !std::isfinite(v))
+        return refuse(QCoreApplication::translate("FrequencyText", "\"%1\" is not a frequency")
+                          .arg(text.trimmed()));
     // MHz text carries at most hertz; rounding there keeps 14.06 MHz at
     // 14060 kHz exactly instead of 14059.999999999998.
     if (unit == Unit::MHz)

@@ -6,6 +6,7 @@
 #include "memory/MemoryName.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 // Groups 0..9 are the channels a file carries, as in the memory files.
@@ -172,6 +173,12 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
             e.list = number / MemoryBank::GroupSlots;
             e.slot = number % MemoryBank::GroupSlots;
         }
+        if (!MemoryCells::checkRow(columns, row.line, e.bank, e.list, e.values, &p)) {
+            if (isBand)
+                p.reason = QStringLiteral("%1: %2").arg(v.memory, p.reason);
+            *problem = p;
+            return false;
+        }
         const int key = (isBand ? 0 : 10000) + e.list * 100 + e.slot;
         if (rowOf.contains(key))
             return refuse(memoryColumn, QStringLiteral("memory \"%1\" is also on row %2")
@@ -179,6 +186,19 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
                                             .arg(rowOf.value(key)));
         rowOf.insert(key, row.line);
         out.entries.append(e);
+        // Columns memdeck does not know are left out; say which held text.
+        for (int c = 0; c < columns.size() && c < row.cells.size(); ++c) {
+            if (columns.at(c).field != MemoryCells::Field::Ignored ||
+                row.cells.at(c).trimmed().isEmpty())
+                continue;
+            const QString what = QStringLiteral("cells of column \"%1\"").arg(columns.at(c).name);
+            auto l = std::find_if(out.leftOut.begin(), out.leftOut.end(),
+                                  [&](const MemoryImport::LeftOut &x) { return x.what == what; });
+            if (l == out.leftOut.end())
+                out.leftOut.append({what, {row.line}});
+            else
+                l->rows.append(row.line);
+        }
     }
     if (out.entries.isEmpty()) {
         p.reason = QStringLiteral("the file holds no memories");

@@ -22,7 +22,7 @@
 // whole file is checked before anything is returned: an unknown memory, a
 // memory named twice, a channel above 99 or a cell that cannot be read
 // refuses it with row, column and reason. Memories without a row are left
-// as they are.
+// as they are; text in unknown columns is counted as left out.
 class MemdeckCsv
 {
 public:

@@ -173,3 +173,34 @@ bool MemoryCells::readRow(const QList<Column> &columns, const CsvReader::Row &ro
     *values = v;
     return true;
 }
+
+MemoryCells::Field MemoryCells::fieldOf(FrequencyPolicy::Field field)
+{
+    switch (field) {
+    case FrequencyPolicy::Field::FrequencyA:
+        return Field::FrequencyA;
+    case FrequencyPolicy::Field::ModeA:
+        return Field::ModeA;
+    case FrequencyPolicy::Field::FrequencyB:
+        return Field::FrequencyB;
+    case FrequencyPolicy::Field::ModeB:
+        return Field::ModeB;
+    case FrequencyPolicy::Field::Row:
+        break;
+    }
+    return Field::Ignored;
+}
+
+bool MemoryCells::checkRow(const QList<Column> &columns, int line, BankKind bank, int list,
+                           const MemoryDataSet &record, ImportProblem *problem)
+{
+    return checkRecord(
+        [&](FrequencyPolicy::Field f) {
+            const Field wanted = fieldOf(f);
+            for (int i = 0; i < columns.size(); ++i)
+                if (wanted != Field::Ignored && columns.at(i).field == wanted)
+                    return qMakePair(i, columns.at(i).name);
+            return qMakePair(-1, QString());
+        },
+        line, bank, list, record, problem);
+}

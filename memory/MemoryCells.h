@@ -1,11 +1,13 @@
 #pragma once
 
 #include "memory/CsvReader.h"
+#include "memory/FrequencyPolicy.h"
 #include "memory/FrequencyText.h"
 #include "memory/ImportProblem.h"
 #include "memory/MemoryDataSet.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +65,38 @@ public:
     // last column is refused.
     static bool readRow(const QList<Column> &columns, const CsvReader::Row &row, Values *values,
                         ImportProblem *problem);
+
+    // The frequency policy's first refusal of a row going into `list` of
+    // `bank`, located by `columns` (column 0 when the field has none) on
+    // text line `line`, with the locale hint for a frequency; false then.
+    static bool checkRow(const QList<Column> &columns, int line, BankKind bank, int list,
+                         const MemoryDataSet &record, ImportProblem *problem);
+    // The same for one field's column index (-1: none) given by `columnOf`.
+    template <typename ColumnOf>
+    static bool checkRecord(ColumnOf columnOf, int line, BankKind bank, int list,
+                            const MemoryDataSet &record, ImportProblem *problem)
+    {
+        const QList<FrequencyPolicy::Finding> findings =
+            FrequencyPolicy::check(bank, list, record, FrequencyPolicy::Use::Entry);
+        const FrequencyPolicy::Finding *refusal = FrequencyPolicy::firstRefusal(findings);
+        if (!refusal)
+            return true;
+        QPair<int, QString> at = columnOf(refusal->field);
+        problem->row = line;
+        problem->column = at.first + 1;
+        problem->columnName = at.first >= 0 ? at.second : QString();
+        problem->reason = refusal->reason;
+        const double kHz =
+            refusal->field == FrequencyPolicy::Field::FrequencyA   ? record.frequencyA()
+            : refusal->field == FrequencyPolicy::Field::FrequencyB ? record.frequencyB()
+                                                                   : 0.0;
+        const QString hint = FrequencyPolicy::localeHint(kHz);
+        if (!hint.isEmpty())
+            problem->reason += QStringLiteral(". ") + hint;
+        return false;
+    }
+    // The table field a policy field stands for.
+    static Field fieldOf(FrequencyPolicy::Field field);
 
     // Split as "on"/"off"; reads on/off, yes/no, true/false, 1/0 in any case,
     // empty as off.

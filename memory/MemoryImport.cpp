@@ -1,5 +1,6 @@
 #include "memory/MemoryImport.h"
 
+#include "memory/FrequencyPolicy.h"
 #include "memory/MemoryName.h"
 
 bool MemoryImport::touches(BankKind bank) const
@@ -65,6 +66,46 @@ RecordChanges MemoryImport::changes(const MemoryBank &bands, const MemoryBank &g
         r.setModeB(e.values.modeB());
         r.setSplit(e.values.split());
         out.append({e.bank, e.list, e.slot, r});
+    }
+    return out;
+}
+
+QString MemoryImport::leftOutSummary() const
+{
+    QStringList parts;
+    for (const LeftOut &l : leftOut)
+        parts.append(QStringLiteral("%1 %2").arg(l.rows.size()).arg(l.what));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString MemoryImport::leftOutDetails() const
+{
+    QStringList lines;
+    for (const LeftOut &l : leftOut) {
+        QStringList rows;
+        for (int r : l.rows)
+            rows.append(QString::number(r));
+        lines.append(QStringLiteral("%1 %2, rows %3")
+                         .arg(l.rows.size())
+                         .arg(l.what, rows.join(QStringLiteral(", "))));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList MemoryImport::questions() const
+{
+    QStringList out;
+    for (const Entry &e : entries) {
+        const QString asks = FrequencyPolicy::questions(
+            FrequencyPolicy::check(e.bank, e.list, e.values, FrequencyPolicy::Use::Entry));
+        if (asks.isEmpty())
+            continue;
+        const QString name =
+            e.bank == BankKind::Bands
+                ? MemoryName::bandMemory(e.list, e.slot)
+                : QStringLiteral("channel %1")
+                      .arg(MemoryName::channel(e.list * MemoryBank::GroupSlots + e.slot));
+        out.append(QStringLiteral("%1: %2").arg(name, asks));
     }
     return out;
 }

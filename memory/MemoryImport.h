@@ -20,8 +20,24 @@ public:
         MemoryDataSet values; // the five value fields
     };
 
+    // Something the file holds that a memory has no place for.
+    struct LeftOut
+    {
+        QString what;    // "names", "tones", ...
+        QList<int> rows; // the file's lines that had it
+    };
+
     QList<Entry> entries;
     int skippedRows = 0; // rows read but left out on purpose (CHIRP's empty rows)
+    QList<LeftOut> leftOut;
+
+    // "12 names, 3 tones"; empty when nothing was left out.
+    QString leftOutSummary() const;
+    // One line per kind with its rows, for the details of a notice.
+    QString leftOutDetails() const;
+    // The entries the frequency policy asks about, one line each
+    // ("channel 12: 145500.000 kHz is in the 2 m band: ...").
+    QStringList questions() const;
 
     bool touches(BankKind bank) const;
     // For an import into one memory group: every entry must be a channel,

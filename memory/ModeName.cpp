@@ -1,5 +1,6 @@
 #include "memory/ModeName.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 const QStringList &ModeName::names()
@@ -37,8 +38,6 @@ const QHash<QString, qint64> &aliases()
         QHash<QString, qint64> t;
         for (int i = 0; i < ModeName::names().size(); ++i)
             t.insert(ModeName::names().at(i), i);
-        t.insert(QStringLiteral("CW REV"), 0);
-        t.insert(QStringLiteral("CWR"), 0);
         t.insert(QStringLiteral("FSK D"), 3);
         t.insert(QStringLiteral("RTTY"), 3);
         t.insert(QStringLiteral("PSK D"), 4);
@@ -63,11 +62,29 @@ bool ModeName::parse(const QString &text, qint64 *modeIndex, QString *reason)
         *modeIndex = it.value();
         return true;
     }
+    // The radio's reversed modes have no mode index: a memory written from
+    // one would come back as the plain mode, so they are refused by name.
+    if (t == QLatin1String("CW REV") || t == QLatin1String("CWR") ||
+        t == QLatin1String("DATA REV")) {
+        if (reason)
+            *reason = QCoreApplication::translate(
+                          "ModeName", "mode \"%1\" (reversed) cannot be kept: memdeck's memories "
+                                      "hold %2; choose one of them")
+                          .arg(text.trimmed(), names().join(QStringLiteral(", ")));
+        return false;
+    }
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
-    if (ok) {
+    if (ok && n >= -1 && n < names().size()) {
         *modeIndex = n;
         return true;
+    }
+    if (ok) {
+        if (reason)
+            *reason = QCoreApplication::translate(
+                          "ModeName", "mode index %1 is not in the mode table (0 to 8, or none)")
+                          .arg(n);
+        return false;
     }
     if (reason)
         *reason = QStringLiteral("unknown mode \"%1\"; the modes are %2")

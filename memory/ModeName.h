@@ -17,9 +17,11 @@ public:
     static QString text(qint64 modeIndex);
 
     // Reads a name back, case-insensitive, with '-' or '_' taken as a space:
-    // the nine names, the radio's "CW-REV" (CW reversed reads as CW),
+    // the nine names,
     // sub-mode names without "DATA" ("FSK D", "PSK D", "AFSK A"), "DATA" as
-    // DATA A, "RTTY" as DATA FSK D, and a plain integer as that index. The
-    // empty text is no mode (-1). Returns false with a reason otherwise.
+    // DATA A, "RTTY" as DATA FSK D, and an index of the mode table (0 to 8, -1) as
+    // itself. The empty text is no mode (-1). The radio's reversed modes
+    // ("CW-REV", "DATA-REV") are refused by name, as is anything else, with
+    // a reason.
     static bool parse(const QString &text, qint64 *modeIndex, QString *reason);
 };

@@ -11,16 +11,56 @@ const QStringList &TableText::header()
     return names;
 }
 
-QString TableText::write(const QList<Row> &rows)
+namespace {
+
+QStringList cellsOf(const TableText::Row &r, QChar decimalPoint)
+{
+    QStringList cells = QStringList{r.memory} + MemoryCells::valueCells(r.values);
+    if (decimalPoint != QLatin1Char('.')) {
+        cells[1].replace(QLatin1Char('.'), decimalPoint);
+        cells[3].replace(QLatin1Char('.'), decimalPoint);
+    }
+    return cells;
+}
+
+} // namespace
+
+QString TableText::write(const QList<Row> &rows, QChar decimalPoint)
 {
     CsvWriter w('\t', QByteArrayLiteral("\n"));
     w.addRow(header());
     for (const Row &r : rows)
-        w.addRow(QStringList{r.memory} + MemoryCells::valueCells(r.values));
+        w.addRow(cellsOf(r, decimalPoint));
     return QString::fromUtf8(w.data());
 }
 
-bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *problem, bool *hadHeader)
+QString TableText::writeHtml(const QList<Row> &rows, QChar decimalPoint)
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n<tr>");
+    for (const QString &name : header())
+        html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
+    html += QStringLiteral("</tr>\n");
+    for (const Row &r : rows) {
+        html += QStringLiteral("<tr>");
+        const QStringList cells = cellsOf(r, decimalPoint);
+        for (int i = 0; i < cells.size(); ++i) {
+            // Calc takes sdval as the number whatever its locale; others
+            // read the text, which has the decimal mark the table shows.
+            const bool number = (i == 1 || i == 3) && !cells.at(i).isEmpty();
+            QString plain = cells.at(i);
+            plain.replace(decimalPoint, QLatin1Char('.'));
+            html += number ? QStringLiteral("<td sdval=\"%1\" sdnum=\"1033;0;0.000\">%2</td>")
+                                 .arg(plain.toHtmlEscaped(), cells.at(i).toHtmlEscaped())
+                           : QStringLiteral("<td>%1</td>").arg(cells.at(i).toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</table></body></html>\n");
+    return html;
+}
+
+bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *problem, Layout *layout,
+                     int firstValueColumn)
 {
     ImportProblem p;
     QList<CsvReader::Row> lines;
@@ -55,7 +95,7 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
         bool wide = false;
         for (const CsvReader::Row &line : lines)
             wide = wide || line.cells.size() > 1;
-        if (!lines.isEmpty() && !wide) {
+        if (!lines.isEmpty() && !wide && firstValueColumn < 0) {
             p.reason = QStringLiteral("one column without a header row; text without one needs "
                                       "the columns %1, so give a single column its header")
                            .arg(TableText::header().join(QStringLiteral(", ")));
@@ -63,7 +103,15 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
             return false;
         }
         columns.clear();
-        for (const QString &name : TableText::header())
+        const QStringList names = firstValueColumn < 0
+                                      ? TableText::header()
+                                      : MemoryCells::valueHeader().mid(firstValueColumn);
+        // The columns the widest row reaches: a block of two columns
+        // carries those two, and a paste leaves the others as they are.
+        qsizetype widest = 0;
+        for (const CsvReader::Row &line : lines)
+            widest = qMax(widest, line.cells.size());
+        for (const QString &name : names.mid(0, qMax<qsizetype>(widest, 1)))
             columns.append(MemoryCells::columnOfHeader(name));
     }
     if (lines.isEmpty()) {
@@ -79,10 +127,12 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
             *problem = p;
             return false;
         }
-        out.append(Row{v.memory, v.record});
+        out.append(Row{v.memory, v.record, line.line});
     }
     *rows = out;
-    if (hadHeader)
-        *hadHeader = header;
+    if (layout) {
+        layout->hadHeader = header;
+        layout->columns = columns;
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memory/ImportProblem.h"
+#include "memory/MemoryCells.h"
 #include "memory/MemoryDataSet.h"
 
 #include <QList>
@@ -24,12 +25,14 @@
 //   columns in any order, any subset of them, unknown columns ignored;
 //   "VFO A MHz"/"VFO B MHz" headers give MHz, "VFO A kHz" or "VFO A" kHz;
 // - without one: the columns in the order written above, Memory first (a
-//   single column without a header is refused: it would be memory names);
+//   single column without a header is refused: it would be memory names),
+//   or, when the caller names the table column the text starts at, the
+//   value columns in table order from there;
 // - trailing empty cells left out, CRLF or LF line ends, quoted cells;
-// - frequencies with a decimal point or a decimal comma, grouped thousands
-//   ("14,060.000", "14.060,000", "14 060,5"), an optional "kHz"/"MHz" unit
-//   in the cell; modes by name in any case, plus "CW-REV", "FSK D", "RTTY",
-//   "DATA"; split on/off, yes/no, true/false, 1/0, empty as off.
+// - frequencies with a decimal point or a decimal comma and no digit
+//   groups, an optional "kHz"/"MHz" unit in the cell; modes by name in any
+//   case, plus "FSK D", "RTTY", "DATA" (the reversed modes are refused);
+//   split on/off, yes/no, true/false, 1/0, empty as off.
 // A field without a column, or with an empty cell, gets the empty form's
 // value (no frequency, no mode, split off). An empty line in the middle is a
 // row in the empty form; empty lines at the end are dropped.
@@ -46,15 +49,30 @@ public:
     {
         QString memory;       // "20 m M1", "07", ...; may be empty
         MemoryDataSet values; // frequencies, modes and split; idNumber unused
+        int line = 0;         // where it stood in the text, from 1
+    };
+
+    // What a text holds besides its rows.
+    struct Layout
+    {
+        bool hadHeader = false;
+        QList<MemoryCells::Column> columns; // of every cell, in text order
     };
 
     // "Memory", "VFO A kHz", "Mode A", "VFO B kHz", "Mode B", "Split".
     static const QStringList &header();
 
-    static QString write(const QList<Row> &rows);
+    // Frequencies with `decimalPoint` ('.' or ',') as the decimal mark.
+    static QString write(const QList<Row> &rows, QChar decimalPoint = QLatin1Char('.'));
+    // The same as an HTML table, which spreadsheets paste as cells without
+    // a text import; frequency cells carry their number for Calc in a form
+    // no locale reads as digit groups.
+    static QString writeHtml(const QList<Row> &rows, QChar decimalPoint = QLatin1Char('.'));
 
     // Reads text as above. On success `rows` holds one Row per data row (at
-    // least one) and `hadHeader` (if given) tells whether a header was seen.
+    // least one) and `layout` (if given) what columns it had.
+    // `firstValueColumn` (0 VFO A kHz .. 4 Split) lays out text without a
+    // header in table order from that column; -1 for memdeck's own order.
     static bool read(const QString &text, QList<Row> *rows, ImportProblem *problem,
-                     bool *hadHeader = nullptr);
+                     Layout *layout = nullptr, int firstValueColumn = -1);
 };

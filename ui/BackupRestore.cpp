@@ -1,5 +1,6 @@
 #include "ui/BackupRestore.h"
 
+#include "memory/FrequencyPolicy.h"
 #include "memory/MemoryFile.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,24 @@ BackupRestore::Prepared BackupRestore::prepare(const BackupFolder::Entry &entry,
     QVariantList bandNumbers, channelNumbers;
     if (!BackupFolder::read(entry, &bandNumbers, &channelNumbers, &result.error))
         return result;
+    MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, result.bands);
+    MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, result.groups);
+    // A backup holds what the radio reported, which is kept and marked;
+    // only values no radio reports refuse it.
+    QString refused =
+        FrequencyPolicy::firstRefusalIn(BankKind::Bands, result.bands, 0, MemoryBank::BandCount - 1,
+                                        FrequencyPolicy::Use::Reported);
+    if (refused.isEmpty())
+        refused = FrequencyPolicy::firstRefusalIn(BankKind::Groups, result.groups, 0, 9,
+                                                  FrequencyPolicy::Use::Reported);
+    if (!refused.isEmpty()) {
+        result.error =
+            tr("It holds what no memory can hold, so nothing was restored. %1").arg(refused);
+        return result;
+    }
     const QString saveProblem = backups.save(bands, groups);
 
     result.ok = true;
-    MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, result.bands);
-    MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, result.groups);
     const QString when = QLocale().toString(entry.taken.toLocalTime(), QLocale::ShortFormat);
     result.title = tr("Restore Backup of %1").arg(when);
     result.message =

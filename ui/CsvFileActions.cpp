@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 
 CsvFileActions::CsvFileActions(QWidget *window, FilePanels &panels, std::function<void()> beep,
                                QObject *parent)
@@ -98,6 +99,30 @@ std::optional<CsvFileActions::Imported> CsvFileActions::readFile(Format format, 
         result.summary += tr(" (1 row without a frequency left out)");
     else if (imported.skippedRows > 1)
         result.summary += tr(" (%1 rows without a frequency left out)").arg(imported.skippedRows);
+    // What a memory has no place for, and what a write will ask about, are
+    // told at once, with the rows in the notice's details.
+    const QString leftOut = imported.leftOutSummary();
+    const QStringList questions = imported.questions();
+    if (!leftOut.isEmpty())
+        result.summary += tr("; left out: %1").arg(leftOut);
+    if (!questions.isEmpty())
+        result.summary += tr("; %n only in a transverter band or outside the amateur bands",
+                             nullptr, int(questions.size()));
+    if (!leftOut.isEmpty() || !questions.isEmpty()) {
+        QStringList details;
+        if (!leftOut.isEmpty())
+            details << tr("Left out, as a K3 or KX3 memory has no place for them:") +
+                           QLatin1Char('\n') + imported.leftOutDetails();
+        if (!questions.isEmpty())
+            details << tr("Marked, and asked about before a write:") + QLatin1Char('\n') +
+                           questions.join(QLatin1Char('\n'));
+        QMessageBox *box = WindowNotice::open(
+            m_window, QStringLiteral("importNotes"),
+            tr("Not everything in %1 was imported as it stands.").arg(result.fileName),
+            result.summary + QLatin1Char('.'));
+        box->setIcon(QMessageBox::Information);
+        box->setDetailedText(details.join(QStringLiteral("\n\n")));
+    }
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/EditMenuActions.h"
 
+#include "memory/FrequencyPolicy.h"
+#include "memory/MemoryCells.h"
 #include "memory/MemoryName.h"
 #include "memory/TagScheme.h"
 #include "ui/BankEditor.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QTableView>
 
@@ -95,7 +98,7 @@ void EditMenuActions::copy()
         refuse(tr("Select the rows to copy."));
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(MemoryClipboard::encode(rows));
+    QGuiApplication::clipboard()->setMimeData(MemoryClipboard::encode(rows, tableDecimalPoint()));
     emit message(rows.size() == 1 ? tr("Copied 1 row.") : tr("Copied %1 rows.").arg(rows.size()));
 }
 
@@ -106,7 +109,7 @@ void EditMenuActions::cut()
         refuse(tr("Select the rows to cut."));
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(MemoryClipboard::encode(rows));
+    QGuiApplication::clipboard()->setMimeData(MemoryClipboard::encode(rows, tableDecimalPoint()));
     clearSelected(tr("Cut"));
 }
 
@@ -115,19 +118,28 @@ void EditMenuActions::paste()
     pasteFrom(QGuiApplication::clipboard()->mimeData());
 }
 
+QChar EditMenuActions::tableDecimalPoint()
+{
+    // The tables show frequencies in the user's locale.
+    const QString point = QLocale().decimalPoint();
+    return point == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+}
+
 bool EditMenuActions::pasteFrom(const QMimeData *data)
 {
     if (m_editor.isChangingInPlace()) {
         refuse(tr("Nothing was pasted: wait until the transfer has finished."));
         return false;
     }
+    const int tag = m_tables.currentTableTag();
     QList<TableText::Row> rows;
     ImportProblem problem;
-    if (!MemoryClipboard::decode(data, &rows, &problem)) {
+    TableText::Layout layout;
+    if (!MemoryClipboard::decode(data, &rows, &problem, &layout,
+                                 m_tables.firstSelectedValueColumn(tag))) {
         refuse(tr("Nothing was pasted. %1").arg(problem.text()));
         return false;
     }
-    const int tag = m_tables.currentTableTag();
     const BankKind kind = MemoryTables::bankOfTable(tag);
     const int list = TagScheme::listOfTable(tag);
     const MemoryBank &bank = m_editor.bank(kind);
@@ -138,15 +150,55 @@ bool EditMenuActions::pasteFrom(const QMimeData *data)
         refuse(tr("Nothing was pasted: no row of the table is left from the selected one on."));
         return false;
     }
+    // Only the columns the text carries change; the others keep their values.
+    QList<MemoryCells::Field> carried;
+    for (const MemoryCells::Column &c : layout.columns)
+        carried.append(c.field);
     RecordChanges changes;
     for (int i = 0; i < taken; ++i) {
         MemoryDataSet record = bank.record(list, first + i);
         const MemoryDataSet &v = rows.at(i).values;
-        record.setFrequencyA(v.frequencyA());
-        record.setModeA(v.modeA());
-        record.setFrequencyB(v.frequencyB());
-        record.setModeB(v.modeB());
-        record.setSplit(v.split());
+        if (carried.contains(MemoryCells::Field::FrequencyA))
+            record.setFrequencyA(v.frequencyA());
+        if (carried.contains(MemoryCells::Field::ModeA))
+            record.setModeA(v.modeA());
+        if (carried.contains(MemoryCells::Field::FrequencyB))
+            record.setFrequencyB(v.frequencyB());
+        if (carried.contains(MemoryCells::Field::ModeB))
+            record.setModeB(v.modeB());
+        if (carried.contains(MemoryCells::Field::Split))
+            record.setSplit(v.split());
+        // What the row would hold is judged, but only for what the paste
+        // changes: a value already in the table is not the paste's fault.
+        for (const FrequencyPolicy::Finding &f :
+             FrequencyPolicy::check(kind, list, record, FrequencyPolicy::Use::Entry)) {
+            const MemoryCells::Field field = MemoryCells::fieldOf(f.field);
+            const bool noMode = f.field == FrequencyPolicy::Field::ModeA &&
+                                carried.contains(MemoryCells::Field::FrequencyA);
+            if (f.level != FrequencyPolicy::Level::Refuse || (!carried.contains(field) && !noMode))
+                continue;
+            ImportProblem p;
+            MemoryCells::checkRecord(
+                [&](FrequencyPolicy::Field pf) {
+                    const MemoryCells::Field wanted = MemoryCells::fieldOf(pf);
+                    for (int c = 0; c < layout.columns.size(); ++c)
+                        if (layout.columns.at(c).field == wanted)
+                            return qMakePair(c, layout.columns.at(c).name);
+                    return qMakePair(-1, QString());
+                },
+                rows.at(i).line, kind, list, record, &p);
+            // The finding in hand, whichever came first in the record.
+            p.reason = f.reason;
+            const double kHz = f.field == FrequencyPolicy::Field::FrequencyA   ? record.frequencyA()
+                               : f.field == FrequencyPolicy::Field::FrequencyB ? record.frequencyB()
+                                                                               : 0.0;
+            const QString hint = FrequencyPolicy::localeHint(kHz);
+            if (!hint.isEmpty())
+                p.reason += QStringLiteral(". ") + hint;
+            refuse(tr("Nothing was pasted. %1 (for %2)")
+                       .arg(p.text(), MemoryTables::memoryName(kind, list, first + i)));
+            return false;
+        }
         changes.append({kind, list, first + i, record});
     }
     const QString where = MemoryTables::rowsName(tag, first, first + taken - 1);

@@ -39,13 +39,17 @@ public:
     void copy();
     // From the system clipboard.
     void paste();
-    // Fills the current table's rows from its first selected row on; rows
-    // past the table's end are left out and counted. Nothing changes when a
-    // cell is refused. False when nothing was pasted.
+    // Fills the current table's rows from its first selected row on, in the
+    // columns the text carries (named by its header, else in table order
+    // from the first selected column); rows past the table's end are left
+    // out and counted. Nothing changes when a cell or a row is refused.
+    // False when nothing was pasted.
     bool pasteFrom(const QMimeData *data);
     void clear();
     void selectAll();
 
+    // The decimal mark the tables show frequencies with.
+    static QChar tableDecimalPoint();
     // The selected rows of the current table as clipboard rows.
     QList<TableText::Row> selectedRows() const;
 

@@ -64,24 +64,35 @@ QString MemoryClipboard::mimeType()
     return QStringLiteral("application/x-memdeck-memories");
 }
 
-QMimeData *MemoryClipboard::encode(const QList<TableText::Row> &rows)
+QMimeData *MemoryClipboard::encode(const QList<TableText::Row> &rows, QChar decimalPoint)
 {
     auto *data = new QMimeData;
     data->setData(mimeType(), privateForm(rows));
-    data->setText(TableText::write(rows));
+    data->setText(TableText::write(rows, decimalPoint));
+    data->setHtml(TableText::writeHtml(rows, decimalPoint));
     return data;
 }
 
 bool MemoryClipboard::decode(const QMimeData *data, QList<TableText::Row> *rows,
-                             ImportProblem *problem)
+                             ImportProblem *problem, TableText::Layout *layout,
+                             int firstValueColumn)
 {
-    if (data && data->hasFormat(mimeType()) && readPrivateForm(data->data(mimeType()), rows))
+    if (data && data->hasFormat(mimeType()) && readPrivateForm(data->data(mimeType()), rows)) {
+        if (layout) {
+            layout->hadHeader = true;
+            layout->columns.clear();
+            for (const QString &name : TableText::header())
+                layout->columns.append(MemoryCells::columnOfHeader(name));
+        }
+        for (int i = 0; i < rows->size(); ++i)
+            (*rows)[i].line = i + 1;
         return true;
+    }
     if (!data || !data->hasText() || data->text().trimmed().isEmpty()) {
         *problem = ImportProblem();
         problem->reason = QCoreApplication::translate(
             "MemoryClipboard", "The clipboard holds no memories and no text.");
         return false;
     }
-    return TableText::read(data->text(), rows, problem);
+    return TableText::read(data->text(), rows, problem, layout, firstValueColumn);
 }

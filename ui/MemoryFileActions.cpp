@@ -1,5 +1,7 @@
 #include "ui/MemoryFileActions.h"
 
+#include "memory/FrequencyPolicy.h"
+
 #include "ui/FilePanels.h"
 #include "ui/WindowNotice.h"
 
@@ -64,24 +66,56 @@ QString MemoryFileActions::chooseFile(MemoryFileKind kind, bool save)
                 : m_panels.chooseOpenFile(m_window, ext, fileDescription(kind));
 }
 
-std::optional<MemoryBank> MemoryFileActions::readFile(MemoryFileKind kind, const QString &path,
-                                                      const MemoryBank &bank, int group)
+std::optional<MemoryBank> MemoryFileActions::decodeFile(MemoryFileKind kind, const QString &path,
+                                                        const MemoryBank &bank, int group,
+                                                        QString *title, QString *reason,
+                                                        bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
     QByteArray data;
-    QString error;
-    if (!MemoryFile::readFile(path, &data, &error)) {
-        showFileProblem(tr("The file could not be read."), path, error);
+    if (!MemoryFile::readFile(path, &data, reason)) {
+        *title = tr("The file could not be read.");
         return std::nullopt;
     }
+    // From here on the file itself is at fault.
+    if (damaged)
+        *damaged = true;
     QVariantList numbers;
-    if (!MemoryFile::decode(kind, data, &numbers, &error)) {
-        m_beep();
-        showFileProblem(tr("The file is not a %1 memory file.").arg(MemoryFile::extension(kind)),
-                        path, error);
+    if (!MemoryFile::decode(kind, data, &numbers, reason)) {
+        *title = tr("The file is not a %1 memory file.").arg(MemoryFile::extension(kind));
         return std::nullopt;
     }
     MemoryBank imported = bank;
     MemoryFile::apply(kind, numbers, imported, group);
+    const bool bands = kind == MemoryFileKind::AllBand;
+    const int first = kind == MemoryFileKind::Group ? group : 0;
+    const int last = kind == MemoryFileKind::Group ? group : bands ? MemoryBank::BandCount - 1 : 9;
+    const QString refused =
+        FrequencyPolicy::firstRefusalIn(bands ? BankKind::Bands : BankKind::Groups, imported, first,
+                                        last, FrequencyPolicy::Use::Entry);
+    if (!refused.isEmpty()) {
+        *title = tr("The memory file was not imported.");
+        *reason = tr("%1\n\nNo memory has changed.").arg(refused);
+        return std::nullopt;
+    }
+    if (damaged)
+        *damaged = false;
+    return imported;
+}
+
+std::optional<MemoryBank> MemoryFileActions::readFile(MemoryFileKind kind, const QString &path,
+                                                      const MemoryBank &bank, int group)
+{
+    QString title, reason;
+    bool damaged = false;
+    std::optional<MemoryBank> imported =
+        decodeFile(kind, path, bank, group, &title, &reason, &damaged);
+    if (!imported) {
+        if (damaged)
+            m_beep();
+        showFileProblem(title, path, reason);
+    }
     return imported;
 }
 

@@ -32,6 +32,11 @@ public:
     // The same for a file already chosen.
     std::optional<MemoryBank> readFile(MemoryFileKind kind, const QString &path,
                                        const MemoryBank &bank, int group);
+    // The same without telling anyone: on failure `title` and `reason` say
+    // what went wrong (`damaged` whether the file itself is wrong).
+    static std::optional<MemoryBank> decodeFile(MemoryFileKind kind, const QString &path,
+                                                const MemoryBank &bank, int group, QString *title,
+                                                QString *reason, bool *damaged = nullptr);
     // The save or open panel for a file of `kind`; a null path when cancelled.
     QString chooseFile(MemoryFileKind kind, bool save);
 

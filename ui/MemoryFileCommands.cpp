@@ -35,3 +35,18 @@ void MemoryFileCommands::importFromFile(MemoryFileKind kind, int group, const QS
                          *imported, tr("Import %1").arg(name), tr("Imported %1").arg(name));
     }
 }
+
+std::optional<int> MemoryFileCommands::changesFrom(MemoryFileKind kind, int group,
+                                                   const QString &path, QString *title,
+                                                   QString *reason, bool *damaged) const
+{
+    const MemoryBank &now = bankOf(kind);
+    const std::optional<MemoryBank> imported =
+        MemoryFileActions::decodeFile(kind, path, now, group, title, reason, damaged);
+    if (!imported)
+        return std::nullopt;
+    return int(
+        recordChangesBetween(kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups,
+                             now, *imported)
+            .size());
+}

@@ -5,6 +5,7 @@
 #include "memory/RecordChange.h"
 
 #include <QObject>
+#include <optional>
 
 class MemoryFileActions;
 
@@ -22,6 +23,11 @@ public:
     void exportFile(MemoryFileKind kind, int group);
     void importFile(MemoryFileKind kind, int group);
     void importFromFile(MemoryFileKind kind, int group, const QString &path);
+    // How many memories importing `path` would change, read and checked
+    // whole; nothing, with what is wrong, when the file would be refused
+    // (`damaged`: for what it holds, not for being unreadable).
+    std::optional<int> changesFrom(MemoryFileKind kind, int group, const QString &path,
+                                   QString *title, QString *reason, bool *damaged = nullptr) const;
 
 signals:
     // The file was read whole: `replacement` is the bank as it makes it.

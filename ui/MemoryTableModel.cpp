@@ -1,11 +1,14 @@
 #include "ui/MemoryTableModel.h"
 
+#include "memory/FrequencyPolicy.h"
+#include "memory/FrequencyText.h"
 #include "memory/ModeName.h"
 #include "memory/TagScheme.h"
 #include "ui/MemoryTableDataSource.h"
 
 #include <QColor>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,15 +56,15 @@ QString MemoryTableModel::modeText(qint64 modeIndex)
 bool MemoryTableModel::parseFrequency(const QString &text, double *kHz)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty())
+    // Digits and one mark only: a cell is in kHz, so a unit is not typed.
+    if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }))
         return false;
-    // The user's own decimal separator first, then the C form, so "7040.5"
-    // is taken everywhere.
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v) || v < 0.0)
+    // A decimal point or comma, whichever the user's locale has, and no
+    // digit groups: "7.040" is 7.04 kHz, which the range check then
+    // refuses with a hint, never 7040 kHz by guess.
+    double v = 0.0;
+    if (!FrequencyText::parse(t, FrequencyText::Unit::kHz, &v, nullptr) || !std::isfinite(v) ||
+        v < 0.0)
         return false;
     *kHz = v;
     return true;
@@ -145,6 +148,12 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
         if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !isButton(col))
             return *mark;
     }
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
+        role == Qt::AccessibleDescriptionRole) {
+        const QString doubt = policyMark(index.row());
+        if (!doubt.isEmpty() && !isButton(col))
+            return role == Qt::BackgroundRole ? QVariant(QColor(255, 240, 200)) : QVariant(doubt);
+    }
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
         if (col == ReadVfo)
             return tr("Take the radio's current VFOs into %1").arg(rowLabel(index.row()));
@@ -194,6 +203,29 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     return QVariant();
 }
 
+QString MemoryTableModel::policyMark(int row) const
+{
+    MemoryDataSet r;
+    r.setFrequencyA(
+        m_source.objectValueForTableColumn(m_tag, QStringLiteral("frequencyA"), row).toDouble());
+    r.setFrequencyB(
+        m_source.objectValueForTableColumn(m_tag, QStringLiteral("frequencyB"), row).toDouble());
+    r.setModeA(
+        m_source.objectValueForTableColumn(m_tag, QStringLiteral("modeA"), row).toLongLong());
+    r.setModeB(
+        m_source.objectValueForTableColumn(m_tag, QStringLiteral("modeB"), row).toLongLong());
+    // A blank cell shows no frequency, whatever the record holds.
+    if (r.frequencyA() < 1.0)
+        return QString();
+    const BankKind bank = TagScheme::isBandTable(m_tag) ? BankKind::Bands : BankKind::Groups;
+    const QList<FrequencyPolicy::Finding> findings =
+        FrequencyPolicy::check(bank, TagScheme::listOfTable(m_tag), r, FrequencyPolicy::Use::Entry);
+    QStringList reasons;
+    for (const FrequencyPolicy::Finding &f : findings)
+        reasons.append(f.reason);
+    return reasons.join(QLatin1Char('\n'));
+}
+
 void MemoryTableModel::setRowMark(int row, const QString &why)
 {
     if (why.isEmpty())
@@ -220,8 +252,9 @@ QVariant MemoryTableModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole && section >= 0 && section < rowCount())
-            return m_marks.contains(section) ? rowLabel(section) + QStringLiteral(" \u26a0")
-                                             : rowLabel(section);
+            return m_marks.contains(section) || !policyMark(section).isEmpty()
+                       ? rowLabel(section) + QStringLiteral(" \u26a0")
+                       : rowLabel(section);
         return QVariant();
     }
     if (section < 0 || section >= ColumnCount)

@@ -24,7 +24,8 @@ public:
     static const QStringList &modeNames();
     // The text a mode index shows: its name, blank for -1.
     static QString modeText(qint64 modeIndex);
-    // Typed frequency text in kHz; false unless it is a number of 0 or more.
+    // Typed frequency text in kHz: a number of 0 or more with a decimal
+    // point or comma and no digit groups; false otherwise.
     static bool parseFrequency(const QString &text, double *kHz);
 
     int tag() const { return m_tag; }
@@ -39,6 +40,10 @@ public:
     // tinted, with `why` as its tip, until cleared (an empty `why`).
     void setRowMark(int row, const QString &why);
     QString rowMark(int row) const { return m_marks.value(row); }
+    // What the frequency policy says about a row's values (a read keeps
+    // what the radio reports), one reason a line; empty when nothing. Shown
+    // as a tint and tip while no check mark is on the row.
+    QString policyMark(int row) const;
     void clearRowMarks();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

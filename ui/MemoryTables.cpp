@@ -1,5 +1,6 @@
 #include "ui/MemoryTables.h"
 
+#include "memory/FrequencyPolicy.h"
 #include "memory/TagScheme.h"
 #include "transfer/MemoryTransfer.h"
 #include "ui/MemoryDelegates.h"
@@ -262,6 +263,24 @@ int MemoryTables::firstSelectedRow(int tag) const
     return rows.isEmpty() ? 0 : rows.first();
 }
 
+int MemoryTables::firstSelectedValueColumn(int tag) const
+{
+    // The value columns come first in a memory table, in the order text
+    // lays them out.
+    constexpr int valueColumns = 5;
+    QTableView *view = tableWithTag(tag);
+    if (!view || !view->selectionModel())
+        return 0;
+    int first = -1;
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected)
+        if (index.column() < valueColumns && (first < 0 || index.column() < first))
+            first = index.column();
+    if (first < 0 && view->currentIndex().isValid() && view->currentIndex().column() < valueColumns)
+        first = view->currentIndex().column();
+    return qMax(first, 0);
+}
+
 bool MemoryTables::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -353,6 +372,30 @@ void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString 
     if (!change.record.setValueForKey(columnId, value) ||
         change.record == bank(tag).record(list, row))
         return;
+    // Only the edited cell is judged: a row read from the radio may hold
+    // what the policy would not take, and stays editable.
+    const QHash<QString, FrequencyPolicy::Field> fields{
+        {QStringLiteral("frequencyA"), FrequencyPolicy::Field::FrequencyA},
+        {QStringLiteral("modeA"), FrequencyPolicy::Field::ModeA},
+        {QStringLiteral("frequencyB"), FrequencyPolicy::Field::FrequencyB},
+        {QStringLiteral("modeB"), FrequencyPolicy::Field::ModeB},
+    };
+    const auto field = fields.constFind(columnId);
+    if (field != fields.constEnd()) {
+        for (const FrequencyPolicy::Finding &f :
+             FrequencyPolicy::check(change.bank, list, change.record, FrequencyPolicy::Use::Edit)) {
+            if (f.field != *field || f.level != FrequencyPolicy::Level::Refuse)
+                continue;
+            QString told = tr("%1: %2.").arg(memoryName(change.bank, list, row), f.reason);
+            const QString hint =
+                FrequencyPolicy::localeHint(change.record.valueForKey(columnId).toDouble());
+            if (!hint.isEmpty() && (*field == FrequencyPolicy::Field::FrequencyA ||
+                                    *field == FrequencyPolicy::Field::FrequencyB))
+                told += QLatin1Char(' ') + hint;
+            emit editRefused(told + QLatin1Char(' ') + tr("Nothing was changed."));
+            return;
+        }
+    }
     emit recordEdited(change, tr("Edit %1").arg(memoryName(change.bank, list, row)));
 }
 

@@ -67,6 +67,9 @@ public:
     // The first row a paste goes to: the first selected, else the current
     // cell's, else the first.
     int firstSelectedRow(int tag) const;
+    // The first value column (0 VFO A kHz .. 4 Split) with a selected cell,
+    // else the current cell's, else 0.
+    int firstSelectedValueColumn(int tag) const;
 
     // Which bank and list a table shows.
     static BankKind bankOfTable(int tag);

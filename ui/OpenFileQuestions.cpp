@@ -48,14 +48,38 @@ void OpenFileQuestions::askAboutNextFile()
         return;
     }
 
+    // Read and checked whole before the question, which says what it does.
+    // Kept by the group question to count again for each group chosen.
+    const Check check = m_check;
+    const auto changes = [check, kind, path](int group, QString *title = nullptr,
+                                             QString *reason = nullptr) -> std::optional<int> {
+        QString t, r;
+        return check ? check(kind, group, path, title ? title : &t, reason ? reason : &r)
+                     : std::optional<int>(-1);
+    };
+    const auto changeText = [](int count) {
+        if (count < 0)
+            return QString();
+        return count == 0 ? tr("No memory would change.")
+                          : tr("%n memories would change.", nullptr, count);
+    };
+    QString title, reason;
+    const std::optional<int> first = changes(0, &title, &reason);
+    if (!first) {
+        emit refused(title, path, reason);
+        QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
+        return;
+    }
+
     QDialog *question = nullptr;
     std::function<int()> chosenGroup = [] { return 0; };
     if (kind == MemoryFileKind::Group) {
         auto *input = new QInputDialog(m_window);
         input->setWindowTitle(tr("Import %1").arg(name));
-        input->setLabelText(tr("Import the memory group file %1 into which memory group?\n"
-                               "The group's ten memories are replaced.")
-                                .arg(name));
+        const QString label = tr("Import the memory group file %1 into which memory group?\n"
+                                 "The group's ten memories are replaced.")
+                                  .arg(name);
+        input->setLabelText(label + QLatin1Char(' ') + changeText(*first));
         QStringList groups;
         for (int g = 0; g < TagScheme::GroupTables; ++g)
             groups << tr("Group %1 (channels %2 to %3)")
@@ -68,6 +92,12 @@ void OpenFileQuestions::askAboutNextFile()
         chosenGroup = [input, groups] {
             return int(qMax<qsizetype>(0, groups.indexOf(input->textValue())));
         };
+        connect(input, &QInputDialog::textValueChanged, input,
+                [input, groups, label, changes, changeText](const QString &chosen) {
+                    const std::optional<int> count =
+                        changes(int(qMax<qsizetype>(0, groups.indexOf(chosen))));
+                    input->setLabelText(label + QLatin1Char(' ') + changeText(count.value_or(-1)));
+                });
         question = input;
     } else {
         const bool bands = kind == MemoryFileKind::AllBand;
@@ -76,10 +106,11 @@ void OpenFileQuestions::askAboutNextFile()
                             bands ? tr("Import the band memories from %1?").arg(name)
                                   : tr("Import the general-purpose memories from %1?").arg(name),
                             QMessageBox::Cancel, m_window);
-        box->setInformativeText(bands ? tr("All band quick memories in this window are replaced "
-                                           "by those of the file.")
-                                      : tr("Memory groups 0 to 9 in this window are replaced "
-                                           "by those of the file."));
+        box->setInformativeText((bands ? tr("All band quick memories in this window are "
+                                            "replaced by those of the file.")
+                                       : tr("Memory groups 0 to 9 in this window are replaced "
+                                            "by those of the file.")) +
+                                QLatin1Char(' ') + changeText(*first));
         box->addButton(tr("Import"), QMessageBox::AcceptRole);
         question = box;
     }

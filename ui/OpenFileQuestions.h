@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -21,6 +22,13 @@ public:
     // wait until it is false.
     OpenFileQuestions(QWidget *window, std::function<bool()> busy, QObject *parent = nullptr);
 
+    // Reads and checks a file before its question: how many memories it
+    // would change (into `group` for a group file), or nothing with the
+    // title and reason of its refusal.
+    using Check = std::function<std::optional<int>(
+        MemoryFileKind kind, int group, const QString &path, QString *title, QString *reason)>;
+    void setCheck(Check check) { m_check = std::move(check); }
+
     void ask(const QStringList &paths);
 
 signals:
@@ -34,6 +42,7 @@ private:
 
     QWidget *m_window;
     std::function<bool()> m_busy;
+    Check m_check;
     QStringList m_filesToOpen;
     QPointer<QDialog> m_fileQuestion;
 };

@@ -3,14 +3,19 @@
 #include "memory/BankStore.h"
 #include "memory/TagScheme.h"
 #include "transfer/MemoryTransfer.h"
+#include "transfer/WritePreflight.h"
 #include "ui/MemoryTables.h"
 #include "ui/TransferControls.h"
+#include "ui/WindowNotice.h"
 #include "ui/WriteEverythingDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 namespace {
 
@@ -71,6 +76,52 @@ void RadioActions::run(const QString &title, const std::function<bool()> &operat
         m_controls->run(title, m_store.settings(), operation);
 }
 
+void RadioActions::runWrite(const QString &title, const TransferPlan &plan,
+                            const std::function<bool()> &operation)
+{
+    if (!m_controls || !m_transfer)
+        return;
+    if (m_controls->isRunning() || m_writeQuestion) {
+        m_controls->refuseDuringTransfer();
+        return;
+    }
+    const WritePreflight check = WritePreflight::check(plan, m_bands, m_groups);
+    if (check.isRefused()) {
+        const int more = int(check.refusals.size()) - 1;
+        m_controls->refuse(
+            more > 0 ? tr("Nothing was sent to the radio. %1 (and %n more)", nullptr, more)
+                           .arg(check.refusals.first())
+                     : tr("Nothing was sent to the radio. %1").arg(check.refusals.first()));
+        WindowNotice::open(m_window, QStringLiteral("writeRefused"),
+                           tr("Nothing was sent to the radio."),
+                           tr("These memories cannot be stored as they are:\n\n%1\n\nCorrect "
+                              "them and write again.")
+                               .arg(check.refusals.join(QLatin1Char('\n'))));
+        return;
+    }
+    if (check.questions.isEmpty()) {
+        run(title, operation);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                                tr("Write memories the radio may not store as shown?"),
+                                QMessageBox::Cancel, m_window);
+    box->setObjectName(QStringLiteral("writeQuestion"));
+    box->setInformativeText(check.questions.join(QLatin1Char('\n')));
+    box->addButton(tr("Write"), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    m_writeQuestion = box;
+    connect(box, &QMessageBox::buttonClicked, this,
+            [this, box, title, operation](QAbstractButton *b) {
+                // Answered: the next write may ask again before the box is gone.
+                m_writeQuestion = nullptr;
+                if (box->buttonRole(b) == QMessageBox::AcceptRole)
+                    run(title, operation);
+            });
+    box->open();
+}
+
 void RadioActions::readBand(int band)
 {
     run(tr("Read %1 from the radio").arg(MemoryTransfer::bandName(band)),
@@ -79,8 +130,9 @@ void RadioActions::readBand(int band)
 
 void RadioActions::writeBand(int band)
 {
-    run(tr("Write %1").arg(MemoryTransfer::bandName(band)),
-        [=] { return m_transfer->writeAllBand(band); });
+    runWrite(tr("Write %1").arg(MemoryTransfer::bandName(band)),
+             TransferPlanner::writeAllBand(m_bands, band, false),
+             [=] { return m_transfer->writeAllBand(band); });
 }
 
 void RadioActions::readGroup(int group)
@@ -91,7 +143,9 @@ void RadioActions::readGroup(int group)
 
 void RadioActions::writeGroup(int group)
 {
-    run(tr("Write %1").arg(groupName(group)), [=] { return m_transfer->writeGpGroup(group); });
+    runWrite(tr("Write %1").arg(groupName(group)),
+             TransferPlanner::writeGpGroup(m_groups, group, false),
+             [=] { return m_transfer->writeGpGroup(group); });
 }
 
 void RadioActions::rowButtonPushed(int tag, const QString &columnId, int row)
@@ -107,11 +161,14 @@ void RadioActions::rowButtonPushed(int tag, const QString &columnId, int row)
             run(tr("Take the VFOs into %1").arg(name),
                 [=] { return m_transfer->readVfoIntoGpMem(list, row); });
     } else if (band) {
-        run(tr("Write %1").arg(name), [=] { return m_transfer->writeBandMem(list, row); });
+        runWrite(tr("Write %1").arg(name), TransferPlanner::writeBandMem(m_bands, list, row, false),
+                 [=] { return m_transfer->writeBandMem(list, row); });
     } else {
         // The transfer redisplays the row's table when it ends.
-        run(tr("Write %1").arg(name),
-            [=] { return m_transfer->writeGpMem(list, row, MemoryBank::GroupSlots * list + row); });
+        const qint64 channel = MemoryBank::GroupSlots * list + row;
+        runWrite(tr("Write %1").arg(name),
+                 TransferPlanner::writeGpMem(m_groups, list, row, channel, false),
+                 [=] { return m_transfer->writeGpMem(list, row, channel); });
     }
 }
 
@@ -128,8 +185,13 @@ void RadioActions::menuWriteEverything()
         m_controls->refuseDuringTransfer();
         return;
     }
-    const int memories =
-        int(TransferPlanner::writeEverything(m_bands, m_groups, false).memories.size());
+    const TransferPlan plan = TransferPlanner::writeEverything(m_bands, m_groups, false);
+    // A memory that cannot be written is told before the question.
+    if (WritePreflight::check(plan, m_bands, m_groups).isRefused()) {
+        runWrite(QString(), plan, [] { return false; });
+        return;
+    }
+    const int memories = int(plan.memories.size());
     auto *dialog = new WriteEverythingDialog(memories, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
@@ -138,8 +200,9 @@ void RadioActions::menuWriteEverything()
         const WriteEverythingDialog::Choice choice = dialog->choice();
         if (!choice.write)
             return;
-        run(tr("Write everything to the radio"),
-            [this, choice] { return m_transfer->writeEverything(choice.readFirst); });
+        runWrite(tr("Write everything to the radio"),
+                 TransferPlanner::writeEverything(m_bands, m_groups, false, choice.readFirst),
+                 [this, choice] { return m_transfer->writeEverything(choice.readFirst); });
     });
     dialog->open();
 }

@@ -15,6 +15,7 @@ class QMainWindow;
 class QMenu;
 class BankStore;
 class TransferControls;
+struct TransferPlan;
 
 // What the user asks of the radio in the window: read or write a band or a
 // memory group, take the VFOs into a row or write one row, and the Radio
@@ -50,6 +51,10 @@ public:
 private:
     void buildMenu(QMenu *beforeMenu);
     void run(const QString &title, const std::function<bool()> &operation);
+    // A write: refused before anything is sent when a memory of `plan`
+    // cannot be stored as it is, asked about when one is doubtful.
+    void runWrite(const QString &title, const TransferPlan &plan,
+                  const std::function<bool()> &operation);
     void transferStarted();
     void transferFinished();
 
@@ -65,4 +70,5 @@ private:
     QAction *m_actionWriteEverything = nullptr;
     QAction *m_actionCancelTransfer = nullptr;
     QPointer<QDialog> m_writeDialog;
+    QPointer<QDialog> m_writeQuestion;
 };

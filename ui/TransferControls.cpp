@@ -77,6 +77,12 @@ void TransferControls::refuseDuringTransfer()
     m_beep();
 }
 
+void TransferControls::refuse(const QString &why)
+{
+    m_parts.statusBar->showMessage(why);
+    m_beep();
+}
+
 void TransferControls::started()
 {
     m_running = true;

@@ -49,6 +49,8 @@ public:
     void cancel();
     // Tells the user a transfer runs, with a beep.
     void refuseDuringTransfer();
+    // Tells the user why a transfer was not started, with a beep.
+    void refuse(const QString &why);
     // Part of the content that came after the transfer began (a tab page
     // built later) waits as the rest does.
     void contentAdded(QWidget *part);

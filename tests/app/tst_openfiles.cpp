@@ -1,5 +1,6 @@
 #include "ui/UiRig.h"
 
+#include "memory/FrequencyPolicy.h"
 #include "memory/MemoryFile.h"
 
 #include <QComboBox>
@@ -8,7 +9,17 @@
 
 namespace {
 
-// A memory file of `kind` whose every record has VFO A at `khz`.
+// What a band memory file holds for band `band` when `khz` is asked for:
+// `khz` in its own band, else a frequency of the band.
+double bandFrequency(int band, double khz)
+{
+    return FrequencyPolicy::memoryBandOf(khz) == band
+               ? khz
+               : FrequencyPolicy::memoryBands().at(band).lowKHz + 10.0;
+}
+
+// A memory file of `kind` whose every record has VFO A at `khz` (a band
+// file: at bandFrequency).
 QString writeMemoryFile(const QTemporaryDir &dir, const QString &name, MemoryFileKind kind,
                         double khz)
 {
@@ -16,7 +27,8 @@ QString writeMemoryFile(const QTemporaryDir &dir, const QString &name, MemoryFil
         kind == MemoryFileKind::AllBand ? MemoryBank::emptyBandBank() : MemoryBank::emptyGpBank();
     for (int l = 0; l < bank.listCount(); ++l) {
         for (int s = 0; s < bank.slotCount(); ++s) {
-            bank.record(l, s).setFrequencyA(khz);
+            bank.record(l, s).setFrequencyA(kind == MemoryFileKind::AllBand ? bandFrequency(l, khz)
+                                                                            : khz);
             bank.record(l, s).setModeA(1);
         }
     }
@@ -75,6 +87,7 @@ private slots:
     void asksBeforeImporting();
     void asksOneFileAtATime();
     void refusesOtherFiles();
+    void refusesAFileBeforeAskingAboutIt();
 };
 
 void TestOpenFiles::asksBeforeImporting_data()
@@ -112,6 +125,15 @@ void TestOpenFiles::asksBeforeImporting()
     QVERIFY(asked);
     QCOMPARE(asked->windowModality(), Qt::WindowModal);
     QCOMPARE(asked->property("path").toString(), path);
+    // The file was read before the question, which says what it changes.
+    const QString said = qobject_cast<QMessageBox *>(asked)
+                             ? qobject_cast<QMessageBox *>(asked)->informativeText()
+                             : qobject_cast<QInputDialog *>(asked)->labelText();
+    const int changing = fileKind == MemoryFileKind::AllBand ? 44
+                         : fileKind == MemoryFileKind::AllGp ? 100
+                                                             : 10;
+    QVERIFY2(said.endsWith(QStringLiteral("%1 memories would change.").arg(changing)),
+             qPrintable(said));
     // Nothing changes before the answer.
     QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
     QCOMPARE(win.gpBank().record(0, 0).frequencyA(), 0.0);
@@ -125,7 +147,8 @@ void TestOpenFiles::asksBeforeImporting()
         const bool expectedGroup =
             import && !bands && (fileKind == MemoryFileKind::AllGp ? l < 10 : l == group);
         if (l < MemoryBank::BandCount)
-            QCOMPARE(win.bandBank().record(l, 3).frequencyA(), expectedBand ? 7040.0 : 0.0);
+            QCOMPARE(win.bandBank().record(l, 3).frequencyA(),
+                     expectedBand ? bandFrequency(l, 7040.0) : 0.0);
         QCOMPARE(win.gpBank().record(l, 9).frequencyA(), expectedGroup ? 7040.0 : 0.0);
     }
     // An import is stored at once, as one from the buttons is.
@@ -158,7 +181,7 @@ void TestOpenFiles::asksOneFileAtATime()
     QCOMPARE(second->property("path").toString(), group);
     answer(second, true, 2);
     QTRY_VERIFY(!question(rig));
-    QCOMPARE(win.bandBank().record(10, 0).frequencyA(), 3573.0);
+    QCOMPARE(win.bandBank().record(10, 0).frequencyA(), bandFrequency(10, 3573.0));
     QCOMPARE(win.gpBank().record(2, 0).frequencyA(), 14074.0);
     QCOMPARE(win.gpBank().record(1, 0).frequencyA(), 0.0);
 }
@@ -182,14 +205,40 @@ void TestOpenFiles::refusesOtherFiles()
     QVERIFY(problem->informativeText().contains(text));
     problem->accept();
 
-    // The next file is still asked about; a kx3 name on other content is
-    // refused when it is read, and nothing changes.
-    QDialog *asked = nullptr;
-    QTRY_VERIFY((asked = question(rig)));
-    QCOMPARE(asked->property("path").toString(), wrongKind);
-    answer(asked, true);
+    // The next file is still taken up; a kx3 name on other content is read
+    // first and refused without a question, and nothing changes.
     QTRY_VERIFY(rig.messageBox(QStringLiteral("fileProblem")));
+    QVERIFY(rig.messageBox(QStringLiteral("fileProblem"))->informativeText().contains(wrongKind));
+    QVERIFY(!question(rig));
     QCOMPARE(rig.beeps, 1);
+    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
+}
+
+void TestOpenFiles::refusesAFileBeforeAskingAboutIt()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    // Every band memory at 7040 kHz: 40 m frequencies in ten other bands.
+    MemoryBank bank = MemoryBank::emptyBandBank();
+    for (int l = 0; l < bank.listCount(); ++l) {
+        for (int s = 0; s < bank.slotCount(); ++s) {
+            bank.record(l, s).setFrequencyA(7040.0);
+            bank.record(l, s).setModeA(1);
+        }
+    }
+    const QString path = rig.dir.filePath(QStringLiteral("forty.kx3"));
+    QString error;
+    QVERIFY(MemoryFile::writeFile(
+        path, MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllBand, bank, 0)),
+        &error));
+    win.openMemoryFiles({path});
+    QVERIFY(!question(rig));
+    QMessageBox *notice = rig.messageBox(QStringLiteral("fileProblem"));
+    QVERIFY(notice);
+    QVERIFY2(notice->informativeText().contains(
+                 QLatin1String("160 m M1: 7040.000 kHz is in the 40 m band, not in 160 m")),
+             qPrintable(notice->informativeText()));
     QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
 }
 

@@ -1,4 +1,5 @@
 #include "memory/ChirpCsv.h"
+#include "memory/FrequencyPolicy.h"
 #include "memory/MemdeckCsv.h"
 #include "memory/MemoryName.h"
 #include "memory/ModeName.h"
@@ -28,6 +29,7 @@ private slots:
     void chirpReadsHandWrittenFileWithQuirks();
     void chirpRefuses_data();
     void chirpRefuses();
+    void chirpTellsWhatItLeftOut();
     void chirpGroupImport();
 };
 
@@ -78,18 +80,22 @@ static QByteArray fixture(const char *name)
     return f.readAll();
 }
 
-// Every record different, every mode and split on both VFOs somewhere.
+// Every record different, every mode and split on both VFOs somewhere,
+// every band memory inside its own band.
 static void fillBanks(MemoryBank &bands, MemoryBank &groups)
 {
     int n = 0;
     for (int b = 0; b < bands.listCount(); ++b)
-        for (int s = 0; s < bands.slotCount(); ++s, ++n)
-            fill(bands.record(b, s), 1800.0 + n * 1000.125, n % 10 - 1, 1801.5 + n,
-                 (n + 3) % 10 - 1, n % 2 == 0);
+        for (int s = 0; s < bands.slotCount(); ++s, ++n) {
+            const double low = FrequencyPolicy::memoryBands().at(b).lowKHz;
+            fill(bands.record(b, s), low + s * 10.125, n % 9, low + 1.5 + s, (n + 3) % 10 - 1,
+                 n % 2 == 0);
+        }
     for (int g = 0; g < groups.listCount(); ++g)
         for (int s = 0; s < groups.slotCount(); ++s, ++n)
-            fill(groups.record(g, s), n % 7 == 0 ? 0.0 : 3500.0 + n * 10.001, n % 11 - 1,
-                 n % 5 == 0 ? 0.0 : 7000.0 + n, (n * 7) % 10 - 1, n % 3 == 0);
+            fill(groups.record(g, s), n % 7 == 0 ? 0.0 : 3500.0 + n * 10.001,
+                 n % 7 == 0 ? -1 : n % 9, n % 5 == 0 ? 0.0 : 7000.0 + n, (n * 7) % 10 - 1,
+                 n % 3 == 0);
 }
 
 void TestCsvFiles::memdeckWritesHeaderAndNamedRows()
@@ -185,7 +191,7 @@ void TestCsvFiles::memdeckReadsSpreadsheetSavedFiles_data()
         << QStringLiteral("group 0.8: 7040.5 0 / 7041.25 0 split");
     QTest::newRow("blank rows and quoted cells")
         << QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n\r\n"
-                      "\"General\",\"42\",\"7 040,5\",\"DATA AFSK A\",,,\r\n,,,,,,\r\n")
+                      "\"General\",\"42\",\"7040,5\",\"DATA AFSK A\",,,\r\n,,,,,,\r\n")
         << QStringLiteral("group 4.2: 7040.5 5 / 0 -1 simplex");
 }
 
@@ -197,6 +203,10 @@ void TestCsvFiles::memdeckReadsSpreadsheetSavedFiles()
     ImportProblem problem;
     QVERIFY2(MemdeckCsv::read(data, &im, &problem), qPrintable(problem.text()));
     QCOMPARE(describe(im), expected);
+    // Only the first file has a column memdeck does not know, with text in
+    // one row.
+    QCOMPARE(im.leftOutSummary(),
+             data.contains("Notes") ? QStringLiteral("1 cells of column \"Notes\"") : QString());
 }
 
 void TestCsvFiles::memdeckRefuses_data()
@@ -227,6 +237,26 @@ void TestCsvFiles::memdeckRefuses_data()
         << head + "General,00,7040,CW,,,off\r\nGeneral,01,7050,CW,,,sideways\r\n"
         << -1
         << QStringLiteral("Row 3, column 7 (Split): split is \"on\" or \"off\", not \"sideways\"");
+    QTest::newRow("negative frequency")
+        << head + "General,00,-7040,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 3 (VFO A kHz): -7040.000 kHz: a frequency cannot be "
+                          "negative");
+    QTest::newRow("mode outside the table")
+        << head + "General,00,7040,255,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 4 (Mode A): mode index 255 is not in the mode table (0 "
+                          "to 8, or none)");
+    QTest::newRow("band memory in another band")
+        << head + "Band,20 m M2,7030,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 3 (VFO A kHz): 20 m M2: 7030.000 kHz is in the 40 m "
+                          "band, not in 20 m: the radio would store it into a 40 m quick memory");
+    QTest::newRow("frequency without a mode")
+        << head + "General,00,7040,,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2, column 4 (Mode A): 7040.000 kHz has no mode A; a memory with a "
+                          "frequency needs its mode");
     QTest::newRow("not memdeck's header")
         << QByteArray("Location,Name,Frequency\r\n1,x,7.0\r\n") << -1
         << QStringLiteral("Row 1: the first row is not a header of memdeck's CSV (Bank,Memory,"
@@ -287,7 +317,8 @@ void TestCsvFiles::chirpRoundTripsEveryModeAndSplit_data()
     QTest::addColumn<qint64>("modeA");
     QTest::addColumn<qint64>("modeB");
     QTest::addColumn<bool>("split");
-    for (qint64 m = -1; m <= 8; ++m) {
+    // A frequency needs a mode A (chirpRefuses has the refusal).
+    for (qint64 m = 0; m <= 8; ++m) {
         for (bool split : {false, true}) {
             const QByteArray name =
                 "mode " + QByteArray::number(m) + (split ? ", split" : ", simplex");
@@ -303,7 +334,7 @@ void TestCsvFiles::chirpRoundTripsEveryModeAndSplit()
     QFETCH(bool, split);
     MemoryBank groups = MemoryBank::emptyGpBank();
     fill(groups.record(2, 5), 21074.25, modeA, 21080.0005, modeB, split);
-    fill(groups.record(2, 6), 1840.0, modeB, 0.0, -1, split);
+    fill(groups.record(2, 6), 1840.0, modeB < 0 ? 2 : modeB, 0.0, -1, split);
     MemoryImport im;
     ImportProblem problem;
     QVERIFY2(ChirpCsv::read(ChirpCsv::write(groups, 0, 9), &im, &problem),
@@ -349,7 +380,42 @@ void TestCsvFiles::chirpRefuses_data()
                           "KX3");
     QTest::newRow("frequency not a number")
         << head + "1,a,7.04.0,,0,CW\r\n"
-        << QStringLiteral("Row 2, column 3 (Frequency): \"7.04.0\" is not a frequency");
+        << QStringLiteral("Row 2, column 3 (Frequency): \"7.04.0\" has digit groups or more than "
+                          "one decimal mark; write the number without groups, e.g. 14070.150");
+    QTest::newRow("decimal comma")
+        << head + "1,a,\"7,040000\",,0,CW\r\n"
+        << QStringLiteral("Row 2, column 3 (Frequency): \"7,040000\" has a comma; this file "
+                          "takes a decimal point, e.g. 14.070150");
+    QTest::newRow("reversed mode")
+        << head + "1,a,7.040000,,0,CWR\r\n"
+        << QStringLiteral("Row 2, column 6 (Mode): mode \"CWR\" is reversed; memdeck's memories "
+                          "hold no reversed modes, and the plain mode would be another one");
+    QTest::newRow("no mode")
+        << head + "1,a,7.040000,,0,\r\n"
+        << QStringLiteral("Row 2, column 6 (Mode): 7040.000 kHz has no mode A; a memory with a "
+                          "frequency needs its mode");
+    QTest::newRow("marine channel")
+        << head + "1,a,156.800000,,0,FM\r\n"
+        << QStringLiteral("Row 2, column 3 (Frequency): 156800.000 kHz is outside the radio's "
+                          "range (500 kHz to 30 MHz and 48 to 54 MHz) and in no amateur band a "
+                          "transverter could serve");
+    QTest::newRow("broadcast FM")
+        << head + "1,a,98.500000,,0,FM\r\n"
+        << QStringLiteral("Row 2, column 3 (Frequency): 98500.000 kHz is outside the radio's "
+                          "range (500 kHz to 30 MHz and 48 to 54 MHz) and in no amateur band a "
+                          "transverter could serve");
+    QTest::newRow("minus offset above the frequency")
+        << head + "1,a,0.001000,-,1.000000,CW\r\n"
+        << QStringLiteral("Row 2, column 3 (Frequency): 1.000 kHz is below the radio's lowest "
+                          "frequency, 500 kHz. As 1000.000 kHz it would be in range: a "
+                          "digit-group mark may have been read as a decimal point (\"14,070\" "
+                          "written for 14070 kHz in an English locale, or \"14.070\" in a German "
+                          "one). memdeck reads numbers without digit groups: check the "
+                          "spreadsheet's number format and locale.");
+    QTest::newRow("minus offset gives a negative VFO B")
+        << head + "1,a,7.040000,-,8.039000,CW\r\n"
+        << QStringLiteral("Row 2, column 5 (Offset): -999.000 kHz: a frequency cannot be "
+                          "negative");
     QTest::newRow("unknown duplex")
         << head + "1,a,7.040000,sideways,0,CW\r\n"
         << QStringLiteral("Row 2, column 4 (Duplex): duplex is empty, \"split\", \"+\", \"-\" or "
@@ -382,6 +448,26 @@ void TestCsvFiles::chirpRefuses()
     QVERIFY(!ChirpCsv::read(data, &im, &problem));
     QCOMPARE(problem.text(), message);
     QCOMPARE(describe(im), before);
+}
+
+void TestCsvFiles::chirpTellsWhatItLeftOut()
+{
+    const QByteArray data = "Location,Name,Frequency,Duplex,Offset,Tone,Mode,Skip,Comment\r\n"
+                            "0,Club,7.040000,,0,Tone,CW,S,Sunday\r\n"
+                            "1,,145.500000,off,0,,FM,,\r\n"
+                            "2,Net,14.070000,,0,,USB,,\r\n";
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(ChirpCsv::read(data, &im, &problem), qPrintable(problem.text()));
+    QCOMPARE(im.leftOutSummary(), QStringLiteral("2 names, 1 tones, 1 skip flags, 1 comments, "
+                                                 "1 duplex \"off\" (transmit inhibited)"));
+    QCOMPARE(im.leftOutDetails().split(QLatin1Char('\n')).first(),
+             QStringLiteral("2 names, rows 2, 4"));
+    // 2 m is taken, to be asked about before a write.
+    QCOMPARE(im.questions(),
+             QStringList{QStringLiteral("channel 01: 145500.000 kHz is in the 2 m band: only in a "
+                                        "transverter band set up on the radio, or on a KX3 with "
+                                        "its 2 m module")});
 }
 
 void TestCsvFiles::chirpGroupImport()

@@ -78,7 +78,8 @@ void TestTableText::roundTripsEveryModeAndSplit_data()
     QTest::addColumn<qint64>("modeB");
     QTest::addColumn<bool>("split");
     QTest::addColumn<double>("frequencyA");
-    for (qint64 m = -1; m <= 9; ++m) {
+    // Index 9 and above are refused (refusesWithRowColumnAndReason).
+    for (qint64 m = -1; m <= 8; ++m) {
         const QByteArray name = QByteArray::number(m);
         QTest::newRow(("mode A " + name + ", split on").constData())
             << m << qint64(-1) << true << 1810.0;
@@ -115,8 +116,11 @@ void TestTableText::readsCalcClipboard_data()
 
     // Copied from LibreOffice Calc 7.4: LF line ends, a final LF, empty
     // cells kept as tabs, a quote left unquoted, numbers as formatted.
+    // The fixture's reversed mode is refused (refusesWithRowColumnAndReason);
+    // the rest of it is read as Calc wrote it.
+    const QByteArray khz = fixture("calc-khz.tsv").replace("CW-REV", "CW");
     QTest::newRow("kHz with header")
-        << fixture("calc-khz.tsv")
+        << khz
         << describe({{QStringLiteral("00"), rec(7040.5, 0, 7042, 0, true)},
                      {QStringLiteral("01"), rec(14074, 6, 0, -1, false)},
                      {QStringLiteral("02"), rec(3573, 2, 0, -1, false)},
@@ -132,7 +136,7 @@ void TestTableText::readsCalcClipboard_data()
                      {QString(), rec(1840.5, 8, 0, -1, false)}})
         << true;
     // The same cells without the header row.
-    QByteArray noHeader = fixture("calc-khz.tsv");
+    QByteArray noHeader = khz;
     noHeader.remove(0, noHeader.indexOf('\n') + 1);
     QTest::newRow("kHz without header")
         << noHeader
@@ -143,7 +147,7 @@ void TestTableText::readsCalcClipboard_data()
                      {QString(), rec(0, -1, 0, -1, false)},
                      {QStringLiteral("05"), rec(28400.25, 2, 28500, 2, false)}})
         << false;
-    QByteArray crlf = fixture("calc-khz.tsv");
+    QByteArray crlf = khz;
     crlf.replace("\n", "\r\n");
     QTest::newRow("kHz with CRLF line ends")
         << crlf
@@ -163,11 +167,12 @@ void TestTableText::readsCalcClipboard()
     QFETCH(bool, header);
     Rows rows;
     ImportProblem problem;
-    bool hadHeader = !header;
-    QVERIFY2(TableText::read(QString::fromUtf8(text), &rows, &problem, &hadHeader),
+    TableText::Layout layout;
+    layout.hadHeader = !header;
+    QVERIFY2(TableText::read(QString::fromUtf8(text), &rows, &problem, &layout),
              qPrintable(problem.text()));
     QCOMPARE(describe(rows), expected);
-    QCOMPARE(hadHeader, header);
+    QCOMPARE(layout.hadHeader, header);
 }
 
 void TestTableText::readsSpreadsheetVariants_data()
@@ -186,18 +191,20 @@ void TestTableText::readsSpreadsheetVariants_data()
                "Memory\tVFO A kHz\tMode A\n\"two\nlines\"\t\"7040,5\"\t\"DATA \"\"A\"\"\"\n")
                .replace(QStringLiteral("\"DATA \"\"A\"\"\""), QStringLiteral("\"data a\""))
         << describe({{QStringLiteral("two\nlines"), rec(7040.5, 6, 0, -1, false)}});
-    QTest::newRow("grouped thousands and units")
-        << QStringLiteral("VFO A kHz\tVFO B kHz\tMode B\n14,060.000\t14.060,5\tUSB\n"
-                          "14 060,25\t14.07 MHz\tLSB\n")
-        << describe({{QString(), rec(14060, -1, 14060.5, 2, false)},
-                     {QString(), rec(14060.25, -1, 14070, 1, false)}});
+    // A single mark is a decimal mark: "14,070" is 14.07 kHz, which a
+    // paste then refuses with a hint, never 14070 kHz by guess.
+    QTest::newRow("units and single marks")
+        << QStringLiteral("VFO A kHz\tVFO B kHz\tMode B\n14,070\t14.07 MHz\tUSB\n"
+                          "14.070\t7040,5 kHz\tLSB\n")
+        << describe({{QString(), rec(14.07, -1, 14070, 2, false)},
+                     {QString(), rec(14.07, -1, 7040.5, 1, false)}});
     QTest::newRow("one column of frequencies with a gap")
         << QStringLiteral("VFO A kHz\n7040\n\n7050\n")
         << describe({{QString(), rec(7040, -1, 0, -1, false)},
                      {QString(), rec(0, -1, 0, -1, false)},
                      {QString(), rec(7050, -1, 0, -1, false)}});
     QTest::newRow("unknown columns ignored, spelled headers")
-        << QStringLiteral("Name\tvfo a (MHz)\tMODE A\tsplit\nHome\t7.0405\tCW-REV\tYes\n")
+        << QStringLiteral("Name\tvfo a (MHz)\tMODE A\tsplit\nHome\t7.0405\tcw\tYes\n")
         << describe({{QString(), rec(7040.5, 0, 0, -1, true)}});
     QTest::newRow("no header, last line without line end")
         << QStringLiteral("M1\t1840\tLSB\t1842\tLSB\ttrue")
@@ -228,7 +235,29 @@ void TestTableText::refusesWithRowColumnAndReason_data()
         << QStringLiteral("Row 3, column 2 (VFO A kHz): \"70x0\" is not a frequency");
     QTest::newRow("two decimal points")
         << head + QStringLiteral("00\t7.040.5\n")
-        << QStringLiteral("Row 2, column 2 (VFO A kHz): \"7.040.5\" is not a frequency");
+        << QStringLiteral("Row 2, column 2 (VFO A kHz): \"7.040.5\" has digit groups or more "
+                          "than one decimal mark; write the number without groups, e.g. "
+                          "14070.150");
+    const QString groups = QStringLiteral("has digit groups or more than one decimal mark; write "
+                                          "the number without groups, e.g. 14070.150");
+    QTest::newRow("English digit groups")
+        << head + QStringLiteral("00\t14,060.000\tUSB\n")
+        << QStringLiteral("Row 2, column 2 (VFO A kHz): \"14,060.000\" ") + groups;
+    QTest::newRow("German digit groups")
+        << head + QStringLiteral("00\t14.060,5\tUSB\n")
+        << QStringLiteral("Row 2, column 2 (VFO A kHz): \"14.060,5\" ") + groups;
+    QTest::newRow("space-grouped")
+        << head + QStringLiteral("00\t14 060\tUSB\n")
+        << QStringLiteral("Row 2, column 2 (VFO A kHz): \"14 060\" ") + groups;
+    QTest::newRow("reversed mode, in Calc's own copy")
+        << QString::fromUtf8(fixture("calc-khz.tsv"))
+        << QStringLiteral("Row 5, column 3 (Mode A): mode \"CW-REV\" (reversed) cannot be kept: "
+                          "memdeck's memories hold CW, LSB, USB, DATA FSK D, DATA PSK D, "
+                          "DATA AFSK A, DATA A, FM, AM; choose one of them");
+    QTest::newRow("mode index outside the table")
+        << head + QStringLiteral("00\t7040\t9\n")
+        << QStringLiteral("Row 2, column 3 (Mode A): mode index 9 is not in the mode table (0 to "
+                          "8, or none)");
     QTest::newRow("unknown mode")
         << head + QStringLiteral("00\t7040\tUSX\n")
         << QStringLiteral("Row 2, column 3 (Mode A): unknown mode \"USX\"; the modes are CW, "

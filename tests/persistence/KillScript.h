@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory/FrequencyPolicy.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
 #include "memory/TagScheme.h"
@@ -31,7 +32,10 @@ inline MemoryBank importSource(MemoryFileKind kind)
     for (int l = 0; l < bank.listCount(); ++l) {
         for (int s = 0; s < bank.slotCount(); ++s) {
             MemoryDataSet &r = bank.record(l, s);
-            r.setFrequencyA(1800.0 + 100 * l + s);
+            // A band memory holds a frequency of its own band.
+            r.setFrequencyA(kind == MemoryFileKind::AllBand
+                                ? FrequencyPolicy::memoryBands().at(l).lowKHz + s
+                                : 1800.0 + 100 * l + s);
             r.setFrequencyB(3500.0 + 100 * l + s);
             r.setModeA(s % 9);
             r.setModeB((l + s) % 9);

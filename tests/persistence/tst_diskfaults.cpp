@@ -373,12 +373,12 @@ void TestDiskFaults::uncopyableUnreadableFileIsLeftAlone()
     // Even once the folder can be written again the file is not replaced
     // during this run: nothing has a copy of it.
     QVERIFY(mount.setReadOnly(false));
-    QVERIFY(editBand(rig, 0, 7030.0));
-    QVERIFY(editBand(rig, 1, 7031.0));
+    QVERIFY(editBand(rig, 0, 14030.0));
+    QVERIFY(editBand(rig, 1, 14031.0));
     QCOMPARE(contents(rig.settingsPath), garbage);
     QCOMPARE(QDir(mount.path()).entryList(QDir::Files), QStringList{QStringLiteral("memdeck.ini")});
     QCOMPARE(visibleBoxes(win, QStringLiteral("storeProblem")), 1);
-    QCOMPARE(win.bandBank().record(5, 1).frequencyA(), 7031.0); // kept in the window
+    QCOMPARE(win.bandBank().record(5, 1).frequencyA(), 14031.0); // kept in the window
 }
 
 void TestDiskFaults::failedStoresAreToldOncePerStreak_data()

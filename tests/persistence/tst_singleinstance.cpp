@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "app/WinMain.h"
+#include "memory/MemoryFile.h"
 
 #include <QLockFile>
 #include <QProcess>
@@ -282,6 +283,12 @@ void TestSingleInstance::filesReachTheWindowAsQuestions()
     delegate.listenForShowRequests(&instance);
     // A file handed over before the window exists waits for it.
     const QString odd = dir.filePath(QStringLiteral("line\nbreak.kx2"));
+    // The window reads a file before it asks about it.
+    QString error;
+    QVERIFY(MemoryFile::writeFile(odd,
+                                  MemoryFile::encode(MemoryFile::numberList(
+                                      MemoryFileKind::AllGp, MemoryBank::emptyGpBank(), 0)),
+                                  &error));
     QCOMPARE(claimElsewhere(dir.path(), {odd}), SingleInstance::Role::HandedOff);
     QTRY_COMPARE(opened.size(), 1);
     QCOMPARE(opened.at(0).at(0).toStringList(), QStringList{odd});

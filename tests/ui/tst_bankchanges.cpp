@@ -36,6 +36,7 @@ private slots:
     void replacedBanksAreOneStep();
     void restoreIsRefusedWhileATransferRuns();
     void unreadableBackupIsReported();
+    void restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes();
 };
 
 void TestBankChanges::editIsRefusedWhileATransferRuns()
@@ -122,6 +123,34 @@ void TestBankChanges::unreadableBackupIsReported()
     QCOMPARE(problems.count(), 1);
     QCOMPARE(problems.at(0).at(1).toString(), rig.backups.dir());
     QCOMPARE(rig.editor.undoStack().count(), 0);
+}
+
+void TestBankChanges::restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes()
+{
+    Rig rig;
+    // A backup taken after a read: 20 m M2 held a 40 m frequency.
+    rig.bands.record(5, 1).setFrequencyA(7030.0);
+    rig.bands.record(5, 1).setModeA(0);
+    QVERIFY(rig.backups.save(rig.bands, rig.groups).isEmpty());
+    rig.bands = MemoryBank::emptyBandBank();
+    rig.changes.restoreBackup(rig.backups.list().first());
+    QCOMPARE(rig.bands.record(5, 1).frequencyA(), 7030.0);
+    QCOMPARE(rig.beeps, 0);
+
+    // One no radio reports: a mode outside the table.
+    rig.groups.record(2, 3).setFrequencyA(7040.0);
+    rig.groups.record(2, 3).setModeA(999);
+    QVERIFY(rig.backups.save(rig.bands, rig.groups).isEmpty());
+    const QList<BackupFolder::Entry> entries = rig.backups.list();
+    rig.groups = MemoryBank::emptyGpBank();
+    QSignalSpy problems(&rig.changes, &BankChanges::fileProblem);
+    rig.changes.restoreBackup(entries.first());
+    QCOMPARE(rig.beeps, 1);
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(problems.at(0).at(2).toString().contains(
+                 QLatin1String("channel 23: mode index 999 is not in the mode table")),
+             qPrintable(problems.at(0).at(2).toString()));
+    QCOMPARE(rig.groups, MemoryBank::emptyGpBank());
 }
 
 QTEST_MAIN(TestBankChanges)

@@ -29,6 +29,7 @@ private slots:
     void exportsWhatTheBanksHold_data();
     void exportsWhatTheBanksHold();
     void importChangesTablesAndStoredBanks();
+    void chirpImportSaysWhatItLeftOut();
     void importIntoTheGroupShown();
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
@@ -127,6 +128,30 @@ void TestCsvFiles::importChangesTablesAndStoredBanks()
     QCOMPARE(stored->record(3, 7).frequencyA(), 7040.5);
 }
 
+void TestCsvFiles::chirpImportSaysWhatItLeftOut()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    const QString path = rig.dir.filePath(QStringLiteral("nets.csv"));
+    QFile fixture(QStringLiteral(MEMDECK_SOURCE_DIR "/tests/fixtures/csv/chirp-quirks.csv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    writeFile(path, fixture.readAll());
+    rig.panels->answer = path;
+    trigger(win, "actionImportChirp");
+
+    QCOMPARE(win.gpBank().record(0, 0).frequencyA(), 7030.0);
+    const QString message = win.statusBar()->currentMessage();
+    QCOMPARE(message, QStringLiteral("Imported 6 memories from nets.csv (1 row without a "
+                                     "frequency left out); left out: 6 names, 1 tones, 1 skip "
+                                     "flags, 1 comments"));
+    QMessageBox *notes = rig.messageBox(QStringLiteral("importNotes"));
+    QVERIFY(notes);
+    QVERIFY(notes->informativeText().startsWith(message));
+    QVERIFY2(notes->detailedText().contains(QLatin1String("1 skip flags, rows 8")),
+             qPrintable(notes->detailedText()));
+    QCOMPARE(rig.beeps, 0);
+}
+
 void TestCsvFiles::importIntoTheGroupShown()
 {
     UiRig rig;
@@ -163,7 +188,7 @@ void TestCsvFiles::refusedImportChangesNothing_data()
         << QStringLiteral("Row 3, column 1 (Location): channel 150 is above 99");
     QTest::newRow("two groups into the group shown")
         << QStringLiteral("actionImportCsvGroup")
-        << QByteArray("Memory,VFO A kHz\r\n05,7040\r\n15,7050\r\n")
+        << QByteArray("Memory,VFO A kHz,Mode A\r\n05,7040,CW\r\n15,7050,CW\r\n")
         << QStringLiteral("more than one memory group (05 and 15)");
     QTest::newRow("a FIFO") << QStringLiteral("actionImportCsv") << QByteArray()
                             << QStringLiteral("plan.csv");

@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <limits>
 
 namespace {
 
@@ -108,6 +110,10 @@ private slots:
     void pasteTakesSpreadsheetRowsAndCountsThoseLeftOut();
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void privateFormIsCheckedLikeText_data();
+    void privateFormIsCheckedLikeText();
+    void singleColumnPasteKeepsTheOtherColumns_data();
+    void singleColumnPasteKeepsTheOtherColumns();
     void editorRefusesStepsDuringAnInPlaceChange();
     void shortcutsInATableReachTheEditMenu();
 };
@@ -184,7 +190,9 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
         break;
     case Change::Paste: {
         auto *data = new QMimeData;
-        data->setText(QStringLiteral("20\t7040\tCW\n21\t7041\tUSB\n22\t7042\tLSB\n"));
+        // No header: the cells fill the table's columns from the first
+        // selected one on.
+        data->setText(QStringLiteral("7040\tCW\n7041\tUSB\n7042\tLSB\n"));
         QGuiApplication::clipboard()->setMimeData(data);
         workIn(win, tag, {4});
         action(win, "actionPaste")->trigger();
@@ -263,16 +271,21 @@ void TestEditing::copyPutsBothFormsAndPastesBackExactly()
         expected.setIdNumber(48 + i);
         QCOMPARE(win.gpBank().record(4, 8 + i), expected);
     }
+    // Beside the text, an HTML table for spreadsheets, with the same cells.
+    QVERIFY(data->hasHtml());
+    QVERIFY2(data->html().contains(QLatin1String("<td>20 m M2</td><td sdval=\"14060.123456789\"")),
+             qPrintable(data->html()));
     // The text alone comes back the same.
+    const MemoryDataSet emptied = win.bandBank().record(5, 2);
     auto *text = new QMimeData;
     text->setText(data->text());
     QGuiApplication::clipboard()->setMimeData(text);
-    workIn(win, TagScheme::bandTable(0), {0});
+    workIn(win, TagScheme::bandTable(5), {2});
     action(win, "actionPaste")->trigger();
-    QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 14060.123456789);
-    QCOMPARE(win.bandBank().record(0, 0).modeB(), 4);
-    QVERIFY(win.bandBank().record(0, 0).split());
-    QCOMPARE(win.bandBank().record(0, 1), win.bandBank().record(5, 2));
+    QCOMPARE(win.bandBank().record(5, 2).frequencyA(), 14060.123456789);
+    QCOMPARE(win.bandBank().record(5, 2).modeB(), 4);
+    QVERIFY(win.bandBank().record(5, 2).split());
+    QCOMPARE(win.bandBank().record(5, 3), emptied);
 
     // Cut is a copy and a clear, undone in one step.
     const MemoryDataSet cutRecord = win.gpBank().record(4, 8);
@@ -288,7 +301,8 @@ void TestEditing::pasteTakesSpreadsheetRowsAndCountsThoseLeftOut()
 {
     UiRig rig;
     WinMain &win = rig.start();
-    const QByteArray calc = fixture("calc-khz.tsv");
+    // Its reversed mode is refused (refusedPasteChangesNothing).
+    const QByteArray calc = fixture("calc-khz.tsv").replace("CW-REV", "CW");
     QVERIFY(!calc.isEmpty());
     auto *data = new QMimeData;
     data->setText(QString::fromUtf8(calc));
@@ -306,7 +320,7 @@ void TestEditing::pasteTakesSpreadsheetRowsAndCountsThoseLeftOut()
     QVERIFY(win.gpBank().record(0, 6).split());
     QCOMPARE(win.gpBank().record(0, 7).modeA(), 6); // DATA A
     QCOMPARE(win.gpBank().record(0, 8).modeA(), 2); // "usb"
-    QCOMPARE(win.gpBank().record(0, 9).modeA(), 0); // "CW-REV" is CW
+    QCOMPARE(win.gpBank().record(0, 9).modeA(), 0);
     QCOMPARE(win.gpBank().record(0, 6).idNumber(), 6);
     for (int s = 0; s < 6; ++s)
         QCOMPARE(win.gpBank().record(0, s), before.record(0, s));
@@ -322,8 +336,18 @@ void TestEditing::refusedPasteChangesNothing_data()
                                   << QStringList{QStringLiteral("Row 3"), QStringLiteral("Mode A"),
                                                  QStringLiteral("USX")};
     QTest::newRow("not a frequency")
-        << QStringLiteral("10\t7040\tCW\n11\tseven\tCW\n")
-        << QStringList{QStringLiteral("Row 2"), QStringLiteral("column 2")};
+        << QStringLiteral("7040\tCW\nseven\tCW\n")
+        << QStringList{QStringLiteral("Row 2"), QStringLiteral("column 1")};
+    QTest::newRow("reversed mode from Calc")
+        << QString::fromUtf8(fixture("calc-khz.tsv"))
+        << QStringList{QStringLiteral("Row 5"), QStringLiteral("\"CW-REV\" (reversed)")};
+    QTest::newRow("outside the radio's range")
+        << QStringLiteral("VFO A kHz\tMode A\n7040\tCW\n98500\tFM\n")
+        << QStringList{QStringLiteral("Row 3, column 1 (VFO A kHz)"),
+                       QStringLiteral("outside the radio's range")};
+    QTest::newRow("a frequency without a mode")
+        << QStringLiteral("VFO A kHz\tMode A\n7040\t\n")
+        << QStringList{QStringLiteral("Row 2"), QStringLiteral("has no mode A")};
     QTest::newRow("empty clipboard")
         << QString() << QStringList{QStringLiteral("no memories and no text")};
 }
@@ -349,6 +373,78 @@ void TestEditing::refusedPasteChangesNothing()
     QVERIFY2(message.startsWith(QLatin1String("Nothing was pasted")), qPrintable(message));
     for (const QString &part : told)
         QVERIFY2(message.contains(part), qPrintable(message));
+}
+
+void TestEditing::privateFormIsCheckedLikeText_data()
+{
+    QTest::addColumn<double>("frequencyA");
+    QTest::addColumn<qint64>("modeA");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(2)
+                                  << "the frequency is not a number";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(2)
+                              << "the frequency is not a number";
+    QTest::newRow("mode 999") << 7040.0 << qint64(999) << "mode index 999 is not in the mode table";
+    QTest::newRow("no mode") << 7040.0 << qint64(-1) << "has no mode A";
+}
+
+void TestEditing::privateFormIsCheckedLikeText()
+{
+    QFETCH(double, frequencyA);
+    QFETCH(qint64, modeA);
+    QFETCH(QString, told);
+    UiRig rig;
+    WinMain &win = rig.start();
+    // Any program can offer memdeck's own type: here, one that memdeck
+    // itself would never write.
+    MemoryDataSet odd;
+    odd.setFrequencyA(frequencyA);
+    odd.setModeA(modeA);
+    QGuiApplication::clipboard()->setMimeData(
+        MemoryClipboard::encode({{QStringLiteral("00"), odd}}));
+    const MemoryBank before = win.gpBank();
+    workIn(win, TagScheme::groupTable(0), {0});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank(), before);
+    QCOMPARE(rig.beeps, 1);
+    const QString message = win.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith(QLatin1String("Nothing was pasted. Row 1")), qPrintable(message));
+    QVERIFY2(message.contains(told), qPrintable(message));
+}
+
+void TestEditing::singleColumnPasteKeepsTheOtherColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstColumn"); // the first selected cell's column
+    QTest::newRow("named by its header") << QStringLiteral("VFO A kHz\n7041\n7042\n") << 3;
+    QTest::newRow("no header, the selected column") << QStringLiteral("7041\n7042\n") << 0;
+}
+
+void TestEditing::singleColumnPasteKeepsTheOtherColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, firstColumn);
+    UiRig rig;
+    WinMain &win = rig.start();
+    fill(win.gpBank().record(1, 2), 7000.0, 3, true, 7001.0, 4);
+    fill(win.gpBank().record(1, 3), 7010.0, 1, false, 7011.0, 2);
+    const MemoryBank before = win.gpBank();
+    auto *data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+    const int tag = TagScheme::groupTable(1);
+    workIn(win, tag, {2});
+    QTableView *view = win.tableWithTag(tag);
+    view->selectionModel()->select(view->model()->index(2, firstColumn),
+                                   QItemSelectionModel::ClearAndSelect);
+    action(win, "actionPaste")->trigger();
+    QVERIFY2(win.statusBar()->currentMessage().startsWith(QLatin1String("Pasted 2 rows")),
+             qPrintable(win.statusBar()->currentMessage()));
+    for (int s = 2; s <= 3; ++s) {
+        MemoryDataSet expected = before.record(1, s);
+        expected.setFrequencyA(7039.0 + s);
+        QCOMPARE(win.gpBank().record(1, s), expected);
+    }
 }
 
 void TestEditing::editorRefusesStepsDuringAnInPlaceChange()
