@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from this build, unpacks it into a scratch root as dpkg
 # would, and checks what a user gets: the program runs from there, and the
 # desktop files, icons and package fields are in place.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The three memory-file types as the desktop sees them: the shared-mime-info
 # file compiles and names them by extension only, and the desktop entry, the
 # metainfo and the MIME file list the same types; the icon the entry names
