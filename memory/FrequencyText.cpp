@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/FrequencyText.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 #include <cmath>
 
@@ -105,7 +107,8 @@ bool FrequencyText::parse(const QString &text, Unit unit, double *kHz, QString *
     double v = sound ? QLocale::c().toDouble(n, &ok) : 0.0;
     if (!ok || !std::isfinite(v)) {
         if (reason)
-            *reason = QStringLiteral("\"%1\" is not a frequency").arg(text.trimmed());
+            *reason = QCoreApplication::translate("FrequencyText", "\"%1\" is not a frequency")
+                          .arg(text.trimmed());
         return false;
     }
     // MHz text carries at most hertz; rounding there keeps 14.06 MHz at

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/ModeName.h"
 
+#include <QCoreApplication>
+
 #include <QHash>
 
 const QStringList &ModeName::names()
@@ -71,7 +73,7 @@ bool ModeName::parse(const QString &text, qint64 *modeIndex, QString *reason)
         return true;
     }
     if (reason)
-        *reason = QStringLiteral("unknown mode \"%1\"; the modes are %2")
+        *reason = QCoreApplication::translate("ModeName", "unknown mode \"%1\"; the modes are %2")
                       .arg(text.trimmed(), names().join(QStringLiteral(", ")));
     return false;
 }

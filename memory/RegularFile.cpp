@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -61,19 +63,22 @@ bool refuseKind(const QString &path, mode_t mode, QString *reason)
     const char *kind = notRegularKind(mode);
     if (!kind)
         return true;
-    return failWith(reason, QStringLiteral("\"%1\" is %2, not a file; only ordinary files can "
-                                           "be read.")
+    return failWith(reason, QCoreApplication::translate(
+                                "RegularFile", "\"%1\" is %2, not a file; only ordinary files can "
+                                               "be read.")
                                 .arg(displayName(path), QLatin1String(kind)));
 }
 
 QString cannotOpen(const QString &path, int error)
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(displayName(path), systemError(error));
+    return QCoreApplication::translate("RegularFile", "Cannot open \"%1\": %2")
+        .arg(displayName(path), systemError(error));
 }
 
 QString tooLarge(const QString &path, qint64 maxBytes)
 {
-    return QStringLiteral("\"%1\" is too large to be read (more than %2).")
+    return QCoreApplication::translate("RegularFile",
+                                       "\"%1\" is too large to be read (more than %2).")
         .arg(displayName(path), QLocale::system().formattedDataSize(maxBytes));
 }
 
@@ -99,7 +104,7 @@ private:
 bool isRegularFile(const QString &path, QString *reason)
 {
     if (path.isEmpty())
-        return failWith(reason, QStringLiteral("No file was given."));
+        return failWith(reason, QCoreApplication::translate("RegularFile", "No file was given."));
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::stat(native.constData(), &st) != 0)
@@ -149,15 +154,17 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *out, QStr
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK)
-                return failWith(reason, QStringLiteral("Cannot read \"%1\": %2")
-                                            .arg(displayName(path), systemError(errno)));
+                return failWith(reason,
+                                QCoreApplication::translate("RegularFile", "Cannot read \"%1\": %2")
+                                    .arg(displayName(path), systemError(errno)));
         } else {
             bytes.append(chunk, static_cast<qsizetype>(got));
         }
         if (clock.elapsed() > ReadDeadlineMs)
             return failWith(reason,
-                            QStringLiteral("Reading \"%1\" took too long; the disk it is on "
-                                           "does not answer.")
+                            QCoreApplication::translate(
+                                "RegularFile", "Reading \"%1\" took too long; the disk it is on "
+                                               "does not answer.")
                                 .arg(displayName(path)));
     }
     if (out)
