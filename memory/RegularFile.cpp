@@ -48,14 +48,14 @@ const char *notRegularKind(mode_t mode)
     if (S_ISREG(mode))
         return nullptr;
     if (S_ISDIR(mode))
-        return "a folder";
+        return QT_TRANSLATE_NOOP("RegularFile", "a folder");
     if (S_ISFIFO(mode))
-        return "a named pipe (FIFO)";
+        return QT_TRANSLATE_NOOP("RegularFile", "a named pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return "a socket";
+        return QT_TRANSLATE_NOOP("RegularFile", "a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
+        return QT_TRANSLATE_NOOP("RegularFile", "a device");
+    return QT_TRANSLATE_NOOP("RegularFile", "not a regular file");
 }
 
 bool refuseKind(const QString &path, mode_t mode, QString *reason)
@@ -63,10 +63,11 @@ bool refuseKind(const QString &path, mode_t mode, QString *reason)
     const char *kind = notRegularKind(mode);
     if (!kind)
         return true;
-    return failWith(reason, QCoreApplication::translate(
-                                "RegularFile", "\"%1\" is %2, not a file; only ordinary files can "
-                                               "be read.")
-                                .arg(displayName(path), QLatin1String(kind)));
+    return failWith(reason,
+                    QCoreApplication::translate("RegularFile",
+                                                "\"%1\" is %2, not a file; only ordinary files can "
+                                                "be read.")
+                        .arg(displayName(path), QCoreApplication::translate("RegularFile", kind)));
 }
 
 QString cannotOpen(const QString &path, int error)

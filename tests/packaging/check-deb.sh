@@ -48,7 +48,8 @@ for f in usr/bin/memdeck \
   usr/share/icons/hicolor/256x256/apps/memdeck.png \
   usr/share/man/man1/memdeck.1.gz \
   usr/share/doc/memdeck/copyright \
-  usr/share/doc/memdeck/changelog.gz; do
+  usr/share/doc/memdeck/changelog.gz \
+  usr/share/memdeck/translations/memdeck_de.qm; do
   [ -f "$work/root/$f" ] || fail "the package lacks /$f"
 done
 [ -x "$work/root/usr/bin/memdeck" ] || fail "/usr/bin/memdeck is not executable"
@@ -86,5 +87,12 @@ if command -v man >/dev/null; then
     grep -qx "$section" <<<"$page" || fail "the manual page has no $section section"
   done
 fi
+# The installed program finds its German catalogue from the user's locale.
+german=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UTF-8 \
+  QT_QPA_PLATFORM=offscreen timeout 15 "$work/root/usr/bin/memdeck" --help 2>&1) ||
+  fail "memdeck --help in German ended with $?"
+[[ $german == *"Zu importierende Speicherdateien"* ]] ||
+  fail "memdeck --help under LANG=de_DE.UTF-8 is not German: $german"
+
 echo "$(basename "$deb"): runs from the package, says $out; its manual page documents" \
   "$(wc -w <<<"$options") options"

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a German-speaking user starts it: every text shown in the
+// main window, its menus and Preferences is German, and numbers in the tables
+// follow the German locale.
+#include "UiRig.h"
+
+#include "app/Translations.h"
+#include "ui/SetupNotice.h"
+#include "ui/WinPefs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QXmlStreamReader>
+
+namespace {
+
+// A visible text as the catalogue has it: without the mnemonic marks.
+QString plain(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text.trimmed();
+}
+
+// The German texts of the catalogue, as patterns: a "%1" stands for any
+// value. Texts that are nothing but placeholders and punctuation say nothing
+// about the language and are left out.
+QList<QRegularExpression> germanPatterns(const QString &tsPath, int *unfinished)
+{
+    QList<QRegularExpression> patterns;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return patterns;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement ||
+            xml.name() != QLatin1String("translation"))
+            continue;
+        const bool done = xml.attributes().value(QLatin1String("type")).isEmpty();
+        const QString text = plain(xml.readElementText());
+        if (!done || text.isEmpty()) {
+            ++*unfinished;
+            continue;
+        }
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        if (QString(text).remove(placeholder).count(QRegularExpression(QStringLiteral("\\w"))) < 3)
+            continue;
+        QString re = QRegularExpression::escape(text);
+        re.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".*"));
+        patterns << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(re),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    }
+    return patterns;
+}
+
+// Texts that are the same in every language: numbers, units, band and
+// channel names, radio modes, and the program's name.
+bool languageNeutral(const QString &text)
+{
+    QString rest = text;
+    rest.remove(QStringLiteral("memdeck"));
+    static const QRegularExpression word(QStringLiteral("[a-zäöüß]{3,}"));
+    return !rest.contains(word);
+}
+
+} // namespace
+
+class TestGerman : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextShownAtStartIsGerman();
+    void tableNumbersFollowTheLocale();
+
+private:
+    QStringList untranslated(const QStringList &texts) const;
+    QList<QRegularExpression> m_german;
+};
+
+void TestGerman::initTestCase()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    const QString loaded = Translations::install(qApp, german, {QStringLiteral(MEMDECK_QM_DIR)});
+    QVERIFY2(loaded.endsWith(QLatin1String("memdeck_de.qm")), qPrintable(loaded));
+    int unfinished = 0;
+    m_german = germanPatterns(QStringLiteral(MEMDECK_SOURCE_DIR "/translations/memdeck_de.ts"),
+                              &unfinished);
+    QVERIFY(m_german.size() > 300);
+    QCOMPARE(unfinished, 0);
+}
+
+QStringList TestGerman::untranslated(const QStringList &texts) const
+{
+    // The setup notice keeps its English texts in every language.
+    const QStringList fixed = {SetupNotice::message(), QStringLiteral("Okay"),
+                               QStringLiteral("Don't show again")};
+    QStringList found;
+    for (const QString &raw : texts) {
+        const QString text = plain(raw);
+        if (text.isEmpty() || languageNeutral(text) || fixed.contains(text))
+            continue;
+        const bool german =
+            std::any_of(m_german.cbegin(), m_german.cend(),
+                        [&](const QRegularExpression &re) { return re.match(text).hasMatch(); });
+        if (!german && !found.contains(text))
+            found << text;
+    }
+    return found;
+}
+
+static void addMenu(const QMenu *menu, QStringList *texts)
+{
+    texts->append(menu->title());
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        if (action->menu())
+            addMenu(action->menu(), texts);
+        else
+            texts->append(action->text());
+    }
+}
+
+// What a user can read in `top` and its menus: labels, buttons, group titles,
+// tab titles, column headers, choices in lists, the status bar.
+static QStringList visibleTexts(QWidget *top)
+{
+    QStringList texts{top->windowTitle()};
+    const auto shown = [top](const QWidget *w) { return w->isVisibleTo(top); };
+    for (const QLabel *w : top->findChildren<QLabel *>())
+        if (shown(w))
+            texts << w->text();
+    for (const QAbstractButton *w : top->findChildren<QAbstractButton *>())
+        if (shown(w))
+            texts << w->text();
+    for (const QGroupBox *w : top->findChildren<QGroupBox *>())
+        if (shown(w))
+            texts << w->title();
+    for (const QTabBar *w : top->findChildren<QTabBar *>())
+        if (shown(w))
+            for (int i = 0; i < w->count(); ++i)
+                texts << w->tabText(i);
+    for (const QComboBox *w : top->findChildren<QComboBox *>())
+        if (shown(w))
+            for (int i = 0; i < w->count(); ++i)
+                texts << w->itemText(i);
+    for (const QHeaderView *w : top->findChildren<QHeaderView *>()) {
+        if (!shown(w) || !w->model())
+            continue;
+        for (int i = 0; i < w->count(); ++i)
+            texts << w->model()->headerData(i, w->orientation()).toString();
+    }
+    for (const QStatusBar *w : top->findChildren<QStatusBar *>())
+        if (shown(w))
+            texts << w->currentMessage();
+    for (const QMenuBar *bar : top->findChildren<QMenuBar *>())
+        for (const QAction *action : bar->actions())
+            if (action->menu())
+                addMenu(action->menu(), &texts);
+    return texts;
+}
+
+void TestGerman::everyTextShownAtStartIsGerman()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+
+    const QStringList window = visibleTexts(&win);
+    QVERIFY(window.contains(QStringLiteral("&Datei")));
+    QVERIFY2(untranslated(window).isEmpty(),
+             qPrintable(QStringLiteral("English in the main window: ") +
+                        untranslated(window).join(QStringLiteral(" | "))));
+
+    win.menuPreferencesWin();
+    WinPefs *prefs = win.winPrefs();
+    QVERIFY(prefs);
+    QTRY_VERIFY(prefs->isVisible());
+    const QStringList preferences = visibleTexts(prefs);
+    QVERIFY(preferences.size() > 5);
+    QVERIFY2(untranslated(preferences).isEmpty(),
+             qPrintable(QStringLiteral("English in Preferences: ") +
+                        untranslated(preferences).join(QStringLiteral(" | "))));
+}
+
+void TestGerman::tableNumbersFollowTheLocale()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    rig.start();
+    QAbstractItemModel *model = rig.model(1);
+    QVERIFY(model);
+    const QModelIndex cell = rig.cell(1, 0, "frequencyA");
+    QVERIFY(model->setData(cell, QStringLiteral("1840,5"), Qt::EditRole));
+    QCOMPARE(model->data(cell, Qt::DisplayRole).toString(), QStringLiteral("1840,500"));
+}
+
+QTEST_MAIN(TestGerman)
+#include "tst_german.moc"
