@@ -46,6 +46,9 @@ for f in usr/bin/memdeck \
   usr/share/icons/hicolor/scalable/apps/memdeck.svg \
   usr/share/icons/hicolor/48x48/apps/memdeck.png \
   usr/share/icons/hicolor/256x256/apps/memdeck.png \
+  usr/share/icons/hicolor/scalable/mimetypes/application-x-memdeck.svg \
+  usr/share/icons/hicolor/16x16/mimetypes/application-x-memdeck.png \
+  usr/share/icons/hicolor/256x256/mimetypes/application-x-memdeck.png \
   usr/share/man/man1/memdeck.1.gz \
   usr/share/doc/memdeck/copyright \
   usr/share/doc/memdeck/changelog.gz \
