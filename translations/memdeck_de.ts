@@ -759,15 +759,15 @@ Kein Speicher wurde geändert.</translation>
     <name>MemoryFile</name>
     <message>
         <source>a &quot;%1&quot; memory file</source>
-        <translation>eine Speicherdatei „%1“</translation>
+        <translation>Speicherdatei „%1“</translation>
     </message>
     <message>
         <source>The file holds a %1, not the list of numbers of %2.</source>
-        <translation>Die Datei enthält einen Wert vom Typ „%1“, nicht die Zahlenliste %2.</translation>
+        <translation>Die Datei enthält einen Wert vom Typ „%1“, nicht die Zahlenliste einer %2.</translation>
     </message>
     <message>
         <source>The file holds a list of %1 entries; %2 holds %3.</source>
-        <translation>Die Datei enthält eine Liste mit %1 Einträgen; %2 enthält %3.</translation>
+        <translation>Die Datei enthält eine Liste mit %1 Einträgen; eine %2 enthält %3.</translation>
     </message>
     <message>
         <source>Entry %1 of the file is a %2, not a number.</source>
