@@ -75,7 +75,9 @@ top=$(gzip -dc "$work/root/usr/share/doc/memdeck/changelog.gz" | head -n 1)
 gzip -dc "$work/root/usr/share/doc/memdeck/changelog.gz" | grep -q "^ -- $(field Maintainer)  " ||
   fail "the changelog's entry is not signed by the Maintainer"
 
-# The manual page documents every option --help lists.
+# The manual page is of this version and documents every option --help lists.
+gzip -dc "$work/root/usr/share/man/man1/memdeck.1.gz" | grep -q "^\\.TH MEMDECK 1 .* \"memdeck $version\"" ||
+  fail "the manual page is not the one of memdeck $version"
 help=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \
   timeout 15 "$work/root/usr/bin/memdeck" --help 2>&1) || fail "memdeck --help ended with $?"
 if command -v man >/dev/null; then
