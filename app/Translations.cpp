@@ -13,23 +13,30 @@ QStringList Translations::defaultFolders()
             QDir::cleanPath(program.filePath(QStringLiteral("../share/memdeck/translations")))};
 }
 
+QString Translations::find(const QLocale &locale, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        QTranslator probe;
+        if (probe.load(locale, QStringLiteral("memdeck"), QStringLiteral("_"), folder))
+            return probe.filePath();
+    }
+    return QString();
+}
+
 QString Translations::install(QCoreApplication *app, const QLocale &locale,
                               const QStringList &folders)
 {
-    QString found;
-    for (const QString &folder : folders) {
-        auto *own = new QTranslator(app);
-        if (own->load(locale, QStringLiteral("memdeck"), QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(own);
-            found = own->filePath();
-            break;
-        }
-        delete own;
-    }
+    const QString found = find(locale, folders);
     // Qt's own texts only beside a translation of ours: an English window
     // with German standard buttons would be worse than all English.
     if (found.isEmpty())
         return found;
+    auto *own = new QTranslator(app);
+    if (!own->load(found)) {
+        delete own;
+        return QString();
+    }
+    QCoreApplication::installTranslator(own);
     auto *qt = new QTranslator(app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

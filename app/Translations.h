@@ -14,9 +14,14 @@ namespace Translations {
 // build, ../share/memdeck/translations from the program's folder when installed.
 QStringList defaultFolders();
 
-// Installs into `app` the catalogues for `locale` (its languages in order,
-// "de_DE" falling back to "de") found first in `folders`, and Qt's own.
-// Returns the file of memdeck's catalogue, or nothing when English is shown.
+// The file of memdeck's catalogue for `locale` (its languages in order,
+// "de_AT" falling back to "de"), first found in `folders`; empty for English
+// or a language without a catalogue.
+QString find(const QLocale &locale, const QStringList &folders);
+
+// Installs into `app` the catalogue find() gives and, beside it, Qt's own for
+// the same locale. Returns the file of memdeck's catalogue, or nothing when
+// the window stays English.
 QString install(QCoreApplication *app, const QLocale &locale = QLocale(),
                 const QStringList &folders = defaultFolders());
 

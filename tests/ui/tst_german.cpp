@@ -81,6 +81,8 @@ class TestGerman : public QObject
 
 private slots:
     void initTestCase();
+    void catalogueFollowsTheLocale_data();
+    void catalogueFollowsTheLocale();
     void everyTextShownAtStartIsGerman();
     void tableNumbersFollowTheLocale();
 
@@ -97,6 +99,26 @@ void TestGerman::initTestCase()
     QVERIFY2(loaded.endsWith(QLatin1String("memdeck_de.qm")), qPrintable(loaded));
     m_german = germanPatterns(QStringLiteral(MEMDECK_SOURCE_DIR "/translations/memdeck_de.ts"));
     QVERIFY(m_german.size() > 300);
+}
+
+void TestGerman::catalogueFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("de_DE") << "de_DE" << true;
+    QTest::newRow("de_AT: the German one") << "de_AT" << true;
+    QTest::newRow("de_CH") << "de_CH" << true;
+    QTest::newRow("en_US: none") << "en_US" << false;
+    QTest::newRow("fr_FR: none, English") << "fr_FR" << false;
+}
+
+void TestGerman::catalogueFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, german);
+    const QStringList folders{QStringLiteral("/nonexistent"), QStringLiteral(MEMDECK_QM_DIR)};
+    const QString found = Translations::find(QLocale(locale), folders);
+    QCOMPARE(found, german ? QStringLiteral(MEMDECK_QM_DIR "/memdeck_de.qm") : QString());
 }
 
 QStringList TestGerman::untranslated(const QStringList &texts) const
