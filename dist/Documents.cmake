@@ -26,8 +26,9 @@ if(MEMDECK_GROFF)
   # the README instead.
   add_custom_command(OUTPUT ${memdeck_docs}/memdeck.html
     COMMAND ${CMAKE_COMMAND} -E make_directory ${memdeck_docs}
+    # Without the time it was made: the same page gives the same file.
     COMMAND ${MEMDECK_GROFF} -man -Thtml -P-l ${PROJECT_SOURCE_DIR}/dist/memdeck.1
-            > ${memdeck_docs}/memdeck.html
+            | sed "/^<!-- CreationDate:/d" > ${memdeck_docs}/memdeck.html
     DEPENDS ${PROJECT_SOURCE_DIR}/dist/memdeck.1 VERBATIM)
   list(APPEND memdeck_doc_outputs ${memdeck_docs}/memdeck.html)
   install(FILES ${memdeck_docs}/memdeck.html DESTINATION ${CMAKE_INSTALL_DOCDIR})
