@@ -5,6 +5,9 @@
 #include "UiRig.h"
 
 #include "app/Translations.h"
+#include "memory/ChirpCsv.h"
+#include "memory/MemdeckCsv.h"
+#include "memory/MemoryFile.h"
 #include "ui/SetupNotice.h"
 #include "ui/WinPefs.h"
 
@@ -85,6 +88,7 @@ private slots:
     void catalogueFollowsTheLocale();
     void everyTextShownAtStartIsGerman();
     void tableNumbersFollowTheLocale();
+    void filesKeepTheirFormat();
 
 private:
     QStringList untranslated(const QStringList &texts) const;
@@ -226,6 +230,38 @@ void TestGerman::tableNumbersFollowTheLocale()
     const QModelIndex cell = rig.cell(1, 0, "frequencyA");
     QVERIFY(model->setData(cell, QStringLiteral("1840,5"), Qt::EditRole));
     QCOMPARE(model->data(cell, Qt::DisplayRole).toString(), QStringLiteral("1840,500"));
+}
+
+// CSV headers, numbers in files and memory files are formats, not texts: a
+// file written in German reads anywhere.
+void TestGerman::filesKeepTheirFormat()
+{
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    bands.record(0, 0).setFrequencyA(1840.5);
+    bands.record(0, 0).setModeA(1);
+    groups.record(0, 0).setFrequencyA(7040.5);
+    groups.record(0, 0).setModeA(0);
+
+    const QString csv = QString::fromUtf8(MemdeckCsv::writeAll(bands, groups));
+    QVERIFY2(csv.startsWith(QStringLiteral("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split")),
+             qPrintable(csv.left(80)));
+    QVERIFY(csv.contains(QLatin1String("1840.5")));
+    QVERIFY(!csv.contains(QLatin1String("1840,5")));
+    QVERIFY(csv.contains(QLatin1String(",LSB,")));
+    const QString chirp = QString::fromUtf8(ChirpCsv::write(groups, 0, 9));
+    QVERIFY2(chirp.startsWith(ChirpCsv::header().join(QLatin1Char(','))),
+             qPrintable(chirp.left(80)));
+    QVERIFY(chirp.startsWith(QLatin1String("Location,")));
+    QVERIFY(chirp.contains(QLatin1String("7.0405")));
+
+    const QByteArray german =
+        MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllBand, bands));
+    QLocale::setDefault(QLocale::c());
+    const QByteArray plain =
+        MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllBand, bands));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(german, plain);
 }
 
 QTEST_MAIN(TestGerman)
