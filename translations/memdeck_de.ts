@@ -337,6 +337,14 @@
         <source>Memory files to import: kx3 (band memories), kx2 (general-purpose memories), kx1 (one memory group).</source>
         <translation>Zu importierende Speicherdateien: kx3 (Bandspeicher), kx2 (Allzweckspeicher), kx1 (eine Speichergruppe).</translation>
     </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[Dateien...]</translation>
+    </message>
 </context>
 <context>
     <name>CsvFileActions</name>
