@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window as a German-speaking user starts it: every text shown in the
-// main window, its menus and Preferences is German, and numbers in the tables
-// follow the German locale.
+// The window as a German-speaking user starts it: the catalogue the locale
+// picks, every text shown in the main window, its menus and Preferences in
+// German, numbers in the tables as the German locale writes them, and files
+// written as they are in every language.
 #include "UiRig.h"
 
 #include "app/Translations.h"
