@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake so a fresh Debian machine needs two commands.
 #
 #   make run       installs what building and running needs, builds memdeck, starts it

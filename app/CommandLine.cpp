@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
@@ -31,11 +32,11 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments, const QStr
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("files"),
+        QCoreApplication::translate("CommandLine", "files"),
         QCoreApplication::translate("CommandLine",
                                     "Memory files to import: kx3 (band memories), kx2 "
                                     "(general-purpose memories), kx1 (one memory group)."),
-        QStringLiteral("[files...]"));
+        QCoreApplication::translate("CommandLine", "[files...]"));
 
     Request request;
     if (!parser.parse(arguments)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WinMain.h"
 
 #include "link/DeviceMonitor.h"
@@ -7,6 +8,7 @@
 #include "link/TransceiverLink.h"
 #include "memory/TagScheme.h"
 #include "transfer/LinkedRadio.h"
+#include "ui/AboutBox.h"
 #include "ui/BackupMenuActions.h"
 #include "ui/BankChanges.h"
 #include "ui/BankEditor.h"
@@ -27,6 +29,7 @@
 #include "ui/StartupNotice.h"
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
+#include "ui/UserManual.h"
 #include "ui/WinPefs.h"
 #include "ui/WindowBackground.h"
 
@@ -228,6 +231,7 @@ void WinMain::connectControls()
     connect(ui->actionPreferences, &QAction::triggered, this, &WinMain::menuPreferencesWin);
     connect(ui->actionHelp, &QAction::triggered, this, &WinMain::menuHelpHelp);
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
+    connect(ui->actionManual, &QAction::triggered, this, [this] { UserManual::open(this); });
     connect(ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
     m_csvMenu->connectTo({ui->actionImportCsv, ui->actionImportCsvGroup, ui->actionImportChirp,
@@ -345,7 +349,7 @@ void WinMain::menuHelpHelp()
 
 void WinMain::menuHelpAbout()
 {
-    SetupNotice::createAbout(this)->open();
+    AboutBox::create(this)->open();
 }
 
 void WinMain::storeBanks()

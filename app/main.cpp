@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "app/WinMain.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@ int main(int argc, char *argv[])
     };
     if (CommandLine::asksForTextOnly(argc, argv)) {
         QCoreApplication core(argc, argv);
+        Translations::install(&core);
         const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
         // An error may be an option of Qt's own, which only QApplication takes.
         if (request.action == CommandLine::Request::Action::Help ||
@@ -43,6 +46,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    Translations::install(&app);
     // Ties the window to the installed desktop entry and its icon (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("memdeck"));
     // Qt has taken its own options (-platform, -style ...) out by now.

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/TrafficLog.h"
+
+#include <QCoreApplication>
 
 #include "link/LinkStatus.h"
 #include "link/TransceiverLink.h"
@@ -32,15 +35,20 @@ void TrafficLog::attach(TransceiverLink *link)
 {
     connect(link, &TransceiverLink::commandSent, this, &TrafficLog::addSent);
     connect(link, &TransceiverLink::commandWriteFailed, this, [this](const QString &commands) {
-        addNote(QStringLiteral("the write failed; not all of it went out: %1").arg(commands));
+        addNote(QCoreApplication::translate("TrafficLog",
+                                            "the write failed; not all of it went out: %1")
+                    .arg(commands));
     });
-    connect(link, &TransceiverLink::commandDropped, this,
-            [this](const QString &commands, const QString &why) {
-                addNote(QStringLiteral("not sent (%1): %2").arg(why, commands));
-            });
+    connect(
+        link, &TransceiverLink::commandDropped, this,
+        [this](const QString &commands, const QString &why) {
+            addNote(
+                QCoreApplication::translate("TrafficLog", "not sent (%1): %2").arg(why, commands));
+        });
     connect(link, &TransceiverLink::replyReceived, this, &TrafficLog::addReceived);
     connect(link, &TransceiverLink::chunkDropped, this, [this](const QByteArray &chunk) {
-        addNote(QStringLiteral("dropped %1 received bytes that are not UTF-8: %2")
+        addNote(QCoreApplication::translate("TrafficLog",
+                                            "dropped %1 received bytes that are not UTF-8: %2")
                     .arg(chunk.size())
                     .arg(QString::fromLatin1(chunk.toHex(' '))));
     });
@@ -54,9 +62,12 @@ void TrafficLog::onStatus(const LinkStatus &status)
         // Before the first transfer the times count from the port's opening.
         if (!m_transferBegun)
             m_origin = now();
-        append(Kind::Note, QStringLiteral("port %1 opened").arg(status.devicePath));
+        append(Kind::Note,
+               QCoreApplication::translate("TrafficLog", "port %1 opened").arg(status.devicePath));
     } else if (!status.open && m_wasOpen && status.problem == LinkStatus::Problem::Removed) {
-        append(Kind::Note, QStringLiteral("port %1 went away").arg(status.devicePath));
+        append(
+            Kind::Note,
+            QCoreApplication::translate("TrafficLog", "port %1 went away").arg(status.devicePath));
     }
     m_wasOpen = status.open;
 }
@@ -65,7 +76,7 @@ void TrafficLog::transferBegan()
 {
     m_transferBegun = true;
     m_origin = now();
-    append(Kind::Note, QStringLiteral("transfer began"));
+    append(Kind::Note, QCoreApplication::translate("TrafficLog", "transfer began"));
 }
 
 void TrafficLog::addSent(const QString &commands)
@@ -117,7 +128,8 @@ bool TrafficLog::save(const QString &path, QString *error) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
         !file.flush() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("TrafficLog", "Cannot write \"%1\": %2")
+                         .arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }

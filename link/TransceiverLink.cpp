@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/TransceiverLink.h"
+
+#include <QCoreApplication>
 
 #include "link/PortPathWatcher.h"
 #include "link/ReplyFramer.h"
@@ -176,11 +179,12 @@ void TransceiverLink::writeToTrx(const QString &commands)
     if (commands.isEmpty())
         return;
     if (!isAscii(commands)) {
-        emit commandDropped(commands, QStringLiteral("not ASCII"));
+        emit commandDropped(commands, QCoreApplication::translate("TransceiverLink", "not ASCII"));
         return;
     }
     if (!d->facility->isOpen()) {
-        emit commandDropped(commands, QStringLiteral("no port open"));
+        emit commandDropped(commands,
+                            QCoreApplication::translate("TransceiverLink", "no port open"));
         return;
     }
     emit commandSent(commands);

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/BackupFolder.h"
+
+#include <QCoreApplication>
 
 #include "memory/MemoryFile.h"
 
@@ -37,7 +40,8 @@ bool readNumbers(const QString &path, MemoryFileKind kind, QVariantList *numbers
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile()) {
         if (error)
-            *error = QStringLiteral("\"%1\" is not a regular file.").arg(path);
+            *error = QCoreApplication::translate("BackupFolder", "\"%1\" is not a regular file.")
+                         .arg(path);
         return false;
     }
     QByteArray data;
@@ -147,10 +151,12 @@ QString BackupFolder::save(const MemoryBank &bands, const MemoryBank &groups)
 {
     if (!bands.hasShape(MemoryBank::BandCount, MemoryBank::BandSlots) ||
         !groups.hasShape(MemoryBank::GroupCount, MemoryBank::GroupSlots))
-        return QStringLiteral("The memories to back up do not have the shape of the banks.");
+        return QCoreApplication::translate(
+            "BackupFolder", "The memories to back up do not have the shape of the banks.");
 
     if (!QDir().mkpath(m_dir))
-        return QStringLiteral("Cannot make the backup folder \"%1\".").arg(m_dir);
+        return QCoreApplication::translate("BackupFolder", "Cannot make the backup folder \"%1\".")
+            .arg(m_dir);
 
     const QVariantList bandNumbers = MemoryFile::numberList(MemoryFileKind::AllBand, bands);
     const QVariantList channelNumbers = MemoryFile::numberList(MemoryFileKind::AllGp, groups);

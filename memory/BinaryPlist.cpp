@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/BinaryPlist.h"
+
 #include "memory/DecodeBudget.h"
+#include <QCoreApplication>
 
 #include <QHash>
 #include <QSet>
@@ -78,13 +81,16 @@ private:
     bool readTrailer()
     {
         if (m_size > m_limits.maxBytes)
-            return fail(QStringLiteral("The file is too large (%1 bytes) to be a property list "
-                                       "of this program.")
+            return fail(QCoreApplication::translate(
+                            "BinaryPlist", "The file is too large (%1 bytes) to be a property list "
+                                           "of this program.")
                             .arg(m_size));
         if (m_size < HeaderSize || std::memcmp(m_data, "bplist00", HeaderSize) != 0)
-            return fail(QStringLiteral("The file is not a binary property list."));
+            return fail(QCoreApplication::translate("BinaryPlist",
+                                                    "The file is not a binary property list."));
         if (m_size < HeaderSize + 1 + TrailerSize)
-            return fail(QStringLiteral("The property list is truncated."));
+            return fail(
+                QCoreApplication::translate("BinaryPlist", "The property list is truncated."));
         const uchar *t = m_data + m_size - TrailerSize;
         m_offsetSize = t[6];
         m_refSize = t[7];
@@ -93,25 +99,31 @@ private:
         const quint64 tableOffset = readBigEndian(t + 24, 8);
         const quint64 tableLimit = static_cast<quint64>(m_size - TrailerSize);
         if (m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 || m_refSize > 8)
-            return fail(QStringLiteral("The property list's trailer is damaged."));
+            return fail(QCoreApplication::translate("BinaryPlist",
+                                                    "The property list's trailer is damaged."));
         if (numObjects < 1 || m_top >= numObjects)
-            return fail(QStringLiteral("The property list's trailer is damaged (no top object)."));
+            return fail(QCoreApplication::translate(
+                "BinaryPlist", "The property list's trailer is damaged (no top object)."));
         if (tableOffset < static_cast<quint64>(HeaderSize + 1) || tableOffset > tableLimit)
-            return fail(QStringLiteral("The property list's offset table lies outside the file."));
+            return fail(QCoreApplication::translate(
+                "BinaryPlist", "The property list's offset table lies outside the file."));
         // Checked by division so that a huge count cannot overflow.
         if (numObjects > (tableLimit - tableOffset) / static_cast<quint64>(m_offsetSize))
-            return fail(QStringLiteral("The property list claims more objects than the file "
-                                       "holds."));
+            return fail(QCoreApplication::translate(
+                "BinaryPlist", "The property list claims more objects than the file "
+                               "holds."));
         if (m_refSize < 8 && numObjects - 1 > (quint64(1) << (8 * m_refSize)) - 1)
-            return fail(QStringLiteral("The property list's trailer is damaged."));
+            return fail(QCoreApplication::translate("BinaryPlist",
+                                                    "The property list's trailer is damaged."));
         m_end = tableOffset;
         m_offsets.resize(numObjects);
         const uchar *p = m_data + tableOffset;
         for (quint64 i = 0; i < numObjects; ++i, p += m_offsetSize) {
             const quint64 off = readBigEndian(p, m_offsetSize);
             if (off < static_cast<quint64>(HeaderSize) || off >= m_end)
-                return fail(QStringLiteral("Object %1 of the property list lies outside the "
-                                           "object area.")
+                return fail(QCoreApplication::translate(
+                                "BinaryPlist", "Object %1 of the property list lies outside the "
+                                               "object area.")
                                 .arg(i));
             m_offsets[i] = off;
         }
@@ -125,19 +137,23 @@ private:
         quint64 n = static_cast<quint64>(low);
         if (low == 0xf) {
             if (*pos >= m_end)
-                return fail(QStringLiteral("The property list is truncated."));
+                return fail(
+                    QCoreApplication::translate("BinaryPlist", "The property list is truncated."));
             const uchar marker = m_data[*pos];
             const int width = 1 << (marker & 0xf);
             if ((marker & 0xf0) != 0x10 || width > 8)
-                return fail(QStringLiteral("The property list holds a damaged length."));
+                return fail(QCoreApplication::translate(
+                    "BinaryPlist", "The property list holds a damaged length."));
             if (m_end - *pos - 1 < static_cast<quint64>(width))
-                return fail(QStringLiteral("The property list is truncated."));
+                return fail(
+                    QCoreApplication::translate("BinaryPlist", "The property list is truncated."));
             n = readBigEndian(m_data + *pos + 1, width);
             *pos += 1 + static_cast<quint64>(width);
         }
         if (elementSize != 0 && n > (m_end - *pos) / elementSize)
-            return fail(QStringLiteral("The property list holds a length of %1, more than the "
-                                       "file holds.")
+            return fail(QCoreApplication::translate(
+                            "BinaryPlist", "The property list holds a length of %1, more than the "
+                                           "file holds.")
                             .arg(n));
         *count = n;
         return true;
@@ -147,8 +163,9 @@ private:
     {
         *ref = readBigEndian(m_data + pos, m_refSize);
         if (*ref >= m_offsets.size())
-            return fail(QStringLiteral("The property list refers to object %1, which does not "
-                                       "exist.")
+            return fail(QCoreApplication::translate(
+                            "BinaryPlist", "The property list refers to object %1, which does not "
+                                           "exist.")
                             .arg(*ref));
         return true;
     }
@@ -157,8 +174,10 @@ private:
     bool charge(quint64 bytes)
     {
         if (!m_budget.take(bytes))
-            return fail(QStringLiteral("The property list expands to more than %1 MB when read; "
-                                       "no file of this program comes near that.")
+            return fail(QCoreApplication::translate(
+                            "BinaryPlist",
+                            "The property list expands to more than %1 MB when read; "
+                            "no file of this program comes near that.")
                             .arg(m_budget.limitMiB(), 0, 'f', 1));
         return true;
     }
@@ -166,7 +185,8 @@ private:
     bool readObject(quint64 ref, int depth, PlistValue *out)
     {
         if (++m_values > m_limits.maxValues)
-            return fail(QStringLiteral("The property list holds too many values."));
+            return fail(QCoreApplication::translate("BinaryPlist",
+                                                    "The property list holds too many values."));
         if (!charge(sizeof(PlistValue)))
             return false;
         const quint64 start = m_offsets[ref];
@@ -190,7 +210,8 @@ private:
                 break;
             const quint64 width = quint64(1) << low;
             if (left < width)
-                return fail(QStringLiteral("The property list is truncated."));
+                return fail(
+                    QCoreApplication::translate("BinaryPlist", "The property list is truncated."));
             if (width == 16) {
                 // Only what fits in 64 signed bits: the high half must be the
                 // sign extension of the low half.
@@ -198,8 +219,9 @@ private:
                 const quint64 lo = readBigEndian(m_data + pos + 8, 8);
                 const bool negative = (lo >> 63) != 0;
                 if (hi != (negative ? ~quint64(0) : 0))
-                    return fail(QStringLiteral("The property list holds an integer too large "
-                                               "for this program."));
+                    return fail(QCoreApplication::translate(
+                        "BinaryPlist", "The property list holds an integer too large "
+                                       "for this program."));
                 *out = PlistValue::integer(static_cast<qint64>(lo));
                 return true;
             }
@@ -216,7 +238,8 @@ private:
                 break;
             const quint64 width = quint64(1) << low;
             if (left < width)
-                return fail(QStringLiteral("The property list is truncated."));
+                return fail(
+                    QCoreApplication::translate("BinaryPlist", "The property list is truncated."));
             const quint64 bits = readBigEndian(m_data + pos, static_cast<int>(width));
             double d = 0.0;
             if (width == 4) {
@@ -244,8 +267,9 @@ private:
                 return false;
             for (quint64 i = 0; i < n; ++i)
                 if (m_data[pos + i] >= 0x80)
-                    return fail(QStringLiteral("The property list holds an ASCII string with a "
-                                               "non-ASCII byte."));
+                    return fail(QCoreApplication::translate(
+                        "BinaryPlist", "The property list holds an ASCII string with a "
+                                       "non-ASCII byte."));
             *out = PlistValue::string(QString::fromLatin1(
                 reinterpret_cast<const char *>(m_data + pos), static_cast<qsizetype>(n)));
             return true;
@@ -266,7 +290,8 @@ private:
             if (width > 8)
                 break;
             if (left < width)
-                return fail(QStringLiteral("The property list is truncated."));
+                return fail(
+                    QCoreApplication::translate("BinaryPlist", "The property list is truncated."));
             *out = PlistValue::uid(readBigEndian(m_data + pos, static_cast<int>(width)));
             return true;
         }
@@ -277,7 +302,8 @@ private:
             if (!readCount(&pos, low, static_cast<quint64>(m_refSize) * (isDict ? 2 : 1), &n))
                 return false;
             if (depth >= m_limits.maxDepth)
-                return fail(QStringLiteral("The property list is nested too deeply."));
+                return fail(QCoreApplication::translate("BinaryPlist",
+                                                        "The property list is nested too deeply."));
             m_state[ref] = 1;
             const bool ok = isDict ? readDict(pos, n, depth, out) : readArray(pos, n, depth, out);
             m_state[ref] = 0;
@@ -286,8 +312,9 @@ private:
         default:
             break;
         }
-        return fail(QStringLiteral("The property list holds an object of unknown type (marker "
-                                   "0x%1).")
+        return fail(QCoreApplication::translate(
+                        "BinaryPlist", "The property list holds an object of unknown type (marker "
+                                       "0x%1).")
                         .arg(marker, 2, 16, QLatin1Char('0')));
     }
 
@@ -297,7 +324,8 @@ private:
         if (!readRef(refPos, &child))
             return false;
         if (m_state[child])
-            return fail(QStringLiteral("The property list contains a reference cycle."));
+            return fail(QCoreApplication::translate(
+                "BinaryPlist", "The property list contains a reference cycle."));
         return readObject(child, depth + 1, out);
     }
 
@@ -325,11 +353,13 @@ private:
             if (!readChild(pos + i * static_cast<quint64>(m_refSize), depth, &key))
                 return false;
             if (!key.isString())
-                return fail(QStringLiteral("The property list holds a dictionary key that is "
-                                           "not a string."));
+                return fail(QCoreApplication::translate(
+                    "BinaryPlist", "The property list holds a dictionary key that is "
+                                   "not a string."));
             if (seen.contains(key.toString()))
-                return fail(QStringLiteral("The property list holds a dictionary that repeats "
-                                           "the key \"%1\".")
+                return fail(QCoreApplication::translate(
+                                "BinaryPlist", "The property list holds a dictionary that repeats "
+                                               "the key \"%1\".")
                                 .arg(key.toString()));
             seen.insert(key.toString());
             if (!readChild(valuesPos + i * static_cast<quint64>(m_refSize), depth, &value))

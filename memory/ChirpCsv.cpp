@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/ChirpCsv.h"
+
+#include <QCoreApplication>
 
 #include "memory/CsvReader.h"
 #include "memory/CsvWriter.h"
@@ -190,7 +193,7 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
     while (headerAt < rows.size() && (rows.at(headerAt).isBlank() || isComment(rows.at(headerAt))))
         ++headerAt;
     if (headerAt == rows.size()) {
-        p.reason = QStringLiteral("the file is empty");
+        p.reason = QCoreApplication::translate("ChirpCsv", "the file is empty");
         *problem = p;
         return false;
     }
@@ -207,7 +210,8 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
             p.row = head.line;
             p.column = i + 1;
             p.columnName = header().at(c);
-            p.reason = QStringLiteral("the same column as column %1").arg(columnOf.value(c) + 1);
+            p.reason = QCoreApplication::translate("ChirpCsv", "the same column as column %1")
+                           .arg(columnOf.value(c) + 1);
             *problem = p;
             return false;
         }
@@ -215,7 +219,8 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
     }
     if (!columnOf.contains(Location) || !columnOf.contains(Frequency)) {
         p.row = head.line;
-        p.reason = QStringLiteral("the header names no %1 column; a CHIRP CSV begins with %2")
+        p.reason = QCoreApplication::translate(
+                       "ChirpCsv", "the header names no %1 column; a CHIRP CSV begins with %2")
                        .arg(columnOf.contains(Location) ? QStringLiteral("Frequency")
                                                         : QStringLiteral("Location"),
                             header().mid(0, 5).join(QLatin1Char(',')) + QStringLiteral(",..."));
@@ -245,7 +250,8 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
                                   FrequencyText::Decimal::Point)) {
             failedCol = Frequency;
         } else if (frequency < 0.0) {
-            refuse(Frequency, QStringLiteral("a frequency cannot be negative"));
+            refuse(Frequency,
+                   QCoreApplication::translate("ChirpCsv", "a frequency cannot be negative"));
         } else if (frequency == 0.0) {
             ++out.skippedRows;
             continue;
@@ -258,13 +264,16 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         const QString duplex = cell(Duplex).toLower();
         if (failedCol >= 0) {
         } else if (!locationOk || location < 0) {
-            refuse(Location, QStringLiteral("\"%1\" is not a channel number").arg(cell(Location)));
+            refuse(Location,
+                   QCoreApplication::translate("ChirpCsv", "\"%1\" is not a channel number")
+                       .arg(cell(Location)));
         } else if (location >= FileChannels) {
-            refuse(Location, QStringLiteral("channel %1 is above 99; memdeck takes channels 0 "
-                                            "to 99 from CHIRP")
+            refuse(Location, QCoreApplication::translate(
+                                 "ChirpCsv", "channel %1 is above 99; memdeck takes channels 0 "
+                                             "to 99 from CHIRP")
                                  .arg(location));
         } else if (rowOf.contains(location)) {
-            refuse(Location, QStringLiteral("channel %1 is also on row %2")
+            refuse(Location, QCoreApplication::translate("ChirpCsv", "channel %1 is also on row %2")
                                  .arg(location)
                                  .arg(rowOf.value(location)));
         } else if (isReversedChirpMode(cell(Mode))) {
@@ -272,17 +281,18 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
                                         "reversed modes, and the plain mode would be another one")
                              .arg(cell(Mode)));
         } else if (!modeOfChirp(cell(Mode), &mode)) {
-            refuse(
-                Mode,
-                QStringLiteral("mode \"%1\" has no counterpart on the K3 or KX3").arg(cell(Mode)));
+            refuse(Mode, QCoreApplication::translate(
+                             "ChirpCsv", "mode \"%1\" has no counterpart on the K3 or KX3")
+                             .arg(cell(Mode)));
         } else if (!FrequencyText::parse(cell(Offset), FrequencyText::Unit::MHz, &offset, &reason,
                                          FrequencyText::Decimal::Point)) {
             failedCol = Offset;
         } else if (!duplex.isEmpty() && duplex != QLatin1String("split") &&
                    duplex != QLatin1String("+") && duplex != QLatin1String("-") &&
                    duplex != QLatin1String("off")) {
-            refuse(Duplex, QStringLiteral("duplex is empty, \"split\", \"+\", \"-\" or \"off\", "
-                                          "not \"%1\"")
+            refuse(Duplex, QCoreApplication::translate(
+                               "ChirpCsv", "duplex is empty, \"split\", \"+\", \"-\" or \"off\", "
+                                           "not \"%1\"")
                                .arg(cell(Duplex)));
         }
         if (failedCol >= 0) {
@@ -387,7 +397,8 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
                          return rank(a.what) < rank(b.what);
                      });
     if (out.entries.isEmpty()) {
-        p.reason = QStringLiteral("the file holds no channel with a frequency");
+        p.reason =
+            QCoreApplication::translate("ChirpCsv", "the file holds no channel with a frequency");
         *problem = p;
         return false;
     }

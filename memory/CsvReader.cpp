@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/CsvReader.h"
+
+#include <QCoreApplication>
 
 #include <csv.h>
 
@@ -60,7 +63,7 @@ bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, Q
     csv_parser parser;
     if (csv_init(&parser, CSV_APPEND_NULL) != 0) {
         if (reason)
-            *reason = QStringLiteral("the CSV reader could not start");
+            *reason = QCoreApplication::translate("CsvReader", "the CSV reader could not start");
         return false;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
@@ -102,7 +105,8 @@ bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, Q
         }
         if (c.rows.size() > CsvReader::MaxRows) {
             if (reason)
-                *reason = QStringLiteral("more than %1 rows; memdeck holds 154 memories")
+                *reason = QCoreApplication::translate(
+                              "CsvReader", "more than %1 rows; memdeck holds 154 memories")
                               .arg(CsvReader::MaxRows);
             csv_free(&parser);
             rows->clear();
@@ -142,10 +146,11 @@ bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, Q
     // would swallow every row after it, so refuse it.
     if (insideQuotes || csv_fini(&parser, onField, onRowEnd, &c) != 0) {
         if (reason)
-            *reason = insideQuotes
-                          ? QStringLiteral("a quoted cell starting on line %1 has no closing quote")
-                                .arg(quoteLine)
-                          : QString::fromUtf8(csv_strerror(csv_error(&parser)));
+            *reason = insideQuotes ? QCoreApplication::translate(
+                                         "CsvReader",
+                                         "a quoted cell starting on line %1 has no closing quote")
+                                         .arg(quoteLine)
+                                   : QString::fromUtf8(csv_strerror(csv_error(&parser)));
         csv_free(&parser);
         rows->clear();
         return false;

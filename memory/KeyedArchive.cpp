@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/KeyedArchive.h"
+
 #include "memory/DecodeBudget.h"
+#include <QCoreApplication>
 
 #include "memory/BinaryPlist.h"
 #include "memory/PlistValue.h"
@@ -168,8 +171,10 @@ public:
         if (readTop(top)) {
             KeyedArchive::Node n;
             if (!m_root->isUid())
-                fail(QStringLiteral("The keyed archive's root is a plain %1, not a reference to "
-                                    "an object.")
+                fail(QCoreApplication::translate(
+                         "KeyedArchive",
+                         "The keyed archive's root is a plain %1, not a reference to "
+                         "an object.")
                          .arg(PlistValue::typeName(m_root->type())));
             else if (resolve(*m_root, 0, &n))
                 root = std::move(n);
@@ -191,20 +196,25 @@ private:
     {
         const PlistValue *archiver = top.value(QStringLiteral("$archiver"));
         if (!archiver || archiver->toString() != QLatin1String("NSKeyedArchiver"))
-            return fail(QStringLiteral("The file is not a keyed archive."));
+            return fail(
+                QCoreApplication::translate("KeyedArchive", "The file is not a keyed archive."));
         const PlistValue *version = top.value(QStringLiteral("$version"));
         if (!version || !version->isInteger() || version->toInteger() != ArchiveVersion)
-            return fail(QStringLiteral("The keyed archive has an unknown version."));
+            return fail(QCoreApplication::translate("KeyedArchive",
+                                                    "The keyed archive has an unknown version."));
         const PlistValue *objects = top.value(QStringLiteral("$objects"));
         if (!objects || !objects->isArray() || objects->count() < 1 ||
             objects->items()[0].toString() != nullEntry())
-            return fail(QStringLiteral("The keyed archive has no valid object table."));
+            return fail(QCoreApplication::translate(
+                "KeyedArchive", "The keyed archive has no valid object table."));
         const PlistValue *topDict = top.value(QStringLiteral("$top"));
         if (!topDict || !topDict->isDict())
-            return fail(QStringLiteral("The keyed archive has no valid top entry."));
+            return fail(QCoreApplication::translate("KeyedArchive",
+                                                    "The keyed archive has no valid top entry."));
         m_root = topDict->value(QStringLiteral("root"));
         if (!m_root)
-            return fail(QStringLiteral("The keyed archive has no root object."));
+            return fail(QCoreApplication::translate("KeyedArchive",
+                                                    "The keyed archive has no root object."));
         m_objects = &objects->items();
         m_state.assign(m_objects->size(), 0);
         return true;
@@ -214,8 +224,10 @@ private:
     bool charge(quint64 bytes)
     {
         if (!m_budget.take(bytes))
-            return fail(QStringLiteral("The keyed archive expands to more than %1 MB when read; "
-                                       "no file of this program comes near that.")
+            return fail(QCoreApplication::translate(
+                            "KeyedArchive",
+                            "The keyed archive expands to more than %1 MB when read; "
+                            "no file of this program comes near that.")
                             .arg(m_budget.limitMiB(), 0, 'f', 1));
         return true;
     }
@@ -229,8 +241,10 @@ private:
         for (size_t i = 0; i < members.size(); ++i) {
             const PlistValue &item = members[i];
             if (!item.isUid())
-                return fail(QStringLiteral("Entry %1 of list %2 in the keyed archive is a plain "
-                                           "%3, not a reference to an object.")
+                return fail(QCoreApplication::translate(
+                                "KeyedArchive",
+                                "Entry %1 of list %2 in the keyed archive is a plain "
+                                "%3, not a reference to an object.")
                                 .arg(i)
                                 .arg(index)
                                 .arg(PlistValue::typeName(item.type())));
@@ -248,9 +262,11 @@ private:
     bool resolve(const PlistValue &v, int depth, KeyedArchive::Node *out, quint64 index = 0)
     {
         if (++m_values > m_limits.maxNodes)
-            return fail(QStringLiteral("The keyed archive holds too many objects."));
+            return fail(QCoreApplication::translate("KeyedArchive",
+                                                    "The keyed archive holds too many objects."));
         if (depth > m_limits.maxDepth)
-            return fail(QStringLiteral("The keyed archive is nested too deeply."));
+            return fail(QCoreApplication::translate("KeyedArchive",
+                                                    "The keyed archive is nested too deeply."));
         if (!charge(sizeof(KeyedArchive::Node)))
             return false;
         if (!v.isUid())
@@ -261,18 +277,22 @@ private:
             return true;
         }
         if (index >= m_objects->size())
-            return fail(QStringLiteral("The keyed archive refers to object %1, which does not "
-                                       "exist.")
+            return fail(QCoreApplication::translate(
+                            "KeyedArchive", "The keyed archive refers to object %1, which does not "
+                                            "exist.")
                             .arg(index));
         if (m_state[index])
-            return fail(QStringLiteral("The keyed archive contains a reference cycle."));
+            return fail(QCoreApplication::translate(
+                "KeyedArchive", "The keyed archive contains a reference cycle."));
         const PlistValue &entry = (*m_objects)[index];
         if (entry.isUid())
-            return fail(
-                QStringLiteral("Object %1 of the keyed archive is a bare reference.").arg(index));
+            return fail(QCoreApplication::translate(
+                            "KeyedArchive", "Object %1 of the keyed archive is a bare reference.")
+                            .arg(index));
         if (entry.isArray())
-            return fail(
-                QStringLiteral("Object %1 of the keyed archive is a bare array.").arg(index));
+            return fail(QCoreApplication::translate(
+                            "KeyedArchive", "Object %1 of the keyed archive is a bare array.")
+                            .arg(index));
         m_state[index] = 1;
         const bool ok = entry.isDict() ? object(entry, index, depth, out)
                                        : inlineValue(entry, index, depth, out);
@@ -317,7 +337,8 @@ private:
         case PlistValue::Type::Dict:
             break;
         }
-        return fail(QStringLiteral("The keyed archive holds a %1 where a value belongs.")
+        return fail(QCoreApplication::translate(
+                        "KeyedArchive", "The keyed archive holds a %1 where a value belongs.")
                         .arg(PlistValue::typeName(v.type())));
     }
 
@@ -325,25 +346,30 @@ private:
     {
         const PlistValue *ref = entry.value(QStringLiteral("$class"));
         if (!ref || !ref->isUid() || ref->toUid() == 0 || ref->toUid() >= m_objects->size())
-            return fail(
-                QStringLiteral("Object %1 of the keyed archive has no valid class.").arg(index));
+            return fail(QCoreApplication::translate(
+                            "KeyedArchive", "Object %1 of the keyed archive has no valid class.")
+                            .arg(index));
         const PlistValue &cls = (*m_objects)[ref->toUid()];
         const PlistValue *className = cls.value(QStringLiteral("$classname"));
         if (!className || !className->isString())
-            return fail(QStringLiteral("Object %1 of the keyed archive has a class without a "
-                                       "name.")
+            return fail(QCoreApplication::translate(
+                            "KeyedArchive", "Object %1 of the keyed archive has a class without a "
+                                            "name.")
                             .arg(index));
         *name = className->toString();
         chain->clear();
         if (const PlistValue *classes = cls.value(QStringLiteral("$classes"))) {
             if (!classes->isArray())
-                return fail(QStringLiteral("The class \"%1\" in the keyed archive has a damaged "
-                                           "class chain.")
+                return fail(QCoreApplication::translate(
+                                "KeyedArchive",
+                                "The class \"%1\" in the keyed archive has a damaged "
+                                "class chain.")
                                 .arg(*name));
             for (const PlistValue &c : classes->items()) {
                 if (!c.isString())
-                    return fail(QStringLiteral("The class \"%1\" in the keyed archive has a "
-                                               "damaged class chain.")
+                    return fail(QCoreApplication::translate(
+                                    "KeyedArchive", "The class \"%1\" in the keyed archive has a "
+                                                    "damaged class chain.")
                                     .arg(*name));
                 chain->append(c.toString());
             }
@@ -360,8 +386,10 @@ private:
         if (isArrayClass(name)) {
             const PlistValue *members = entry.value(QStringLiteral("NS.objects"));
             if (!members || !members->isArray())
-                return fail(QStringLiteral("Array object %1 of the keyed archive has no member "
-                                           "list.")
+                return fail(QCoreApplication::translate(
+                                "KeyedArchive",
+                                "Array object %1 of the keyed archive has no member "
+                                "list.")
                                 .arg(index));
             KeyedArchive::Node list = KeyedArchive::Node::array(name);
             list.setClasses(name, chain);
@@ -543,21 +571,21 @@ QString KeyedArchive::Node::describe() const
 {
     switch (m_kind) {
     case Kind::Null:
-        return QStringLiteral("null reference");
+        return QCoreApplication::translate("KeyedArchive", "null reference");
     case Kind::Integer:
-        return QStringLiteral("integer");
+        return QCoreApplication::translate("KeyedArchive", "integer");
     case Kind::Real:
-        return QStringLiteral("real number");
+        return QCoreApplication::translate("KeyedArchive", "real number");
     case Kind::Bool:
-        return QStringLiteral("boolean");
+        return QCoreApplication::translate("KeyedArchive", "boolean");
     case Kind::String:
-        return QStringLiteral("string");
+        return QCoreApplication::translate("KeyedArchive", "string");
     case Kind::Data:
-        return QStringLiteral("data block");
+        return QCoreApplication::translate("KeyedArchive", "data block");
     case Kind::Array:
-        return QStringLiteral("array");
+        return QCoreApplication::translate("KeyedArchive", "array");
     case Kind::Object:
-        return QStringLiteral("%1 object").arg(m_className);
+        return QCoreApplication::translate("KeyedArchive", "%1 object").arg(m_className);
     }
     return QString();
 }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/MemdeckCsv.h"
+
+#include <QCoreApplication>
 
 #include "memory/CsvReader.h"
 #include "memory/CsvWriter.h"
@@ -92,7 +95,7 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
     while (!rows.isEmpty() && rows.first().isBlank())
         rows.removeFirst();
     if (rows.isEmpty()) {
-        p.reason = QStringLiteral("the file is empty");
+        p.reason = QCoreApplication::translate("MemdeckCsv", "the file is empty");
         *problem = p;
         return false;
     }
@@ -113,7 +116,8 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
     }
     if (memoryColumn < 0 || !MemoryCells::namesAnyValue(columns)) {
         p.row = rows.first().line;
-        p.reason = QStringLiteral("the first row is not a header of memdeck's CSV (%1)")
+        p.reason = QCoreApplication::translate(
+                       "MemdeckCsv", "the first row is not a header of memdeck's CSV (%1)")
                        .arg(header().join(QLatin1Char(',')));
         *problem = p;
         return false;
@@ -148,16 +152,18 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         if (!isBand && !isChannel)
             return refuse(memoryColumn,
                           v.memory.isEmpty()
-                              ? QStringLiteral("no memory named")
-                              : QStringLiteral("\"%1\" names no memory (band memories are "
-                                               "\"160 m M1\" to \"6 m M4\", channels \"00\" to "
-                                               "\"99\")")
+                              ? QCoreApplication::translate("MemdeckCsv", "no memory named")
+                              : QCoreApplication::translate(
+                                    "MemdeckCsv", "\"%1\" names no memory (band memories are "
+                                                  "\"160 m M1\" to \"6 m M4\", channels \"00\" to "
+                                                  "\"99\")")
                                     .arg(v.memory));
         if (bankColumn >= 0 && !v.bank.isEmpty()) {
             const QString expected = bankText(isBand ? BankKind::Bands : BankKind::Groups);
             if (v.bank.compare(expected, Qt::CaseInsensitive) != 0)
                 return refuse(bankColumn,
-                              QStringLiteral("memory \"%1\" is in bank \"%2\", not \"%3\"")
+                              QCoreApplication::translate(
+                                  "MemdeckCsv", "memory \"%1\" is in bank \"%2\", not \"%3\"")
                                   .arg(v.memory, expected, v.bank));
         }
         if (isBand) {
@@ -167,8 +173,9 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         } else {
             if (number >= FileGroups * MemoryBank::GroupSlots)
                 return refuse(memoryColumn,
-                              QStringLiteral("channel %1 is above 99; files carry channels 00 "
-                                             "to 99")
+                              QCoreApplication::translate(
+                                  "MemdeckCsv", "channel %1 is above 99; files carry channels 00 "
+                                                "to 99")
                                   .arg(number));
             e.list = number / MemoryBank::GroupSlots;
             e.slot = number % MemoryBank::GroupSlots;
@@ -181,7 +188,8 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         }
         const int key = (isBand ? 0 : 10000) + e.list * 100 + e.slot;
         if (rowOf.contains(key))
-            return refuse(memoryColumn, QStringLiteral("memory \"%1\" is also on row %2")
+            return refuse(memoryColumn, QCoreApplication::translate(
+                                            "MemdeckCsv", "memory \"%1\" is also on row %2")
                                             .arg(v.memory)
                                             .arg(rowOf.value(key)));
         rowOf.insert(key, row.line);
@@ -201,7 +209,7 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         }
     }
     if (out.entries.isEmpty()) {
-        p.reason = QStringLiteral("the file holds no memories");
+        p.reason = QCoreApplication::translate("MemdeckCsv", "the file holds no memories");
         *problem = p;
         return false;
     }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/MemoryCells.h"
+
+#include <QCoreApplication>
 
 #include "memory/ModeName.h"
 
@@ -60,7 +63,8 @@ bool MemoryCells::columnsOfHeader(const QStringList &header, QList<Column> *colu
                     problem->row = 1;
                     problem->column = i + 1;
                     problem->columnName = c.name;
-                    problem->reason = QStringLiteral("the same field as column %1 (%2)")
+                    problem->reason = QCoreApplication::translate(
+                                          "MemoryCells", "the same field as column %1 (%2)")
                                           .arg(j + 1)
                                           .arg(columns->at(j).name);
                     columns->clear();
@@ -108,7 +112,9 @@ bool MemoryCells::parseSplit(const QString &text, bool *on, QString *reason)
         return true;
     }
     if (reason)
-        *reason = QStringLiteral("split is \"on\" or \"off\", not \"%1\"").arg(text.trimmed());
+        *reason =
+            QCoreApplication::translate("MemoryCells", "split is \"on\" or \"off\", not \"%1\"")
+                .arg(text.trimmed());
     return false;
 }
 
@@ -125,7 +131,9 @@ bool MemoryCells::readRow(const QList<Column> &columns, const CsvReader::Row &ro
             if (cell.trimmed().isEmpty())
                 continue;
             ok = false;
-            reason = QStringLiteral("a cell past the last column (\"%1\")").arg(cell.trimmed());
+            reason =
+                QCoreApplication::translate("MemoryCells", "a cell past the last column (\"%1\")")
+                    .arg(cell.trimmed());
         } else {
             const Column &c = columns.at(i);
             double f = 0.0;

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/MemoryFile.h"
+
+#include <QCoreApplication>
 
 #include "memory/KeyedArchive.h"
 #include "memory/RegularFile.h"
@@ -135,13 +138,16 @@ bool MemoryFile::decodeRoot(MemoryFileKind kind, const KeyedArchive::Node &root,
             *error = reason;
         return false;
     };
-    const QString what = QStringLiteral("a \"%1\" memory file").arg(extension(kind));
+    const QString what =
+        QCoreApplication::translate("MemoryFile", "a \"%1\" memory file").arg(extension(kind));
     if (root.kind() != KeyedArchive::Node::Kind::Array)
-        return failWith(QStringLiteral("The file holds a %1, not the list of numbers of %2.")
+        return failWith(QCoreApplication::translate(
+                            "MemoryFile", "The file holds a %1, not the list of numbers of %2.")
                             .arg(root.describe(), what));
     const int expected = numberCount(kind);
     if (root.count() != expected)
-        return failWith(QStringLiteral("The file holds a list of %1 entries; %2 holds %3.")
+        return failWith(QCoreApplication::translate(
+                            "MemoryFile", "The file holds a list of %1 entries; %2 holds %3.")
                             .arg(root.count())
                             .arg(what)
                             .arg(expected));
@@ -150,12 +156,14 @@ bool MemoryFile::decodeRoot(MemoryFileKind kind, const KeyedArchive::Node &root,
     for (int i = 0; i < expected; ++i) {
         const KeyedArchive::Node &n = root.items()[static_cast<size_t>(i)];
         if (!n.isNumber())
-            return failWith(QStringLiteral("Entry %1 of the file is a %2, not a number.")
+            return failWith(QCoreApplication::translate(
+                                "MemoryFile", "Entry %1 of the file is a %2, not a number.")
                                 .arg(i)
                                 .arg(n.describe()));
         const QVariant v = toFieldKind(n.toVariant(), i % EntrySize);
         if (!v.isValid())
-            return failWith(QStringLiteral("Entry %1 of the file (%2) is out of range.")
+            return failWith(QCoreApplication::translate(
+                                "MemoryFile", "Entry %1 of the file (%2) is out of range.")
                                 .arg(i)
                                 .arg(fieldOfPosition(i % EntrySize)));
         out << v;
@@ -190,14 +198,16 @@ bool MemoryFile::writeFile(const QString &path, const QByteArray &data, QString 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("MemoryFile", "Cannot write \"%1\": %2")
+                         .arg(path, file.errorString());
         return false;
     }
     // QSaveFile::commit() replaces the target even when flushing the last
     // buffered bytes failed (a full disk), so the flush is checked first.
     if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("MemoryFile", "Cannot write \"%1\": %2")
+                         .arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }

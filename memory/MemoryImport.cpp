@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/MemoryImport.h"
 
 #include "memory/FrequencyPolicy.h"
+
+#include <QCoreApplication>
+
 #include "memory/MemoryName.h"
 
 bool MemoryImport::touches(BankKind bank) const
@@ -32,16 +36,19 @@ bool MemoryImport::moveToGroup(int group, QString *reason)
     int fromSlot = 0;
     for (const Entry &e : entries) {
         if (e.bank != BankKind::Groups) {
-            *reason =
-                QStringLiteral("it holds band memories (%1); a memory group takes channels only")
-                    .arg(MemoryName::bandMemory(e.list, e.slot));
+            *reason = QCoreApplication::translate(
+                          "MemoryImport",
+                          "it holds band memories (%1); a memory group takes channels only")
+                          .arg(MemoryName::bandMemory(e.list, e.slot));
             return false;
         }
         if (from >= 0 && e.list != from) {
-            *reason = QStringLiteral("it holds channels of more than one memory group (%1 and %2); "
-                                     "a memory group takes the channels of one group")
-                          .arg(MemoryName::channel(from * 10 + fromSlot),
-                               MemoryName::channel(e.list * 10 + e.slot));
+            *reason =
+                QCoreApplication::translate(
+                    "MemoryImport", "it holds channels of more than one memory group (%1 and %2); "
+                                    "a memory group takes the channels of one group")
+                    .arg(MemoryName::channel(from * 10 + fromSlot),
+                         MemoryName::channel(e.list * 10 + e.slot));
             return false;
         }
         from = e.list;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/ModeName.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,7 @@ bool ModeName::parse(const QString &text, qint64 *modeIndex, QString *reason)
         return false;
     }
     if (reason)
-        *reason = QStringLiteral("unknown mode \"%1\"; the modes are %2")
+        *reason = QCoreApplication::translate("ModeName", "unknown mode \"%1\"; the modes are %2")
                       .arg(text.trimmed(), names().join(QStringLiteral(", ")));
     return false;
 }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/PlistValue.h"
+
+#include <QCoreApplication>
 
 #include <cstring>
 
@@ -126,25 +129,25 @@ QString PlistValue::typeName(Type type)
 {
     switch (type) {
     case Type::Null:
-        return QStringLiteral("null");
+        return QCoreApplication::translate("PlistValue", "null");
     case Type::Bool:
-        return QStringLiteral("boolean");
+        return QCoreApplication::translate("PlistValue", "boolean");
     case Type::Integer:
-        return QStringLiteral("integer");
+        return QCoreApplication::translate("PlistValue", "integer");
     case Type::Real:
-        return QStringLiteral("real");
+        return QCoreApplication::translate("PlistValue", "real");
     case Type::Date:
-        return QStringLiteral("date");
+        return QCoreApplication::translate("PlistValue", "date");
     case Type::Data:
-        return QStringLiteral("data");
+        return QCoreApplication::translate("PlistValue", "data");
     case Type::String:
-        return QStringLiteral("string");
+        return QCoreApplication::translate("PlistValue", "string");
     case Type::Uid:
-        return QStringLiteral("reference");
+        return QCoreApplication::translate("PlistValue", "reference");
     case Type::Array:
-        return QStringLiteral("array");
+        return QCoreApplication::translate("PlistValue", "array");
     case Type::Dict:
-        return QStringLiteral("dictionary");
+        return QCoreApplication::translate("PlistValue", "dictionary");
     }
     return QString();
 }

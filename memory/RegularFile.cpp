@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/RegularFile.h"
+
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,14 +48,14 @@ const char *notRegularKind(mode_t mode)
     if (S_ISREG(mode))
         return nullptr;
     if (S_ISDIR(mode))
-        return "a folder";
+        return QT_TRANSLATE_NOOP("RegularFile", "a folder");
     if (S_ISFIFO(mode))
-        return "a named pipe (FIFO)";
+        return QT_TRANSLATE_NOOP("RegularFile", "a named pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return "a socket";
+        return QT_TRANSLATE_NOOP("RegularFile", "a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
+        return QT_TRANSLATE_NOOP("RegularFile", "a device");
+    return QT_TRANSLATE_NOOP("RegularFile", "not a regular file");
 }
 
 bool refuseKind(const QString &path, mode_t mode, QString *reason)
@@ -60,19 +63,23 @@ bool refuseKind(const QString &path, mode_t mode, QString *reason)
     const char *kind = notRegularKind(mode);
     if (!kind)
         return true;
-    return failWith(reason, QStringLiteral("\"%1\" is %2, not a file; only ordinary files can "
-                                           "be read.")
-                                .arg(displayName(path), QLatin1String(kind)));
+    return failWith(reason,
+                    QCoreApplication::translate("RegularFile",
+                                                "\"%1\" is %2, not a file; only ordinary files can "
+                                                "be read.")
+                        .arg(displayName(path), QCoreApplication::translate("RegularFile", kind)));
 }
 
 QString cannotOpen(const QString &path, int error)
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(displayName(path), systemError(error));
+    return QCoreApplication::translate("RegularFile", "Cannot open \"%1\": %2")
+        .arg(displayName(path), systemError(error));
 }
 
 QString tooLarge(const QString &path, qint64 maxBytes)
 {
-    return QStringLiteral("\"%1\" is too large to be read (more than %2).")
+    return QCoreApplication::translate("RegularFile",
+                                       "\"%1\" is too large to be read (more than %2).")
         .arg(displayName(path), QLocale::system().formattedDataSize(maxBytes));
 }
 
@@ -98,7 +105,7 @@ private:
 bool isRegularFile(const QString &path, QString *reason)
 {
     if (path.isEmpty())
-        return failWith(reason, QStringLiteral("No file was given."));
+        return failWith(reason, QCoreApplication::translate("RegularFile", "No file was given."));
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::stat(native.constData(), &st) != 0)
@@ -148,15 +155,17 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *out, QStr
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK)
-                return failWith(reason, QStringLiteral("Cannot read \"%1\": %2")
-                                            .arg(displayName(path), systemError(errno)));
+                return failWith(reason,
+                                QCoreApplication::translate("RegularFile", "Cannot read \"%1\": %2")
+                                    .arg(displayName(path), systemError(errno)));
         } else {
             bytes.append(chunk, static_cast<qsizetype>(got));
         }
         if (clock.elapsed() > ReadDeadlineMs)
             return failWith(reason,
-                            QStringLiteral("Reading \"%1\" took too long; the disk it is on "
-                                           "does not answer.")
+                            QCoreApplication::translate(
+                                "RegularFile", "Reading \"%1\" took too long; the disk it is on "
+                                               "does not answer.")
                                 .arg(displayName(path)));
     }
     if (out)

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/StoredBanks.h"
+
+#include <QCoreApplication>
 
 #include "memory/KeyedArchive.h"
 #include "memory/SettingsFileLines.h"
@@ -39,10 +42,13 @@ KeyedArchive::Node encodeRecord(const MemoryDataSet &r)
 bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, int list, int slot, QString *error)
 {
     const auto where = [list, slot] {
-        return QStringLiteral("Record %1 of list %2").arg(slot).arg(list);
+        return QCoreApplication::translate("StoredBanks", "Record %1 of list %2")
+            .arg(slot)
+            .arg(list);
     };
     if (n.kind() != KeyedArchive::Node::Kind::Object || n.className() != recordClass()) {
-        *error = QStringLiteral("%1 is a %2, not a memory record.").arg(where(), n.describe());
+        *error = QCoreApplication::translate("StoredBanks", "%1 is a %2, not a memory record.")
+                     .arg(where(), n.describe());
         return false;
     }
     MemoryDataSet record;
@@ -53,7 +59,8 @@ bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, int list, int s
         if (!value || value->kind() == KeyedArchive::Node::Kind::Null || isReferenceField(name))
             continue;
         if (!value->isNumber() || !record.setValueForKey(name, value->toVariant())) {
-            *error = QStringLiteral("%1 has a %2 as \"%3\", not a usable number.")
+            *error = QCoreApplication::translate("StoredBanks",
+                                                 "%1 has a %2 as \"%3\", not a usable number.")
                          .arg(where(), value->describe(), name);
             return false;
         }
@@ -121,22 +128,26 @@ std::optional<MemoryBank> StoredBanks::decodeRoot(const KeyedArchive::Node &root
         return std::optional<MemoryBank>();
     };
     if (root.kind() != KeyedArchive::Node::Kind::Array)
-        return failWith(QStringLiteral("The stored bank is a %1, not a list of memory lists.")
+        return failWith(QCoreApplication::translate(
+                            "StoredBanks", "The stored bank is a %1, not a list of memory lists.")
                             .arg(root.describe()));
     if (root.count() != listCount)
-        return failWith(QStringLiteral("The stored bank has %1 lists; %2 were expected.")
+        return failWith(QCoreApplication::translate(
+                            "StoredBanks", "The stored bank has %1 lists; %2 were expected.")
                             .arg(root.count())
                             .arg(listCount));
     MemoryBank bank(listCount, slotCount);
     for (int l = 0; l < listCount; ++l) {
         const KeyedArchive::Node &list = root.items()[static_cast<size_t>(l)];
         if (list.kind() != KeyedArchive::Node::Kind::Array)
-            return failWith(QStringLiteral("List %1 of the stored bank is a %2, not a list.")
+            return failWith(QCoreApplication::translate(
+                                "StoredBanks", "List %1 of the stored bank is a %2, not a list.")
                                 .arg(l)
                                 .arg(list.describe()));
         if (list.count() != slotCount)
-            return failWith(QStringLiteral("List %1 of the stored bank has %2 records; %3 were "
-                                           "expected.")
+            return failWith(QCoreApplication::translate(
+                                "StoredBanks", "List %1 of the stored bank has %2 records; %3 were "
+                                               "expected.")
                                 .arg(l)
                                 .arg(list.count())
                                 .arg(slotCount));
@@ -155,9 +166,11 @@ std::optional<MemoryBank> StoredBanks::read(const QVariant &value, int listCount
     if (value.metaType().id() == QMetaType::QByteArray)
         return decode(value.toByteArray(), listCount, slotCount, error);
     if (error)
-        *error = value.isValid() ? QStringLiteral("The stored value is not data.")
-                                 : QStringLiteral("The stored value is of a kind that cannot be "
-                                                  "read.");
+        *error = value.isValid()
+                     ? QCoreApplication::translate("StoredBanks", "The stored value is not data.")
+                     : QCoreApplication::translate("StoredBanks",
+                                                   "The stored value is of a kind that cannot be "
+                                                   "read.");
     return std::nullopt;
 }
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/TableText.h"
+
+#include <QCoreApplication>
 
 #include "memory/CsvReader.h"
 #include "memory/CsvWriter.h"
@@ -84,7 +87,8 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
     if (header) {
         if (!MemoryCells::namesAnyValue(columns)) {
             p.row = lines.first().line;
-            p.reason = QStringLiteral("the header names no frequency, mode or split column");
+            p.reason = QCoreApplication::translate(
+                "TableText", "the header names no frequency, mode or split column");
             *problem = p;
             return false;
         }
@@ -96,8 +100,9 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
         for (const CsvReader::Row &line : lines)
             wide = wide || line.cells.size() > 1;
         if (!lines.isEmpty() && !wide && firstValueColumn < 0) {
-            p.reason = QStringLiteral("one column without a header row; text without one needs "
-                                      "the columns %1, so give a single column its header")
+            p.reason = QCoreApplication::translate(
+                           "TableText", "one column without a header row; text without one needs "
+                                        "the columns %1, so give a single column its header")
                            .arg(TableText::header().join(QStringLiteral(", ")));
             *problem = p;
             return false;
@@ -115,7 +120,7 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
             columns.append(MemoryCells::columnOfHeader(name));
     }
     if (lines.isEmpty()) {
-        p.reason = QStringLiteral("there are no rows in the text");
+        p.reason = QCoreApplication::translate("TableText", "there are no rows in the text");
         *problem = p;
         return false;
     }

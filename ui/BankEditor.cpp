@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BankEditor.h"
 
 #include "ui/RecordChangeCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/OpenFileQuestions.h"
 
 #include "memory/MemoryBank.h"
@@ -22,6 +23,25 @@ void OpenFileQuestions::ask(const QStringList &paths)
         askAboutNextFile();
 }
 
+// A memory file that has lost its extension, as the desktop knows it by its
+// content: the kind whose number list the file holds.
+static bool kindByContent(const QString &path, MemoryFileKind *kind)
+{
+    QByteArray data;
+    QString error;
+    if (!MemoryFile::readFile(path, &data, &error))
+        return false;
+    for (MemoryFileKind k :
+         {MemoryFileKind::AllBand, MemoryFileKind::AllGp, MemoryFileKind::Group}) {
+        QVariantList numbers;
+        if (MemoryFile::decode(k, data, &numbers, &error)) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
 void OpenFileQuestions::askAboutNextFile()
 {
     if (m_fileQuestion || m_filesToOpen.isEmpty())
@@ -41,7 +61,7 @@ void OpenFileQuestions::askAboutNextFile()
         kind = MemoryFileKind::AllGp;
     } else if (ext == MemoryFile::extension(MemoryFileKind::Group)) {
         kind = MemoryFileKind::Group;
-    } else {
+    } else if (!kindByContent(path, &kind)) {
         emit refused(tr("memdeck opens memory files of the types kx1, kx2 and kx3."), path,
                      tr("The file name does not end in one of them."));
         QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);

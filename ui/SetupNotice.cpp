@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SetupNotice.h"
 
 #include <QCoreApplication>
@@ -43,19 +44,3 @@ Box create(QWidget *parent, bool withDontShowAgain)
 }
 
 } // namespace SetupNotice
-
-QMessageBox *SetupNotice::createAbout(QWidget *parent)
-{
-    auto *box = new QMessageBox(parent);
-    box->setObjectName(QStringLiteral("aboutBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->setWindowTitle(QCoreApplication::translate("WinMain", "About memdeck"));
-    box->setText(
-        QCoreApplication::translate("WinMain", "memdeck %1").arg(QLatin1String(MEMDECK_VERSION)));
-    box->setInformativeText(QCoreApplication::translate(
-        "WinMain", "Keeps the band quick memories and the general-purpose memories of K3 and "
-                   "KX3 transceivers, moves them to and from the radio and into files."));
-    box->setStandardButtons(QMessageBox::Ok);
-    return box;
-}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,7 +8,9 @@ class QPushButton;
 class QWidget;
 
 // The reminder of the two K3 settings this program relies on. The start-up
-// form offers "Don't show again"; the help form only "Okay".
+// form offers "Don't show again"; the help form only "Okay". Its texts are
+// the same in every language: the CONFIG lines name the radio's own menu
+// entries, and the owner's guides quote the notice as it stands.
 namespace SetupNotice {
 
 QString message();         // "For the K3 make the following settings:"
@@ -22,8 +25,5 @@ struct Box
 
 // A window-modal warning box over `parent`, deleted when closed. Not shown yet.
 Box create(QWidget *parent, bool withDontShowAgain);
-
-// The About box, window-modal over `parent`, deleted when closed. Not shown yet.
-QMessageBox *createAbout(QWidget *parent);
 
 } // namespace SetupNotice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UiRig.h"
 
 #include "memory/FrequencyPolicy.h"
@@ -103,6 +104,10 @@ void TestOpenFiles::asksBeforeImporting_data()
     QTest::newRow("kx2, cancel") << "all.kx2" << int(MemoryFileKind::AllGp) << false << 0;
     QTest::newRow("kx1 into group 7") << "one.kx1" << int(MemoryFileKind::Group) << true << 7;
     QTest::newRow("kx1, cancel") << "one.kx1" << int(MemoryFileKind::Group) << false << 3;
+    // Without an extension, as a file manager offers it by its content.
+    QTest::newRow("bands, no extension") << "bands" << int(MemoryFileKind::AllBand) << true << 0;
+    QTest::newRow("channels, no extension") << "all" << int(MemoryFileKind::AllGp) << true << 0;
+    QTest::newRow("group, no extension") << "one" << int(MemoryFileKind::Group) << true << 4;
 }
 
 void TestOpenFiles::asksBeforeImporting()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks for memdeck's start-up: an empty Qt Widgets main window of
 // the given size, nothing else; with --text, the same window showing one
 // line of text, which is what loading the font stack costs any program that

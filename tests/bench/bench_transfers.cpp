@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transfers over the real serial path (a pseudo-terminal opened by the
 // link) against the simulated radio answering after 20 ms, with band
 // changes of 0.5 s: fixed against quick pacing, for a read of the whole

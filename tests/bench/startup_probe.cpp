@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under the X display and reports, on one line:
 //   <ms from exec to its first mapped top-level window>
 //   <ms from exec to that window's first painted content> <width>x<height>

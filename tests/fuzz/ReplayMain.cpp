@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point over every file of the given folders, so
 // the regression corpora replay in the ordinary test suite without libFuzzer.
 #include <QByteArray>

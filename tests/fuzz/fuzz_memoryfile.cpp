@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory-file import on hostile bytes, with the limits the program uses:
 // the archive is read once and checked as each kind; every kind either
 // refuses with a reason or gives exactly its count of numbers, which apply

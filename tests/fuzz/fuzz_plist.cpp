@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property-list reader and the keyed-archive layer on hostile bytes,
 // each input parsed once: a value or a refusal with a reason. The budgets
 // are tight here, so that inputs a few kilobytes long which expand when read

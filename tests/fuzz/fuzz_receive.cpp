@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receive path on arbitrary bytes: chunks into the framer and the reply
 // parser, and transfers copying from the snapshot they leave. The input is
 // cut into chunks at 0xFF bytes; each wait of a transfer delivers one chunk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored-bank decoding on hostile bytes, with the limits the program uses:
 // the archive is read once and checked as both banks; each gives a bank of
 // the asked shape or a refusal with a reason, never a crash or a bank of

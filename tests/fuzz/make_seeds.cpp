@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes starting inputs for the fuzz targets: valid memory files of each
 // kind and stored banks from our own writer, archives a few kilobytes long
 // that expand past the readers' budgets, and reply streams.

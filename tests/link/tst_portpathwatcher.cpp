@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/PortPathWatcher.h"
 #include "link/SerialPortFacility.h"
 #include "link/TransceiverLink.h"

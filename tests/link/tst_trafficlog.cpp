@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"

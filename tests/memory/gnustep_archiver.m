@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, independent keyed archiver for the interoperability tests:
 // GNUstep Foundation's NSKeyedArchiver and NSKeyedUnarchiver.
 //

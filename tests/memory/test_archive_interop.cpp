@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our archives against two independent implementations: libplist (as a
 // second reader of the binary format) and GNUstep Foundation's keyed
 // archiver (writing files and banks we import, reading the ones we write).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/ChirpCsv.h"
 #include "memory/FrequencyPolicy.h"
 #include "memory/MemdeckCsv.h"

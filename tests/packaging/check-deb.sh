@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from this build, unpacks it into a scratch root as dpkg
 # would, and checks what a user gets: the program runs from there, and the
 # desktop files, icons and package fields are in place.
@@ -29,6 +30,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = memdeck ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ "$(field Section)" = hamradio ] || fail "Section is $(field Section)"
+# The project maintains the package, under a name and an address.
+[[ $(field Maintainer) =~ ^memdeck\ [^\<]+\ \<[^@\ ]+@[^@\ ]+\>$ ]] ||
+  fail "Maintainer is not the project with an address: $(field Maintainer)"
 depends=$(field Depends)
 for lib in libqt6widgets6 libqt6serialport6 libudev1 libc6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
@@ -41,7 +45,14 @@ for f in usr/bin/memdeck \
   usr/share/mime/packages/memdeck.xml \
   usr/share/icons/hicolor/scalable/apps/memdeck.svg \
   usr/share/icons/hicolor/48x48/apps/memdeck.png \
-  usr/share/icons/hicolor/256x256/apps/memdeck.png; do
+  usr/share/icons/hicolor/256x256/apps/memdeck.png \
+  usr/share/icons/hicolor/scalable/mimetypes/application-x-memdeck.svg \
+  usr/share/icons/hicolor/16x16/mimetypes/application-x-memdeck.png \
+  usr/share/icons/hicolor/256x256/mimetypes/application-x-memdeck.png \
+  usr/share/man/man1/memdeck.1.gz \
+  usr/share/doc/memdeck/copyright \
+  usr/share/doc/memdeck/changelog.gz \
+  usr/share/memdeck/translations/memdeck_de.qm; do
   [ -f "$work/root/$f" ] || fail "the package lacks /$f"
 done
 [ -x "$work/root/usr/bin/memdeck" ] || fail "/usr/bin/memdeck is not executable"
@@ -57,4 +68,36 @@ out=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" \
   timeout 15 "$work/root/usr/bin/memdeck" --version 2>&1) ||
   fail "memdeck --version from the package ended with $?: $out"
 [[ $out == *"memdeck $version"* ]] || fail "memdeck --version said: $out"
-echo "$(basename "$deb"): runs from the package, says $out"
+
+# The changelog's newest entry is this version, signed by the maintainer.
+top=$(gzip -dc "$work/root/usr/share/doc/memdeck/changelog.gz" | head -n 1)
+[[ $top == "memdeck ($version) "* ]] || fail "the changelog starts with: $top"
+gzip -dc "$work/root/usr/share/doc/memdeck/changelog.gz" | grep -q "^ -- $(field Maintainer)  " ||
+  fail "the changelog's entry is not signed by the Maintainer"
+
+# The manual page is of this version and documents every option --help lists.
+gzip -dc "$work/root/usr/share/man/man1/memdeck.1.gz" | grep -q "^\\.TH MEMDECK 1 .* \"memdeck $version\"" ||
+  fail "the manual page is not the one of memdeck $version"
+help=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \
+  timeout 15 "$work/root/usr/bin/memdeck" --help 2>&1) || fail "memdeck --help ended with $?"
+if command -v man >/dev/null; then
+  page=$(MANWIDTH=200 man --warnings -l "$work/root/usr/share/man/man1/memdeck.1.gz" 2>&1 |
+    sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g')
+  options=$(grep -oE '^ +(-[a-zA-Z?], )?--?[a-z][a-z-]*' <<<"$help" | tr ',' '\n' | tr -d ' ')
+  [ -n "$options" ] || fail "no options found in --help: $help"
+  for option in $options; do
+    grep -qF -- "$option" <<<"$page" || fail "the manual page does not document $option"
+  done
+  for section in OPTIONS FILES SETTINGS "EXIT STATUS"; do
+    grep -qx "$section" <<<"$page" || fail "the manual page has no $section section"
+  done
+fi
+# The installed program finds its German catalogue from the user's locale.
+german=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UTF-8 \
+  QT_QPA_PLATFORM=offscreen timeout 15 "$work/root/usr/bin/memdeck" --help 2>&1) ||
+  fail "memdeck --help in German ended with $?"
+[[ $german == *"Zu importierende Speicherdateien"* ]] ||
+  fail "memdeck --help under LANG=de_DE.UTF-8 is not German: $german"
+
+echo "$(basename "$deb"): runs from the package, says $out; its manual page documents" \
+  "$(wc -w <<<"$options") options"

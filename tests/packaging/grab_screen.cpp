@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves what the virtual display shows, cut to the part that differs from
 // its empty background: without a window manager that is the one window.
 #include <QGuiApplication>

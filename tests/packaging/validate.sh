@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator over a file; exit 77 (skipped) when the validator is not
 # installed, unless in CI.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program start as far as the single-instance guard goes: says which
 // role it got and, while it runs as the first, every request: "show", and
 // "open <path>" for each file a later start handed over.

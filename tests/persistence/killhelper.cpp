@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes one completed change through the window's own paths, then dies by
 // SIGKILL without any shutdown step.
 //   persistence_killhelper <settings.ini> <change> [<file to import>]

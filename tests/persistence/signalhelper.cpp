@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs QuitOnSignal in a process of its own, so a test can signal it.
 //   persistence_signalhelper alive           event loop running; says "stored" at quit
 //   persistence_signalhelper blocked <fifo>  main thread stuck opening a FIFO with no writer

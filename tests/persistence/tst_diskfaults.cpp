@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScratchMount.h"
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"

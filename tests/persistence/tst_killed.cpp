@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KillScript.h"
 #include "memory/StoredBanks.h"
 #include "support/VirtualClock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "VirtualClock.h"
 
 int VirtualClock::callAt(double at, std::function<void()> fire)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/TrafficLog.h"
 #include "ui/FilePanels.h"
 #include "ui/RadioTrafficWindow.h"

@@ -1,0 +1,1974 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About memdeck</source>
+        <translation>Über memdeck</translation>
+    </message>
+    <message>
+        <source>memdeck %1</source>
+        <translation>memdeck %1</translation>
+    </message>
+    <message>
+        <source>Keeps the band quick memories and the general-purpose memories of K3 and KX3 transceivers, moves them to and from the radio and into files.</source>
+        <translation>Verwaltet die Band-Schnellspeicher und die Allzweckspeicher von K3- und KX3-Transceivern, überträgt sie zum und vom Funkgerät und in Dateien.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Sie wird ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Show memdeck</source>
+        <translation>memdeck zeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFolder</name>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The memories to back up do not have the shape of the banks.</source>
+        <translation>Die zu sichernden Speicher haben nicht die Form der Speicherbänke.</translation>
+    </message>
+    <message>
+        <source>Cannot make the backup folder &quot;%1&quot;.</source>
+        <translation>Der Sicherungsordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupMenuActions</name>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>Aus Sicherung &amp;wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Show &amp;Backups</source>
+        <translation>&amp;Sicherungen zeigen</translation>
+    </message>
+    <message>
+        <source>Radio &amp;Traffic</source>
+        <translation>Funk&amp;verkehr</translation>
+    </message>
+    <message>
+        <source>The backups are in %1.</source>
+        <translation>Die Sicherungen liegen in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restore Backup of %1</source>
+        <translation>Sicherung vom %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %1.</source>
+        <translation>Die Sicherung vom %1 wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %1; the memories it replaced could not be backed up: %2</source>
+        <translation>Die Sicherung vom %1 wurde wiederhergestellt; die ersetzten Speicher konnten nicht gesichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BandPage</name>
+    <message>
+        <source>%1 quick memories M1 to M4</source>
+        <translation>Schnellspeicher M1 bis M4 für %1</translation>
+    </message>
+    <message>
+        <source>Read M1–M4 of %1 out of the radio</source>
+        <translation>M1–M4 für %1 aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Read %1</source>
+        <translation>%1 lesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Store M1–M4 of %1 into the radio</source>
+        <translation>M1–M4 für %1 im Funkgerät speichern</translation>
+    </message>
+    <message>
+        <source>Write %1</source>
+        <translation>%1 schreiben</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>BankChanges</name>
+    <message>
+        <source>A transfer is running; wait until it has finished.</source>
+        <translation>Eine Übertragung läuft; bitte warten Sie, bis sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>The backup could not be read.</source>
+        <translation>Die Sicherung konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BankStore</name>
+    <message>
+        <source>Some of %1 could not be read, and no copy of it could be made. memdeck will not write to it during this run; changes are not saved.</source>
+        <translation>Ein Teil von %1 konnte nicht gelesen werden, und es konnte keine Kopie davon angelegt werden. memdeck schreibt in diesem Lauf nicht hinein; Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was hidden by the damaged value before it; it was read from its own line.</source>
+        <translation>„%1“ war durch den beschädigten Wert davor verdeckt; es wurde aus seiner eigenen Zeile gelesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was hidden by the damaged value before it and could not be read from its own line either.</source>
+        <translation>„%1“ war durch den beschädigten Wert davor verdeckt und konnte auch aus seiner eigenen Zeile nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A copy of the whole settings file, as it was, was kept as %1.</source>
+        <translation>Eine Kopie der ganzen Einstellungsdatei, so wie sie war, wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Stored memories could not be read; empty memories are used instead.</source>
+        <translation>Gespeicherte Speicher konnten nicht gelesen werden; stattdessen werden leere Speicher verwendet.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; memdeck read all it could of it.</source>
+        <translation>Die Einstellungsdatei war beschädigt; memdeck hat alles gelesen, was sich daraus lesen ließ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was hidden by the damaged value before it and could not be read from its own line either (%2)</source>
+        <translation>„%1“ war durch den beschädigten Wert davor verdeckt und konnte auch aus seiner eigenen Zeile nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read (%2)</source>
+        <translation>„%1“ konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1; its value was kept under &quot;%2&quot;.</source>
+        <translation>%1; sein Wert wurde unter „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1; its value is in the copy of the settings file.</source>
+        <translation>%1; sein Wert steht in der Kopie der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. A copy of it was kept as %2; memdeck goes on with what could be read.</source>
+        <translation>%1 konnte nicht gelesen werden. Eine Kopie davon wurde als %2 aufbewahrt; memdeck arbeitet mit dem weiter, was gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and no copy of it could be made. memdeck will not write to it during this run; changes are not saved.</source>
+        <translation>%1 konnte nicht gelesen werden, und es konnte keine Kopie davon angelegt werden. memdeck schreibt in diesem Lauf nicht hinein; Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>there is no permission to write the file or its folder.</source>
+        <translation>es fehlt die Berechtigung, die Datei oder ihren Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>the file could not be read.</source>
+        <translation>die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the file could not be written.</source>
+        <translation>die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BinaryPlist</name>
+    <message>
+        <source>The file is too large (%1 bytes) to be a property list of this program.</source>
+        <translation>Die Datei ist zu groß (%1 Byte), um eine Property-Liste dieses Programms zu sein.</translation>
+    </message>
+    <message>
+        <source>The file is not a binary property list.</source>
+        <translation>Die Datei ist keine binäre Property-Liste.</translation>
+    </message>
+    <message>
+        <source>The property list is truncated.</source>
+        <translation>Die Property-Liste ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The property list&apos;s trailer is damaged.</source>
+        <translation>Der Abschluss der Property-Liste ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The property list&apos;s trailer is damaged (no top object).</source>
+        <translation>Der Abschluss der Property-Liste ist beschädigt (kein oberstes Objekt).</translation>
+    </message>
+    <message>
+        <source>The property list&apos;s offset table lies outside the file.</source>
+        <translation>Die Offset-Tabelle der Property-Liste liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>The property list claims more objects than the file holds.</source>
+        <translation>Die Property-Liste gibt mehr Objekte an, als die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Object %1 of the property list lies outside the object area.</source>
+        <translation>Objekt %1 der Property-Liste liegt außerhalb des Objektbereichs.</translation>
+    </message>
+    <message>
+        <source>The property list holds a damaged length.</source>
+        <translation>Die Property-Liste enthält eine beschädigte Länge.</translation>
+    </message>
+    <message>
+        <source>The property list holds a length of %1, more than the file holds.</source>
+        <translation>Die Property-Liste enthält eine Länge von %1, mehr als die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>The property list refers to object %1, which does not exist.</source>
+        <translation>Die Property-Liste verweist auf Objekt %1, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The property list expands to more than %1 MB when read; no file of this program comes near that.</source>
+        <translation>Die Property-Liste wird beim Lesen größer als %1 MB; keine Datei dieses Programms kommt dem nahe.</translation>
+    </message>
+    <message>
+        <source>The property list holds too many values.</source>
+        <translation>Die Property-Liste enthält zu viele Werte.</translation>
+    </message>
+    <message>
+        <source>The property list holds an integer too large for this program.</source>
+        <translation>Die Property-Liste enthält eine ganze Zahl, die für dieses Programm zu groß ist.</translation>
+    </message>
+    <message>
+        <source>The property list holds an ASCII string with a non-ASCII byte.</source>
+        <translation>Die Property-Liste enthält eine ASCII-Zeichenkette mit einem Nicht-ASCII-Byte.</translation>
+    </message>
+    <message>
+        <source>The property list is nested too deeply.</source>
+        <translation>Die Property-Liste ist zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The property list holds an object of unknown type (marker 0x%1).</source>
+        <translation>Die Property-Liste enthält ein Objekt unbekannten Typs (Kennung 0x%1).</translation>
+    </message>
+    <message>
+        <source>The property list contains a reference cycle.</source>
+        <translation>Die Property-Liste enthält einen Verweiszyklus.</translation>
+    </message>
+    <message>
+        <source>The property list holds a dictionary key that is not a string.</source>
+        <translation>Die Property-Liste enthält einen Wörterbuchschlüssel, der keine Zeichenkette ist.</translation>
+    </message>
+    <message>
+        <source>The property list holds a dictionary that repeats the key &quot;%1&quot;.</source>
+        <translation>Die Property-Liste enthält ein Wörterbuch, das den Schlüssel „%1“ wiederholt.</translation>
+    </message>
+</context>
+<context>
+    <name>ChirpCsv</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the same column as column %1</source>
+        <translation>dieselbe Spalte wie Spalte %1</translation>
+    </message>
+    <message>
+        <source>the header names no %1 column; a CHIRP CSV begins with %2</source>
+        <translation>die Kopfzeile nennt keine Spalte %1; eine CHIRP-CSV beginnt mit %2</translation>
+    </message>
+    <message>
+        <source>a frequency cannot be negative</source>
+        <translation>eine Frequenz kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel number</source>
+        <translation>„%1“ ist keine Kanalnummer</translation>
+    </message>
+    <message>
+        <source>channel %1 is above 99; memdeck takes channels 0 to 99 from CHIRP</source>
+        <translation>Kanal %1 liegt über 99; memdeck übernimmt von CHIRP die Kanäle 0 bis 99</translation>
+    </message>
+    <message>
+        <source>channel %1 is also on row %2</source>
+        <translation>Kanal %1 steht auch in Zeile %2</translation>
+    </message>
+    <message>
+        <source>mode &quot;%1&quot; has no counterpart on the K3 or KX3</source>
+        <translation>die Betriebsart „%1“ hat beim K3 und KX3 keine Entsprechung</translation>
+    </message>
+    <message>
+        <source>duplex is empty, &quot;split&quot;, &quot;+&quot;, &quot;-&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>Duplex ist leer, „split“, „+“, „-“ oder „off“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the file holds no channel with a frequency</source>
+        <translation>die Datei enthält keinen Kanal mit einer Frequenz</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Keeps the band quick memories and the general-purpose memories of K3 and KX3 transceivers.</source>
+        <translation>Verwaltet die Band-Schnellspeicher und die Allzweckspeicher von K3- und KX3-Transceivern.</translation>
+    </message>
+    <message>
+        <source>Memory files to import: kx3 (band memories), kx2 (general-purpose memories), kx1 (one memory group).</source>
+        <translation>Zu importierende Speicherdateien: kx3 (Bandspeicher), kx2 (Allzweckspeicher), kx1 (eine Speichergruppe).</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[Dateien...]</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFileActions</name>
+    <message>
+        <source>memdeck CSV files</source>
+        <translation>memdeck-CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV files</source>
+        <translation>CHIRP-CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>The memories could not be exported.</source>
+        <translation>Die Speicher konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The CSV file was not imported.</source>
+        <translation>Die CSV-Datei wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>
+
+No memory has changed.</source>
+        <translation>
+
+Kein Speicher wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Imported 1 memory from %1</source>
+        <translation>1 Speicher aus %1 importiert</translation>
+    </message>
+    <message>
+        <source>Imported %1 memories from %2</source>
+        <translation>%1 Speicher aus %2 importiert</translation>
+    </message>
+    <message>
+        <source> (1 row without a frequency left out)</source>
+        <translation> (1 Zeile ohne Frequenz ausgelassen)</translation>
+    </message>
+    <message>
+        <source> (%1 rows without a frequency left out)</source>
+        <translation> (%1 Zeilen ohne Frequenz ausgelassen)</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvMenuActions</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>the CSV reader could not start</source>
+        <translation>der CSV-Leser konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>more than %1 rows; memdeck holds 154 memories</source>
+        <translation>mehr als %1 Zeilen; memdeck hält 154 Speicher</translation>
+    </message>
+    <message>
+        <source>a quoted cell starting on line %1 has no closing quote</source>
+        <translation>einer in Anführungszeichen gesetzten Zelle ab Zeile %1 fehlt das schließende Anführungszeichen</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenuActions</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undone: %1. Nothing was sent to the radio.</source>
+        <translation>Rückgängig gemacht: %1. Nichts wurde an das Funkgerät gesendet.</translation>
+    </message>
+    <message>
+        <source>Redone: %1. Nothing was sent to the radio.</source>
+        <translation>Wiederholt: %1. Nichts wurde an das Funkgerät gesendet.</translation>
+    </message>
+    <message>
+        <source>Select the rows to copy.</source>
+        <translation>Wählen Sie die zu kopierenden Zeilen aus.</translation>
+    </message>
+    <message>
+        <source>Copied 1 row.</source>
+        <translation>1 Zeile kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows.</source>
+        <translation>%1 Zeilen kopiert.</translation>
+    </message>
+    <message>
+        <source>Select the rows to cut.</source>
+        <translation>Wählen Sie die auszuschneidenden Zeilen aus.</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: wait until the transfer has finished.</source>
+        <translation>Nichts wurde eingefügt: Warten Sie, bis die Übertragung beendet ist.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted. %1</source>
+        <translation>Nichts wurde eingefügt. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: no row of the table is left from the selected one on.</source>
+        <translation>Nichts wurde eingefügt: Ab der ausgewählten Zeile ist keine Zeile der Tabelle mehr übrig.</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>In %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Pasted 1 row into %1.</source>
+        <translation>1 Zeile in %1 eingefügt.</translation>
+    </message>
+    <message>
+        <source>Pasted %1 rows into %2.</source>
+        <translation>%1 Zeilen in %2 eingefügt.</translation>
+    </message>
+    <message>
+        <source>1 row past the end of the table was left out.</source>
+        <translation>1 Zeile hinter dem Ende der Tabelle wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 rows past the end of the table were left out.</source>
+        <translation>%1 Zeilen hinter dem Ende der Tabelle wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Wait until the transfer has finished.</source>
+        <translation>Warten Sie, bis die Übertragung beendet ist.</translation>
+    </message>
+    <message>
+        <source>Select the rows to clear.</source>
+        <translation>Wählen Sie die zu leerenden Zeilen aus.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>This cannot be opened.</source>
+        <translation>Dies kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyText</name>
+    <message>
+        <source>&quot;%1&quot; is not a frequency</source>
+        <translation>„%1“ ist keine Frequenz</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPage</name>
+    <message>
+        <source>Memory channels %1</source>
+        <translation>Speicherkanäle %1</translation>
+    </message>
+    <message>
+        <source>Read channels %1 out of the radio</source>
+        <translation>Kanäle %1 aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Read channels %1</source>
+        <translation>Kanäle %1 lesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Store channels %1 into the radio</source>
+        <translation>Kanäle %1 im Funkgerät speichern</translation>
+    </message>
+    <message>
+        <source>Write channels %1</source>
+        <translation>Kanäle %1 schreiben</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read a memory group file (.kx1) into these channels</source>
+        <translation>Eine Gruppen-Speicherdatei (.kx1) in diese Kanäle lesen</translation>
+    </message>
+    <message>
+        <source>Import channels %1</source>
+        <translation>Kanäle %1 importieren</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Save these channels as a memory group file (.kx1)</source>
+        <translation>Diese Kanäle als Gruppen-Speicherdatei (.kx1) speichern</translation>
+    </message>
+    <message>
+        <source>Export channels %1</source>
+        <translation>Kanäle %1 exportieren</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyedArchive</name>
+    <message>
+        <source>The keyed archive&apos;s root is a plain %1, not a reference to an object.</source>
+        <translation>Die Wurzel des Keyed-Archivs ist ein bloßer Wert (%1), kein Verweis auf ein Objekt.</translation>
+    </message>
+    <message>
+        <source>The file is not a keyed archive.</source>
+        <translation>Die Datei ist kein Keyed-Archiv.</translation>
+    </message>
+    <message>
+        <source>The keyed archive has an unknown version.</source>
+        <translation>Das Keyed-Archiv hat eine unbekannte Version.</translation>
+    </message>
+    <message>
+        <source>The keyed archive has no valid object table.</source>
+        <translation>Das Keyed-Archiv hat keine gültige Objekttabelle.</translation>
+    </message>
+    <message>
+        <source>The keyed archive has no valid top entry.</source>
+        <translation>Das Keyed-Archiv hat keinen gültigen obersten Eintrag.</translation>
+    </message>
+    <message>
+        <source>The keyed archive has no root object.</source>
+        <translation>Das Keyed-Archiv hat kein Wurzelobjekt.</translation>
+    </message>
+    <message>
+        <source>The keyed archive expands to more than %1 MB when read; no file of this program comes near that.</source>
+        <translation>Das Keyed-Archiv wird beim Lesen größer als %1 MB; keine Datei dieses Programms kommt dem nahe.</translation>
+    </message>
+    <message>
+        <source>Entry %1 of list %2 in the keyed archive is a plain %3, not a reference to an object.</source>
+        <translation>Eintrag %1 der Liste %2 im Keyed-Archiv ist ein bloßer Wert (%3), kein Verweis auf ein Objekt.</translation>
+    </message>
+    <message>
+        <source>The keyed archive holds too many objects.</source>
+        <translation>Das Keyed-Archiv enthält zu viele Objekte.</translation>
+    </message>
+    <message>
+        <source>The keyed archive is nested too deeply.</source>
+        <translation>Das Keyed-Archiv ist zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The keyed archive refers to object %1, which does not exist.</source>
+        <translation>Das Keyed-Archiv verweist auf Objekt %1, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The keyed archive contains a reference cycle.</source>
+        <translation>Das Keyed-Archiv enthält einen Verweiszyklus.</translation>
+    </message>
+    <message>
+        <source>Object %1 of the keyed archive is a bare reference.</source>
+        <translation>Objekt %1 des Keyed-Archivs ist ein bloßer Verweis.</translation>
+    </message>
+    <message>
+        <source>Object %1 of the keyed archive is a bare array.</source>
+        <translation>Objekt %1 des Keyed-Archivs ist eine bloße Liste.</translation>
+    </message>
+    <message>
+        <source>The keyed archive holds a %1 where a value belongs.</source>
+        <translation>Das Keyed-Archiv enthält einen Wert vom Typ „%1“, wo ein Wert hingehört.</translation>
+    </message>
+    <message>
+        <source>Object %1 of the keyed archive has no valid class.</source>
+        <translation>Objekt %1 des Keyed-Archivs hat keine gültige Klasse.</translation>
+    </message>
+    <message>
+        <source>Object %1 of the keyed archive has a class without a name.</source>
+        <translation>Objekt %1 des Keyed-Archivs hat eine Klasse ohne Namen.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; in the keyed archive has a damaged class chain.</source>
+        <translation>Die Klasse „%1“ im Keyed-Archiv hat eine beschädigte Klassenkette.</translation>
+    </message>
+    <message>
+        <source>Array object %1 of the keyed archive has no member list.</source>
+        <translation>Das Listenobjekt %1 des Keyed-Archivs hat keine Elementliste.</translation>
+    </message>
+    <message>
+        <source>null reference</source>
+        <translation>Nullverweis</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>ganze Zahl</translation>
+    </message>
+    <message>
+        <source>real number</source>
+        <translation>Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>boolean</source>
+        <translation>Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation>Zeichenkette</translation>
+    </message>
+    <message>
+        <source>data block</source>
+        <translation>Datenblock</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>%1 object</source>
+        <translation>Objekt der Klasse %1</translation>
+    </message>
+</context>
+<context>
+    <name>MemdeckCsv</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the first row is not a header of memdeck&apos;s CSV (%1)</source>
+        <translation>die erste Zeile ist keine Kopfzeile des CSV-Formats von memdeck (%1)</translation>
+    </message>
+    <message>
+        <source>no memory named</source>
+        <translation>kein Speicher angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no memory (band memories are &quot;160 m M1&quot; to &quot;6 m M4&quot;, channels &quot;00&quot; to &quot;99&quot;)</source>
+        <translation>„%1“ benennt keinen Speicher (Bandspeicher heißen „160 m M1“ bis „6 m M4“, Kanäle „00“ bis „99“)</translation>
+    </message>
+    <message>
+        <source>memory &quot;%1&quot; is in bank &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>Speicher „%1“ gehört zur Bank „%2“, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>channel %1 is above 99; files carry channels 00 to 99</source>
+        <translation>Kanal %1 liegt über 99; Dateien enthalten die Kanäle 00 bis 99</translation>
+    </message>
+    <message>
+        <source>memory &quot;%1&quot; is also on row %2</source>
+        <translation>Speicher „%1“ steht auch in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the file holds no memories</source>
+        <translation>die Datei enthält keine Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryCells</name>
+    <message>
+        <source>the same field as column %1 (%2)</source>
+        <translation>dasselbe Feld wie Spalte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>split is &quot;on&quot; or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>Split ist „on“ oder „off“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>a cell past the last column (&quot;%1&quot;)</source>
+        <translation>eine Zelle hinter der letzten Spalte („%1“)</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryClipboard</name>
+    <message>
+        <source>The clipboard holds no memories and no text.</source>
+        <translation>Die Zwischenablage enthält weder Speicher noch Text.</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFile</name>
+    <message>
+        <source>a &quot;%1&quot; memory file</source>
+        <translation>Speicherdatei „%1“</translation>
+    </message>
+    <message>
+        <source>The file holds a %1, not the list of numbers of %2.</source>
+        <translation>Die Datei enthält einen Wert vom Typ „%1“, nicht die Zahlenliste einer %2.</translation>
+    </message>
+    <message>
+        <source>The file holds a list of %1 entries; %2 holds %3.</source>
+        <translation>Die Datei enthält eine Liste mit %1 Einträgen; eine %2 enthält %3.</translation>
+    </message>
+    <message>
+        <source>Entry %1 of the file is a %2, not a number.</source>
+        <translation>Eintrag %1 der Datei ist ein Wert vom Typ „%2“, keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Entry %1 of the file (%2) is out of range.</source>
+        <translation>Eintrag %1 der Datei (%2) liegt außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFileActions</name>
+    <message>
+        <source>Memory group files</source>
+        <translation>Gruppen-Speicherdateien</translation>
+    </message>
+    <message>
+        <source>General-purpose memory files</source>
+        <translation>Allzweck-Speicherdateien</translation>
+    </message>
+    <message>
+        <source>Band memory files</source>
+        <translation>Band-Speicherdateien</translation>
+    </message>
+    <message>
+        <source>The memories could not be exported.</source>
+        <translation>Die Speicher konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a %1 memory file.</source>
+        <translation>Die Datei ist keine Speicherdatei vom Typ %1.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryFileCommands</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Imported %1</source>
+        <translation>%1 importiert</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryImport</name>
+    <message>
+        <source>it holds band memories (%1); a memory group takes channels only</source>
+        <translation>sie enthält Bandspeicher (%1); eine Speichergruppe nimmt nur Kanäle auf</translation>
+    </message>
+    <message>
+        <source>it holds channels of more than one memory group (%1 and %2); a memory group takes the channels of one group</source>
+        <translation>sie enthält Kanäle mehrerer Speichergruppen (%1 und %2); eine Speichergruppe nimmt nur die Kanäle einer Gruppe auf</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryTableModel</name>
+    <message>
+        <source>Take the radio&apos;s current VFOs into %1</source>
+        <translation>Die aktuellen VFOs des Funkgeräts in %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>Store %1 into the radio</source>
+        <translation>%1 im Funkgerät speichern</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Split on</source>
+        <translation>Split ein</translation>
+    </message>
+    <message>
+        <source>Split off</source>
+        <translation>Split aus</translation>
+    </message>
+    <message>
+        <source>VFO A kHz</source>
+        <translation>VFO A kHz</translation>
+    </message>
+    <message>
+        <source>Mode A</source>
+        <translation>Betriebsart A</translation>
+    </message>
+    <message>
+        <source>VFO B kHz</source>
+        <translation>VFO B kHz</translation>
+    </message>
+    <message>
+        <source>Mode B</source>
+        <translation>Betriebsart B</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>From VFO</source>
+        <translation>Vom VFO</translation>
+    </message>
+    <message>
+        <source>To radio</source>
+        <translation>Zum Funkgerät</translation>
+    </message>
+    <message>
+        <source>%1 %2: &quot;%3&quot; is not a frequency. Type kHz as a number of 0 or more (0 clears it), e.g. 7040.000.</source>
+        <translation>%1 %2: „%3“ ist keine Frequenz. Geben Sie kHz als Zahl ab 0 ein (0 leert das Feld), z. B. 7040,000.</translation>
+    </message>
+    <message>
+        <source>VFO A</source>
+        <translation>VFO A</translation>
+    </message>
+    <message>
+        <source>VFO B</source>
+        <translation>VFO B</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a mode.</source>
+        <translation>%1: „%2“ ist keine Betriebsart.</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryTables</name>
+    <message>
+        <source>%1 M%2–M%3</source>
+        <translation>%1 M%2–M%3</translation>
+    </message>
+    <message>
+        <source>channels %1–%2</source>
+        <translation>Kanäle %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 M%2</source>
+        <translation>%1 M%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ModeDelegate</name>
+    <message>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+</context>
+<context>
+    <name>ModeName</name>
+    <message>
+        <source>unknown mode &quot;%1&quot;; the modes are %2</source>
+        <translation>unbekannte Betriebsart „%1“; die Betriebsarten sind %2</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileQuestions</name>
+    <message>
+        <source>memdeck opens memory files of the types kx1, kx2 and kx3.</source>
+        <translation>memdeck öffnet Speicherdateien der Typen kx1, kx2 und kx3.</translation>
+    </message>
+    <message>
+        <source>The file name does not end in one of them.</source>
+        <translation>Der Dateiname endet auf keinen davon.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Import the memory group file %1 into which memory group?
+The group&apos;s ten memories are replaced.</source>
+        <translation>In welche Speichergruppe soll die Gruppen-Speicherdatei %1 importiert werden?
+Die zehn Speicher der Gruppe werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>Group %1 (channels %2 to %3)</source>
+        <translation>Gruppe %1 (Kanäle %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import the band memories from %1?</source>
+        <translation>Die Bandspeicher aus %1 importieren?</translation>
+    </message>
+    <message>
+        <source>Import the general-purpose memories from %1?</source>
+        <translation>Die Allzweckspeicher aus %1 importieren?</translation>
+    </message>
+    <message>
+        <source>All band quick memories in this window are replaced by those of the file.</source>
+        <translation>Alle Band-Schnellspeicher in diesem Fenster werden durch die der Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>Memory groups 0 to 9 in this window are replaced by those of the file.</source>
+        <translation>Die Speichergruppen 0 bis 9 in diesem Fenster werden durch die der Datei ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>PlistValue</name>
+    <message>
+        <source>null</source>
+        <translation>Nullwert</translation>
+    </message>
+    <message>
+        <source>boolean</source>
+        <translation>Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>ganze Zahl</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation>Zeichenkette</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+</context>
+<context>
+    <name>RadioActions</name>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Funkgerät</translation>
+    </message>
+    <message>
+        <source>&amp;Read Everything from Radio</source>
+        <translation>Alles aus dem Funkgerät &amp;lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write Everything to Radio…</source>
+        <translation>Alles in das Funkgerät &amp;schreiben…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Transfer</source>
+        <translation>Übertragung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>Read %1 from the radio</source>
+        <translation>%1 aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Write %1</source>
+        <translation>%1 schreiben</translation>
+    </message>
+    <message>
+        <source>Take the VFOs into %1</source>
+        <translation>Die VFOs in %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>Read everything from the radio</source>
+        <translation>Alles aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Write everything to the radio</source>
+        <translation>Alles in das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>The radio did not read back what was written here, even after a second write.</source>
+        <translation>Das Funkgerät gab beim Zurücklesen nicht wieder, was hier geschrieben wurde, auch nicht nach einem zweiten Schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>RadioTrafficWindow</name>
+    <message>
+        <source>Radio Traffic</source>
+        <translation>Funkverkehr</translation>
+    </message>
+    <message>
+        <source>Commands sent and replies received</source>
+        <translation>Gesendete Befehle und empfangene Antworten</translation>
+    </message>
+    <message>
+        <source>TX: sent to the radio. RX: received from it. Times in ms since the transfer began.</source>
+        <translation>TX: an das Funkgerät gesendet. RX: von ihm empfangen. Zeiten in ms seit Beginn der Übertragung.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Copies the selected lines, or all of them when none are selected.</source>
+        <translation>Kopiert die ausgewählten Zeilen, oder alle, wenn keine ausgewählt ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>The radio traffic could not be saved.</source>
+        <translation>Der Funkverkehr konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file; only ordinary files can be read.</source>
+        <translation>„%1“ ist %2, keine Datei; nur gewöhnliche Dateien können gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be read (more than %2).</source>
+        <translation>„%1“ ist zu groß zum Lesen (mehr als %2).</translation>
+    </message>
+    <message>
+        <source>No file was given.</source>
+        <translation>Es wurde keine Datei angegeben.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; took too long; the disk it is on does not answer.</source>
+        <translation>Das Lesen von „%1“ dauerte zu lange; der Datenträger, auf dem die Datei liegt, antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>memdeck keeps a backup of both memory banks before every write to the radio and after every read. Restoring one puts its band memories and general-purpose channels 0 to 99 into the tables; nothing is sent to the radio.</source>
+        <translation>memdeck sichert beide Speicherbänke vor jedem Schreiben in das Funkgerät und nach jedem Lesen. Eine Sicherung wiederherzustellen bringt ihre Bandspeicher und die Allzweckkanäle 0 bis 99 in die Tabellen; an das Funkgerät wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Band memories</source>
+        <translation>Bandspeicher</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>There are no backups yet.</source>
+        <translation>Es gibt noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Backups</source>
+        <translation>Sicherungen &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be made.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>memdeck is already running but does not answer (lock %1).</source>
+        <translation>memdeck läuft bereits, antwortet aber nicht (Sperre %1).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLight</name>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>No serial port chosen. Choose one in Preferences.</source>
+        <translation>Keine serielle Schnittstelle gewählt. Wählen Sie eine in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1: busy (held by another program)</source>
+        <translation>%1: belegt (von einem anderen Programm gehalten)</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. You must be a member of the group &quot;%2&quot; (&quot;dialout&quot; on Debian and Ubuntu), then log in again.</source>
+        <translation>%1: Zugriff verweigert. Sie müssen Mitglied der Gruppe „%2“ sein („dialout“ unter Debian und Ubuntu) und sich dann neu anmelden.</translation>
+    </message>
+    <message>
+        <source>%1: the device was removed</source>
+        <translation>%1: das Gerät wurde entfernt</translation>
+    </message>
+    <message>
+        <source>%1: could not be opened (%2)</source>
+        <translation>%1: konnte nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be opened</source>
+        <translation>%1: konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>StoredBankNotices</name>
+    <message>
+        <source>The memories are saved again in %1.</source>
+        <translation>Die Speicher werden wieder in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The memories could not be saved in %1: %2</source>
+        <translation>Die Speicher konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The memories could not be saved.</source>
+        <translation>Die Speicher konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+
+They stay in this window; the next change is saved as soon as the file can be written again.</source>
+        <translation>%1
+
+%2
+
+Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert, sobald die Datei wieder geschrieben werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredBanks</name>
+    <message>
+        <source>Record %1 of list %2</source>
+        <translation>Datensatz %1 der Liste %2</translation>
+    </message>
+    <message>
+        <source>%1 is a %2, not a memory record.</source>
+        <translation>%1 ist ein Wert vom Typ „%2“, kein Speicherdatensatz.</translation>
+    </message>
+    <message>
+        <source>%1 has a %2 as &quot;%3&quot;, not a usable number.</source>
+        <translation>%1 hat als „%3“ einen Wert vom Typ „%2“, keine brauchbare Zahl.</translation>
+    </message>
+    <message>
+        <source>The stored bank is a %1, not a list of memory lists.</source>
+        <translation>Die gespeicherte Bank ist ein Wert vom Typ „%1“, keine Liste von Speicherlisten.</translation>
+    </message>
+    <message>
+        <source>The stored bank has %1 lists; %2 were expected.</source>
+        <translation>Die gespeicherte Bank hat %1 Listen; erwartet wurden %2.</translation>
+    </message>
+    <message>
+        <source>List %1 of the stored bank is a %2, not a list.</source>
+        <translation>Liste %1 der gespeicherten Bank ist ein Wert vom Typ „%2“, keine Liste.</translation>
+    </message>
+    <message>
+        <source>List %1 of the stored bank has %2 records; %3 were expected.</source>
+        <translation>Liste %1 der gespeicherten Bank hat %2 Datensätze; erwartet wurden %3.</translation>
+    </message>
+    <message>
+        <source>The stored value is not data.</source>
+        <translation>Der gespeicherte Wert sind keine Daten.</translation>
+    </message>
+    <message>
+        <source>The stored value is of a kind that cannot be read.</source>
+        <translation>Der gespeicherte Wert ist von einer Art, die nicht gelesen werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>the header names no frequency, mode or split column</source>
+        <translation>die Kopfzeile nennt keine Spalte für Frequenz, Betriebsart oder Split</translation>
+    </message>
+    <message>
+        <source>one column without a header row; text without one needs the columns %1, so give a single column its header</source>
+        <translation>eine Spalte ohne Kopfzeile; Text ohne Kopfzeile braucht die Spalten %1, geben Sie einer einzelnen Spalte also ihre Überschrift</translation>
+    </message>
+    <message>
+        <source>there are no rows in the text</source>
+        <translation>der Text enthält keine Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficLog</name>
+    <message>
+        <source>the write failed; not all of it went out: %1</source>
+        <translation>das Schreiben schlug fehl; nicht alles wurde gesendet: %1</translation>
+    </message>
+    <message>
+        <source>not sent (%1): %2</source>
+        <translation>nicht gesendet (%1): %2</translation>
+    </message>
+    <message>
+        <source>dropped %1 received bytes that are not UTF-8: %2</source>
+        <translation>%1 empfangene Bytes verworfen, die kein UTF-8 sind: %2</translation>
+    </message>
+    <message>
+        <source>port %1 opened</source>
+        <translation>Schnittstelle %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>port %1 went away</source>
+        <translation>Schnittstelle %1 verschwunden</translation>
+    </message>
+    <message>
+        <source>transfer began</source>
+        <translation>Übertragung begonnen</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransceiverLink</name>
+    <message>
+        <source>not ASCII</source>
+        <translation>kein ASCII</translation>
+    </message>
+    <message>
+        <source>no port open</source>
+        <translation>keine Schnittstelle offen</translation>
+    </message>
+</context>
+<context>
+    <name>TransferControls</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
+    </message>
+    <message>
+        <source>Cancel the transfer</source>
+        <translation>Übertragung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the transfer after the memory under way (Esc)</source>
+        <translation>Die Übertragung nach dem gerade übertragenen Speicher anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>A transfer is running; wait until it has ended, or cancel it.</source>
+        <translation>Eine Übertragung läuft; warten Sie, bis sie beendet ist, oder brechen Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>Cancelling after the memory under way…</source>
+        <translation>Abbruch nach dem gerade übertragenen Speicher…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source> (No backup was kept: %1)</source>
+        <translation> (Es wurde keine Sicherung angelegt: %1)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: what the radio held could not be kept as a backup (%1).</source>
+        <translation>Nichts wurde geschrieben: Der Inhalt des Funkgeräts konnte nicht als Sicherung aufbewahrt werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>UserManual</name>
+    <message>
+        <source>The memdeck manual is not installed.</source>
+        <translation>Das Handbuch von memdeck ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>From a terminal, &quot;man memdeck&quot; shows it when the package is installed; the README in the sources says the same.</source>
+        <translation>In einem Terminal zeigt „man memdeck“ es an, wenn das Paket installiert ist; das README in den Quellen sagt dasselbe.</translation>
+    </message>
+    <message>
+        <source>The manual could not be opened.</source>
+        <translation>Das Handbuch konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found. Open it in a web browser, or type &quot;man memdeck&quot; in a terminal.</source>
+        <translation>Es wurde kein Programm gefunden, das %1 anzeigen kann. Öffnen Sie es in einem Webbrowser oder geben Sie in einem Terminal „man memdeck“ ein.</translation>
+    </message>
+</context>
+<context>
+    <name>WinMain</name>
+    <message>
+        <source>memdeck</source>
+        <translation>memdeck</translation>
+    </message>
+    <message>
+        <source>Band memories</source>
+        <translation>Bandspeicher</translation>
+    </message>
+    <message>
+        <source>160 m</source>
+        <translation>160 m</translation>
+    </message>
+    <message>
+        <source>Band memories 160 m</source>
+        <translation>Bandspeicher 160 m</translation>
+    </message>
+    <message>
+        <source>80 m</source>
+        <translation>80 m</translation>
+    </message>
+    <message>
+        <source>Band memories 80 m</source>
+        <translation>Bandspeicher 80 m</translation>
+    </message>
+    <message>
+        <source>60 m</source>
+        <translation>60 m</translation>
+    </message>
+    <message>
+        <source>Band memories 60 m</source>
+        <translation>Bandspeicher 60 m</translation>
+    </message>
+    <message>
+        <source>40 m</source>
+        <translation>40 m</translation>
+    </message>
+    <message>
+        <source>Band memories 40 m</source>
+        <translation>Bandspeicher 40 m</translation>
+    </message>
+    <message>
+        <source>30 m</source>
+        <translation>30 m</translation>
+    </message>
+    <message>
+        <source>Band memories 30 m</source>
+        <translation>Bandspeicher 30 m</translation>
+    </message>
+    <message>
+        <source>20 m</source>
+        <translation>20 m</translation>
+    </message>
+    <message>
+        <source>Band memories 20 m</source>
+        <translation>Bandspeicher 20 m</translation>
+    </message>
+    <message>
+        <source>17 m</source>
+        <translation>17 m</translation>
+    </message>
+    <message>
+        <source>Band memories 17 m</source>
+        <translation>Bandspeicher 17 m</translation>
+    </message>
+    <message>
+        <source>15 m</source>
+        <translation>15 m</translation>
+    </message>
+    <message>
+        <source>Band memories 15 m</source>
+        <translation>Bandspeicher 15 m</translation>
+    </message>
+    <message>
+        <source>12 m</source>
+        <translation>12 m</translation>
+    </message>
+    <message>
+        <source>Band memories 12 m</source>
+        <translation>Bandspeicher 12 m</translation>
+    </message>
+    <message>
+        <source>10 m</source>
+        <translation>10 m</translation>
+    </message>
+    <message>
+        <source>Band memories 10 m</source>
+        <translation>Bandspeicher 10 m</translation>
+    </message>
+    <message>
+        <source>6 m</source>
+        <translation>6 m</translation>
+    </message>
+    <message>
+        <source>Band memories 6 m</source>
+        <translation>Bandspeicher 6 m</translation>
+    </message>
+    <message>
+        <source>Radio connection</source>
+        <translation>Verbindung zum Funkgerät</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Funkgerät</translation>
+    </message>
+    <message>
+        <source>Read a band memory file (.kx3) into all band memories</source>
+        <translation>Eine Band-Speicherdatei (.kx3) in alle Bandspeicher lesen</translation>
+    </message>
+    <message>
+        <source>Import All Bands…</source>
+        <translation>Alle Bänder importieren…</translation>
+    </message>
+    <message>
+        <source>Save all band memories as a band memory file (.kx3)</source>
+        <translation>Alle Bandspeicher als Band-Speicherdatei (.kx3) speichern</translation>
+    </message>
+    <message>
+        <source>Export All Bands…</source>
+        <translation>Alle Bänder exportieren…</translation>
+    </message>
+    <message>
+        <source>General-purpose memories</source>
+        <translation>Allzweckspeicher</translation>
+    </message>
+    <message>
+        <source>00–09</source>
+        <translation>00–09</translation>
+    </message>
+    <message>
+        <source>Channels 00–09</source>
+        <translation>Kanäle 00–09</translation>
+    </message>
+    <message>
+        <source>10–19</source>
+        <translation>10–19</translation>
+    </message>
+    <message>
+        <source>Channels 10–19</source>
+        <translation>Kanäle 10–19</translation>
+    </message>
+    <message>
+        <source>20–29</source>
+        <translation>20–29</translation>
+    </message>
+    <message>
+        <source>Channels 20–29</source>
+        <translation>Kanäle 20–29</translation>
+    </message>
+    <message>
+        <source>30–39</source>
+        <translation>30–39</translation>
+    </message>
+    <message>
+        <source>Channels 30–39</source>
+        <translation>Kanäle 30–39</translation>
+    </message>
+    <message>
+        <source>40–49</source>
+        <translation>40–49</translation>
+    </message>
+    <message>
+        <source>Channels 40–49</source>
+        <translation>Kanäle 40–49</translation>
+    </message>
+    <message>
+        <source>50–59</source>
+        <translation>50–59</translation>
+    </message>
+    <message>
+        <source>Channels 50–59</source>
+        <translation>Kanäle 50–59</translation>
+    </message>
+    <message>
+        <source>60–69</source>
+        <translation>60–69</translation>
+    </message>
+    <message>
+        <source>Channels 60–69</source>
+        <translation>Kanäle 60–69</translation>
+    </message>
+    <message>
+        <source>70–79</source>
+        <translation>70–79</translation>
+    </message>
+    <message>
+        <source>Channels 70–79</source>
+        <translation>Kanäle 70–79</translation>
+    </message>
+    <message>
+        <source>80–89</source>
+        <translation>80–89</translation>
+    </message>
+    <message>
+        <source>Channels 80–89</source>
+        <translation>Kanäle 80–89</translation>
+    </message>
+    <message>
+        <source>90–99</source>
+        <translation>90–99</translation>
+    </message>
+    <message>
+        <source>Channels 90–99</source>
+        <translation>Kanäle 90–99</translation>
+    </message>
+    <message>
+        <source>Read a general-purpose memory file (.kx2) into channels 00–99</source>
+        <translation>Eine Allzweck-Speicherdatei (.kx2) in die Kanäle 00–99 lesen</translation>
+    </message>
+    <message>
+        <source>Import All Channels…</source>
+        <translation>Alle Kanäle importieren…</translation>
+    </message>
+    <message>
+        <source>Save channels 00–99 as a general-purpose memory file (.kx2)</source>
+        <translation>Die Kanäle 00–99 als Allzweck-Speicherdatei (.kx2) speichern</translation>
+    </message>
+    <message>
+        <source>Export All Channels…</source>
+        <translation>Alle Kanäle exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV</source>
+        <translation>CSV &amp;importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV</source>
+        <translation>CSV &amp;exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Both Banks…</source>
+        <translation>Beide Bänke…</translation>
+    </message>
+    <message>
+        <source>Take band memories and channels from a memdeck CSV file; memories without a row stay as they are</source>
+        <translation>Bandspeicher und Kanäle aus einer memdeck-CSV-Datei übernehmen; Speicher ohne Zeile bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Into the Group Shown…</source>
+        <translation>In die gezeigte Gruppe…</translation>
+    </message>
+    <message>
+        <source>Take the channels of one memory group from a memdeck CSV file into the group whose tab is shown</source>
+        <translation>Die Kanäle einer Speichergruppe aus einer memdeck-CSV-Datei in die Gruppe übernehmen, deren Reiter gezeigt wird</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV, All Channels…</source>
+        <translation>CHIRP-CSV, alle Kanäle…</translation>
+    </message>
+    <message>
+        <source>Take channels 0 to 99 from a CHIRP CSV file; channels without a row stay as they are</source>
+        <translation>Die Kanäle 0 bis 99 aus einer CHIRP-CSV-Datei übernehmen; Kanäle ohne Zeile bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV into the Group Shown…</source>
+        <translation>CHIRP-CSV in die gezeigte Gruppe…</translation>
+    </message>
+    <message>
+        <source>Take the channels of one memory group from a CHIRP CSV file into the group whose tab is shown</source>
+        <translation>Die Kanäle einer Speichergruppe aus einer CHIRP-CSV-Datei in die Gruppe übernehmen, deren Reiter gezeigt wird</translation>
+    </message>
+    <message>
+        <source>Save all band memories and channels 00 to 99 as a memdeck CSV file</source>
+        <translation>Alle Bandspeicher und die Kanäle 00 bis 99 als memdeck-CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>The Group Shown…</source>
+        <translation>Die gezeigte Gruppe…</translation>
+    </message>
+    <message>
+        <source>Save the channels of the group whose tab is shown as a memdeck CSV file</source>
+        <translation>Die Kanäle der Gruppe, deren Reiter gezeigt wird, als memdeck-CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save channels 0 to 99 as a CHIRP CSV file</source>
+        <translation>Die Kanäle 0 bis 99 als CHIRP-CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV, the Group Shown…</source>
+        <translation>CHIRP-CSV, die gezeigte Gruppe…</translation>
+    </message>
+    <message>
+        <source>Save the channels of the group whose tab is shown as a CHIRP CSV file</source>
+        <translation>Die Kanäle der Gruppe, deren Reiter gezeigt wird, als CHIRP-CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Ctrl+,</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes back the last change to the memories in this window. Nothing is sent to the radio.</source>
+        <translation>Nimmt die letzte Änderung an den Speichern in diesem Fenster zurück. An das Funkgerät wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again. Nothing is sent to the radio.</source>
+        <translation>Führt die zurückgenommene Änderung erneut aus. An das Funkgerät wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows and clears them.</source>
+        <translation>Kopiert die ausgewählten Zeilen und leert sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, also as text a spreadsheet takes as columns.</source>
+        <translation>Kopiert die ausgewählten Zeilen, auch als Text, den eine Tabellenkalkulation als Spalten übernimmt.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Fills rows from the first selected row on with the memories or spreadsheet rows copied.</source>
+        <translation>Füllt die Zeilen ab der ersten ausgewählten Zeile mit den kopierten Speichern oder Tabellenzeilen.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Empties the selected rows: no frequencies, no modes, split off.</source>
+        <translation>Leert die ausgewählten Zeilen: keine Frequenzen, keine Betriebsarten, Split aus.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Selects every row of the table.</source>
+        <translation>Wählt jede Zeile der Tabelle aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Main Window</source>
+        <translation>&amp;Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>K3 &amp;Settings…</source>
+        <translation>K3-&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;About memdeck</source>
+        <translation>&amp;Über memdeck</translation>
+    </message>
+    <message>
+        <source>memdeck &amp;Manual</source>
+        <translation>memdeck-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+</context>
+<context>
+    <name>WinPefs</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Serial &amp;port:</source>
+        <translation>Serielle &amp;Schnittstelle:</translation>
+    </message>
+    <message>
+        <source>Choose a port, or type a device path such as /dev/pts/5. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
+        <translation>Wählen Sie eine Schnittstelle oder geben Sie einen Gerätepfad wie /dev/pts/5 ein. Der feste Name einer Schnittstelle (/dev/serial/by-id/...) findet den Adapter auch dann, wenn er woanders eingesteckt wird.</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate:</source>
+        <translation>&amp;Baudrate:</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>With no baud rate chosen the radio is driven at 38400 baud.</source>
+        <translation>Ohne gewählte Baudrate wird das Funkgerät mit 38400 Baud betrieben.</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Übertragungen</translation>
+    </message>
+    <message>
+        <source>P&amp;acing:</source>
+        <translation>&amp;Takt:</translation>
+    </message>
+    <message>
+        <source>Pacing</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Fixed waits give the radio its full time after every command. Quick goes on as soon as the radio has answered.</source>
+        <translation>Feste Wartezeiten lassen dem Funkgerät nach jedem Befehl seine volle Zeit. Schnell macht weiter, sobald das Funkgerät geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>Fixed waits</source>
+        <translation>Feste Wartezeiten</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Check each memory after writing it</source>
+        <translation>Jeden Speicher nach dem Schreiben &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Reads every memory back after storing it and reports any that the radio does not hold as written.</source>
+        <translation>Liest jeden Speicher nach dem Speichern zurück und meldet jeden, den das Funkgerät nicht so hält, wie er geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteEverythingDialog</name>
+    <message>
+        <source>Write Everything to Radio</source>
+        <translation>Alles in das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>What the write overwrites</source>
+        <translation>Was das Schreiben überschreibt</translation>
+    </message>
+    <message>
+        <source>Read the radio first and keep what it held as a backup</source>
+        <translation>Zuerst das Funkgerät lesen und seinen Inhalt als Sicherung aufbewahren</translation>
+    </message>
+    <message>
+        <source>&amp;Read the radio first and keep what it held as a backup</source>
+        <translation>Zuerst das Funkgerät &amp;lesen und seinen Inhalt als Sicherung aufbewahren</translation>
+    </message>
+    <message>
+        <source>Write or cancel</source>
+        <translation>Schreiben oder abbrechen</translation>
+    </message>
+    <message>
+        <source>Write all %1 memories to the radio? Every band quick memory and general-purpose channels 0 to 99 in the radio are overwritten with what the tables hold; the radio cannot undo it.</source>
+        <translation>Alle %1 Speicher in das Funkgerät schreiben? Jeder Band-Schnellspeicher und die Allzweckkanäle 0 bis 99 im Funkgerät werden mit dem Inhalt der Tabellen überschrieben; das Funkgerät kann das nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>&amp;Write Everything</source>
+        <translation>Alles &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Write everything to the radio</source>
+        <translation>Alles in das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>
