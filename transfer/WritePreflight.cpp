@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/WritePreflight.h"
 
 #include "memory/FrequencyPolicy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/FrequencyPolicy.h"
 #include "memory/MemdeckCsv.h"
 #include "memory/MemoryCells.h"
