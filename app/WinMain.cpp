@@ -29,6 +29,7 @@
 #include "ui/TransferControls.h"
 #include "ui/WinPefs.h"
 #include "ui/WindowBackground.h"
+#include "ui/WindowLayout.h"
 
 #include "ui_WinMain.h"
 
@@ -175,6 +176,7 @@ void WinMain::windowDidLoad()
             [this](const LinkStatus &status) { m_lights->show(status); });
 
     WindowBackground::apply(this);
+    WindowLayout::restore(this, ui->splitterBanks, settings());
 
     m_store.load(alllBandsArray, allTenArray);
     m_tables->setBanksExist(true);
@@ -349,11 +351,14 @@ void WinMain::appQuitts()
     if (m_quitDone || !m_tables->banksExist())
         return;
     m_quitDone = true;
+    if (isVisible())
+        WindowLayout::store(this, ui->splitterBanks, settings());
     storeBanks();
 }
 
 void WinMain::closeEvent(QCloseEvent *event)
 {
+    WindowLayout::store(this, ui->splitterBanks, settings());
     event->accept();
     emit windowClosed();
 }
