@@ -41,6 +41,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
+
+#include <utility>
 
 WinMain::WinMain(QWidget *parent) : WinMain(Dependencies(), parent) {}
 
@@ -81,8 +84,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
         new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, m_store);
     m_transfers = new TransferControls(
         {ui->centralwidget,
-         QList<QAction *>{ui->actionPreferences, ui->menuImportCsv->menuAction()} +
-             m_radioActions->waitingActions(),
+         QList<QAction *>{ui->menuImportCsv->menuAction()} + m_radioActions->waitingActions(),
          m_backupMenu, statusBar()},
         *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
     m_radioActions->setControls(m_transfers);
@@ -120,7 +122,14 @@ void WinMain::connectParts()
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
             &MemoryFileActions::showFileProblem);
     connect(m_changes, &BankChanges::fileProblem, m_files, &MemoryFileActions::showFileProblem);
-    connect(m_prefsSheet, &PreferencesSheet::closed, this, &WinMain::openSerPort);
+    // Preferences may be changed during a transfer; the port is opened
+    // again once it has ended.
+    connect(m_prefsSheet, &PreferencesSheet::closed, this, [this] {
+        if (isTransferRunning())
+            m_reopenAfterTransfer = true;
+        else
+            openSerPort();
+    });
     QStatusBar *bar = statusBar();
     const auto show = [bar](const QString &message) { bar->showMessage(message); };
     connect(m_tables, &MemoryTables::editRefused, bar, show);
@@ -189,6 +198,10 @@ void WinMain::windowDidLoad()
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     m_transfers->setTransfer(m_transfer.get());
+    connect(m_transfer.get(), &MemoryTransfer::finished, this, [this] {
+        if (std::exchange(m_reopenAfterTransfer, false))
+            QTimer::singleShot(0, this, &WinMain::openSerPort);
+    });
     m_radioActions->setTransfer(m_transfer.get());
     connectControls();
 

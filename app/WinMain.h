@@ -222,6 +222,7 @@ private:
     QTimer *m_startTimer = nullptr;
     bool m_loaded = false;
     bool m_quitDone = false;
+    bool m_reopenAfterTransfer = false; // Preferences closed during a transfer
 
     BackupFolder m_backups;
     TrafficLog *m_traffic;

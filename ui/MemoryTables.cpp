@@ -69,6 +69,7 @@ void MemoryTables::attachAll(QWidget *content)
         const QSize &size = TagScheme::isBandTable(tag) ? m_bandSize : m_groupSize;
         view->setMinimumWidth(size.width());
         view->setMinimumHeight(size.height());
+        view->setTabKeyNavigation(false);
         view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         m_views.insert(tag, view);
         m_unbuilt.insert(view, tag);
@@ -115,6 +116,9 @@ void MemoryTables::attach(QTableView *view, int tag)
             view->setItemDelegateForColumn(c, buttons);
     }
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab leaves the table for the next control; the arrow keys move
+    // between cells.
+    view->setTabKeyNavigation(false);
     view->installEventFilter(this);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setAlternatingRowColors(true);
