@@ -165,6 +165,9 @@ void WinMain::showWindow()
 {
     if (!m_loaded)
         windowDidLoad();
+    // A minimized window comes back as it was before.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

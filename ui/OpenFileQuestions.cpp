@@ -2,6 +2,7 @@
 
 #include "memory/MemoryBank.h"
 #include "memory/TagScheme.h"
+#include "ui/NoticeQueue.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -103,5 +104,5 @@ void OpenFileQuestions::askAboutNextFile()
         connect(question, &QDialog::finished, this,
                 [answered](int result) { answered(result == QDialog::Accepted); });
     }
-    question->open();
+    NoticeQueue::open(question);
 }

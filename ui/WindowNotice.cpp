@@ -1,5 +1,7 @@
 #include "ui/WindowNotice.h"
 
+#include "ui/NoticeQueue.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -12,6 +14,6 @@ QMessageBox *WindowNotice::open(QWidget *parent, const QString &objectName, cons
     box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    box->open();
+    NoticeQueue::open(box);
     return box;
 }
