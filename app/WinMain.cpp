@@ -2,6 +2,7 @@
 
 #include "link/DeviceMonitor.h"
 #include "link/EventLoopClock.h"
+#include "link/RadioFinder.h"
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
@@ -24,6 +25,7 @@
 #include "ui/PrefixedButtons.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
+#include "ui/SilentRadioWatch.h"
 #include "ui/StartupNotice.h"
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
@@ -56,6 +58,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_editor(new BankEditor(alllBandsArray, allTenArray, this)),
       m_clock(deps.clock ? std::move(deps.clock) : std::make_unique<EventLoopClock>()),
       m_facility(deps.facility ? deps.facility : new SerialPortFacility),
+      m_makeFinderFacility(deps.finderFacility ? std::move(deps.finderFacility)
+                                               : [] { return new SerialPortFacility; }),
       m_link(std::make_unique<TransceiverLink>(m_facility)),
       m_linkedRadio(std::make_unique<LinkedRadio>(m_link.get(), &m_parser)),
       m_radio(deps.radio ? deps.radio : m_linkedRadio.get()),
@@ -142,8 +146,11 @@ void WinMain::connectParts()
 
 WinMain::~WinMain()
 {
-    // The tables read the banks, which go before the window's children do.
+    // The tables read the banks, which go before the window's children do;
+    // the watch and a sheet's radio finder use the clock, which goes too.
     delete m_tables;
+    delete m_silentRadio;
+    delete m_prefsSheet->sheet();
 }
 
 QLabel *WinMain::img1() const
@@ -201,7 +208,18 @@ void WinMain::windowDidLoad()
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     m_transfers->setTransfer(m_transfer.get());
+    m_silentRadio = new SilentRadioWatch(*m_link, *m_clock, this);
+    connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
+            [this](const QString &text) { statusBar()->showMessage(text); });
+    m_prefsSheet->setFinding({[this](QObject *parent) {
+                                  return new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
+                              },
+                              [this] { m_link->openSerPort(QString(), QString()); },
+                              [this] { return isTransferRunning(); }});
+    connect(m_transfer.get(), &MemoryTransfer::started, m_prefsSheet,
+            [this] { m_prefsSheet->transferRunning(true); });
     connect(m_transfer.get(), &MemoryTransfer::finished, this, [this] {
+        m_prefsSheet->transferRunning(false);
         if (std::exchange(m_reopenAfterTransfer, false))
             QTimer::singleShot(0, this, &WinMain::openSerPort);
     });
@@ -329,6 +347,10 @@ void WinMain::openSerPort()
     const QVariant baud = settings().value(PreferenceSettings::baudRateKey());
     m_link->openSerPort(port.isValid() ? port.toString() : QString(),
                         baud.isValid() ? baud.toString() : QString());
+    if (m_silentRadio) {
+        const qint64 rate = baud.isValid() ? ReplyParser::numberAt(baud.toString(), 0) : 0;
+        m_silentRadio->opened(port.toString(), rate > 0 ? qint32(rate) : 38400);
+    }
 }
 
 void WinMain::serialPortsAdded()

@@ -226,6 +226,8 @@ void TestKeyboard::preferencesDuringATransferApplyToTheNext()
     const int opened = int(rig.ui.facility->opened.size());
     press(Qt::Key_Comma, Qt::ControlModifier);
     QVERIFY(win.winPrefs());
+    // Looking for the radio would take the port from under the transfer.
+    QVERIFY(!win.winPrefs()->buttonFindRadio()->isEnabled());
     win.winPrefs()->popSerialBaudRate()->setCurrentText(QStringLiteral("9600"));
     win.winPrefs()->buttonOkayPushed();
     QVERIFY(!win.winPrefs());
