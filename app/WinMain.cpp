@@ -19,6 +19,7 @@
 #include "ui/MemoryFileCommands.h"
 #include "ui/MemoryPages.h"
 #include "ui/MemoryTables.h"
+#include "ui/NoticeQueue.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
 #include "ui/PreferencesSheet.h"
@@ -79,6 +80,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_changes(new BankChanges(
           *m_editor, m_backups, [this] { return isTransferRunning(); }, [this] { beep(); }, this))
 {
+    DialogText::exposeAll();
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
     ui->setupUi(this);

@@ -1,5 +1,6 @@
 #include "ui/NoticeQueue.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -110,4 +111,34 @@ void DialogText::expose(QDialog *dialog)
         dialog->setAccessibleName(name);
     if (dialog->accessibleDescription().isEmpty())
         dialog->setAccessibleDescription(description.isEmpty() ? name : description);
+}
+
+namespace {
+
+class DialogShowWatch : public QObject
+{
+public:
+    explicit DialogShowWatch(QObject *parent) : QObject(parent)
+    {
+        setObjectName(QStringLiteral("dialogShowWatch"));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *dialog = qobject_cast<QDialog *>(watched))
+                DialogText::expose(dialog);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void DialogText::exposeAll()
+{
+    if (!qApp->findChild<QObject *>(QStringLiteral("dialogShowWatch"), Qt::FindDirectChildrenOnly))
+        new DialogShowWatch(qApp);
 }

@@ -44,4 +44,6 @@ private:
 // rest of its text as the description, unless set already.
 namespace DialogText {
 void expose(QDialog *dialog);
-}
+// Every dialog of the program, as it is shown.
+void exposeAll();
+} // namespace DialogText

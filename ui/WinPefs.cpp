@@ -64,6 +64,8 @@ void WinPefs::windowDidLoad(const Settings &stored)
     WindowBackground::apply(this);
 
     readSerialPorts();
+    // The text typed into the list is what a screen reader meets first.
+    ui->popSerialPort->lineEdit()->setAccessibleName(ui->popSerialPort->accessibleName());
 
     // The stored text may be a port's stable name or, as stored before
     // stable names were offered, its device name or path; each finds the
