@@ -161,7 +161,8 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     if (isButton(col)) {
         if (!wantText)
             return QVariant();
-        return col == ReadVfo ? tr("Read") : tr("Write");
+        // "Read" and "Write" on the group buttons move whole memories.
+        return col == ReadVfo ? tr("Take VFOs") : tr("Write");
     }
 
     const QVariant value = m_source.objectValueForTableColumn(m_tag, id, index.row());

@@ -33,6 +33,9 @@ public:
     QPushButton *buttonSaveAs() const;
     QPushButton *buttonClear() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void fill();
 

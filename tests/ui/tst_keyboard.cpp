@@ -7,13 +7,16 @@
 #include "support/ScriptedRadio.h"
 #include "support/SimulatedRadio.h"
 #include "support/VirtualClock.h"
+#include "ui/RadioTrafficWindow.h"
 #include "ui/WinPefs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -34,6 +37,8 @@ private slots:
     void escapeCancelsOnlyInTheMainWindow();
     void preferencesDuringATransferApplyToTheNext();
     void readEditWriteUndoByKeysAlone();
+    void everyMenuItemHasItsOwnMnemonic();
+    void radioTrafficByKeys();
 };
 
 namespace {
@@ -313,6 +318,56 @@ void TestKeyboard::readEditWriteUndoByKeysAlone()
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(win.gpBank().record(0, 3).frequencyA(), 7040.0);
     QCOMPARE(radio.channel(3).vfos.frequencyA, 7050500);
+}
+
+void TestKeyboard::everyMenuItemHasItsOwnMnemonic()
+{
+    Rig rig;
+    WinMain &win = rig.start();
+    QList<QMenu *> menus;
+    for (QAction *action : win.menuBar()->actions()) {
+        if (action->menu())
+            menus << action->menu();
+    }
+    QVERIFY(menus.size() >= 5);
+    const auto mnemonic = [](const QString &text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    for (int i = 0; i < menus.size(); ++i) {
+        QSet<QChar> taken;
+        for (QAction *action : menus.at(i)->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString where = menus.at(i)->title() + QStringLiteral(" > ") + action->text();
+            const QChar key = mnemonic(action->text());
+            QVERIFY2(!key.isNull(), qPrintable(where));
+            QVERIFY2(!taken.contains(key), qPrintable(where));
+            taken.insert(key);
+            if (action->menu())
+                menus << action->menu();
+        }
+    }
+}
+
+void TestKeyboard::radioTrafficByKeys()
+{
+    Rig rig;
+    WinMain &win = rig.start();
+    // Ctrl+Alt+T belongs to the desktop's terminal.
+    press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    RadioTrafficWindow *traffic = win.trafficWindow();
+    QVERIFY(traffic);
+    QVERIFY(traffic->isVisible());
+    traffic->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(traffic));
+    // Window > Main Window from the traffic window.
+    QSignalSpy front(win.findChild<QAction *>(QStringLiteral("actionWindowFront")),
+                     &QAction::triggered);
+    QTest::keyClick(traffic->textTraffic(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(front.size(), 1);
+    QTest::keyClick(traffic->textTraffic(), Qt::Key_Escape);
+    QVERIFY(!traffic->isVisible());
 }
 
 QTEST_MAIN(TestKeyboard)
