@@ -122,9 +122,10 @@ void MemoryTables::attach(QTableView *view, int tag)
     view->installEventFilter(this);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setAlternatingRowColors(true);
-    // A small screen gets scroll bars rather than rows out of reach.
+    // A small screen gets a scroll bar rather than rows out of reach; the
+    // columns always fit the width (see sizeTable).
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     sizeTable(view, model);
     // The first view with a tag is the one found by it.

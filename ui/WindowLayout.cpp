@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTimer>
 
 namespace {
 
@@ -31,8 +32,20 @@ void WindowLayout::restore(QMainWindow *window, QSplitter *splitter, const QSett
             size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
         window->resize(size);
     }
-    if (splitter)
-        splitter->restoreState(settings.value(splitterKey()).toByteArray());
+    if (splitter && !splitter->restoreState(settings.value(splitterKey()).toByteArray())) {
+        // Once shown, the first part gets all it asks for and the rest goes
+        // to the second; the splitter left to itself would share a shortage.
+        QTimer::singleShot(0, splitter, [splitter] {
+            const QList<int> sizes = splitter->sizes();
+            if (sizes.size() != 2)
+                return;
+            const int total = sizes.at(0) + sizes.at(1);
+            const int second = splitter->widget(1)->minimumSizeHint().height();
+            const int first = qMin(splitter->widget(0)->sizeHint().height(), total - second);
+            if (first > sizes.at(0))
+                splitter->setSizes({first, total - first});
+        });
+    }
 }
 
 void WindowLayout::store(const QMainWindow *window, const QSplitter *splitter, QSettings &settings)
