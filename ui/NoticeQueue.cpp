@@ -43,7 +43,7 @@ QDialog *NoticeQueue::holdingDialog() const
 {
     const auto dialogs = m_window->findChildren<QDialog *>();
     for (QDialog *d : dialogs) {
-        if (d->isVisible() && d->windowModality() != Qt::NonModal && d != m_shown)
+        if (d->isVisible() && d->windowModality() != Qt::NonModal && d != m_shown.data())
             return d;
     }
     return nullptr;
@@ -68,8 +68,8 @@ void NoticeQueue::showNext()
     }
     QDialog *dialog = m_waiting.takeFirst();
     m_shown = dialog;
-    const auto next = [this, dialog] {
-        if (m_shown == dialog)
+    const auto next = [this, shown = static_cast<QObject *>(dialog)] {
+        if (m_shown == shown)
             m_shown = nullptr;
         QTimer::singleShot(0, this, &NoticeQueue::showNext);
     };

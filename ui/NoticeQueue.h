@@ -36,7 +36,8 @@ private:
 
     QWidget *m_window;
     QList<QPointer<QDialog>> m_waiting;
-    QPointer<QDialog> m_shown;
+    // A QObject pointer: it is compared while the dialog is being destroyed.
+    QPointer<QObject> m_shown;
     bool m_nextDue = false;
 };
 
