@@ -142,6 +142,9 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     if (mark != m_marks.constEnd()) {
         if (role == Qt::BackgroundRole)
             return QColor(255, 214, 214);
+        // Dark on the pale red, whatever the theme's text colour.
+        if (role == Qt::ForegroundRole && !isButton(col))
+            return QColor(Qt::black);
         if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !isButton(col))
             return *mark;
     }

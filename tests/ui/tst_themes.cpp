@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 
 namespace {
 
@@ -170,6 +171,18 @@ void TestThemes::textReads()
     }
     check(prefs->checkWrites());
     prefs->buttonCancelPushed();
+
+    // A row marked after a failed check reads in its pale red.
+    win.tables().markRow(201, 3, QStringLiteral("not as written"));
+    QTableView *table = win.tableWithTag(201);
+    table->model()->setData(table->model()->index(3, 0), QStringLiteral("7040"));
+    QTRY_COMPARE(table->model()->index(3, 0).data().toString(), QStringLiteral("7040.000"));
+    const QModelIndex marked = table->model()->index(3, 0);
+    const QColor back = marked.data(Qt::BackgroundRole).value<QColor>();
+    QVariant fore = marked.data(Qt::ForegroundRole);
+    const QColor text =
+        fore.isValid() ? fore.value<QColor>() : table->palette().color(QPalette::Text);
+    QVERIFY2(contrast(back.rgb(), text.rgb()) >= 4.5, qPrintable(text.name()));
 }
 
 void TestThemes::followsAThemeChange()
