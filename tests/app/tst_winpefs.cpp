@@ -1,7 +1,10 @@
 #include "ui/UiRig.h"
 
+#include "link/EventLoopClock.h"
 #include "link/RadioFinder.h"
 #include "link/SerialPortFacility.h"
+#include "link/TransceiverLink.h"
+#include "support/SimulatedRadio.h"
 #include "support/VirtualClock.h"
 #include "ui/WinPefs.h"
 
@@ -74,6 +77,7 @@ private slots:
     void stablePathOfFollowsLinks();
     void findRadioChoosesThePortAndSpeedThatAnswer_data();
     void findRadioChoosesThePortAndSpeedThatAnswer();
+    void findRadioThroughARealPort();
     void silentRadioIsToldOfTheSpeed_data();
     void silentRadioIsToldOfTheSpeed();
 };
@@ -124,6 +128,48 @@ void TestWinPefs::findRadioChoosesThePortAndSpeedThatAnswer()
     busy.setFinder(&finder, {});
     busy.setFindAllowed(false);
     QVERIFY(!busy.buttonFindRadio()->isEnabled());
+}
+
+// The whole way: the window lets go of its port, the finder opens the
+// pseudo-terminal at each speed, and OK opens it at the speed found.
+void TestWinPefs::findRadioThroughARealPort()
+{
+    SimulatedRadio radio(SimulatedRadio::Model::KX3);
+    if (!radio.isValid())
+        QSKIP("no pseudo-terminal available");
+    radio.setLineSpeed(9600);
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("AlertSeen"), true);
+        s->setValue(QStringLiteral("PortName"), radio.devicePath());
+    }
+    rig.ownFacility.reset();
+    WinMain::Dependencies deps;
+    deps.settingsFile = rig.settingsPath;
+    deps.facility = new SerialPortFacility;
+    deps.clock = std::make_unique<EventLoopClock>();
+    deps.panels = std::move(rig.ownPanels);
+    deps.watchDevices = false;
+    deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
+    rig.win = std::make_unique<WinMain>(std::move(deps));
+    WinMain &win = *rig.win;
+    win.showWindow();
+    QVERIFY(win.link().isOpen());
+    QCOMPARE(radio.lineBaudRate(), 38400);
+
+    win.menuPreferencesWin();
+    WinPefs *prefs = win.winPrefs();
+    QVERIFY(prefs);
+    QCOMPARE(prefs->popSerialPort()->currentText(), radio.devicePath());
+    prefs->buttonFindRadio()->click();
+    QVERIFY(!win.link().isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(prefs->findStatus()->text().contains(QLatin1String("KX3")), 20000);
+    QCOMPARE(prefs->popSerialBaudRate()->currentText(), QStringLiteral("9600"));
+    prefs->buttonOkayPushed();
+    QTRY_VERIFY(win.link().isOpen());
+    QCOMPARE(radio.lineBaudRate(), 9600);
+    QCOMPARE(win.settings().value(QStringLiteral("BaudRate")).toString(), QStringLiteral("9600"));
 }
 
 void TestWinPefs::silentRadioIsToldOfTheSpeed_data()
