@@ -3,10 +3,18 @@
 #include "link/Clock.h"
 #include "link/TransceiverLink.h"
 
+#include <QRegularExpression>
+
 SilentRadioWatch::SilentRadioWatch(TransceiverLink &link, Clock &clock, QObject *parent)
     : QObject(parent), m_link(link), m_clock(clock)
 {
-    connect(&m_link, &TransceiverLink::replyReceived, this, &SilentRadioWatch::stop);
+    // A reply of the radio's own form shows the speeds match; at another
+    // speed only noise comes back.
+    connect(&m_link, &TransceiverLink::replyReceived, this, [this](const QString &reply) {
+        static const QRegularExpression form(QStringLiteral("^([A-Z]{2}|\\?$)"));
+        if (form.match(reply).hasMatch())
+            stop();
+    });
     connect(&m_link, &TransceiverLink::portRemoved, this, &SilentRadioWatch::stop);
 }
 

@@ -58,6 +58,22 @@ private:
     VirtualClock &m_clock;
 };
 
+// The window over the system's serial ports and the real event loop.
+WinMain &startOnTheSystemsPorts(UiRig &rig)
+{
+    rig.ownFacility.reset();
+    WinMain::Dependencies deps;
+    deps.settingsFile = rig.settingsPath;
+    deps.facility = new SerialPortFacility;
+    deps.clock = std::make_unique<EventLoopClock>();
+    deps.panels = std::move(rig.ownPanels);
+    deps.watchDevices = false;
+    deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
+    rig.win = std::make_unique<WinMain>(std::move(deps));
+    rig.win->showWindow();
+    return *rig.win;
+}
+
 } // namespace
 
 // The preferences dialog on its own, and as the window stores what it returns.
@@ -78,6 +94,7 @@ private slots:
     void findRadioChoosesThePortAndSpeedThatAnswer_data();
     void findRadioChoosesThePortAndSpeedThatAnswer();
     void findRadioThroughARealPort();
+    void radioAtAnotherSpeedIsToldOfIt();
     void silentRadioIsToldOfTheSpeed_data();
     void silentRadioIsToldOfTheSpeed();
 };
@@ -144,17 +161,7 @@ void TestWinPefs::findRadioThroughARealPort()
         s->setValue(QStringLiteral("AlertSeen"), true);
         s->setValue(QStringLiteral("PortName"), radio.devicePath());
     }
-    rig.ownFacility.reset();
-    WinMain::Dependencies deps;
-    deps.settingsFile = rig.settingsPath;
-    deps.facility = new SerialPortFacility;
-    deps.clock = std::make_unique<EventLoopClock>();
-    deps.panels = std::move(rig.ownPanels);
-    deps.watchDevices = false;
-    deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
-    rig.win = std::make_unique<WinMain>(std::move(deps));
-    WinMain &win = *rig.win;
-    win.showWindow();
+    WinMain &win = startOnTheSystemsPorts(rig);
     QVERIFY(win.link().isOpen());
     QCOMPARE(radio.lineBaudRate(), 38400);
 
@@ -170,6 +177,27 @@ void TestWinPefs::findRadioThroughARealPort()
     QTRY_VERIFY(win.link().isOpen());
     QCOMPARE(radio.lineBaudRate(), 9600);
     QCOMPARE(win.settings().value(QStringLiteral("BaudRate")).toString(), QStringLiteral("9600"));
+}
+
+void TestWinPefs::radioAtAnotherSpeedIsToldOfIt()
+{
+    SimulatedRadio radio(SimulatedRadio::Model::K3);
+    if (!radio.isValid())
+        QSKIP("no pseudo-terminal available");
+    radio.setLineSpeed(4800);
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("AlertSeen"), true);
+        s->setValue(QStringLiteral("PortName"), radio.devicePath());
+    }
+    WinMain &win = startOnTheSystemsPorts(rig);
+    QVERIFY(win.link().isOpen());
+    // Noise comes back, no reply.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        win.statusBar()->currentMessage().contains(QLatin1String("does not answer at 38400 baud")),
+        15000);
+    QVERIFY(win.statusBar()->currentMessage().contains(QLatin1String("CONFIG:RS232")));
 }
 
 void TestWinPefs::silentRadioIsToldOfTheSpeed_data()
