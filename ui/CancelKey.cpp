@@ -14,11 +14,18 @@ CancelKey::CancelKey(QWidget *window, std::function<bool()> cancel, QObject *par
 bool CancelKey::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Anything else the user does ends a held Escape too, should its
+    // release have gone to another program.
+    if (type == QEvent::MouseButtonPress)
+        m_spent = false;
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_Escape)
+    if (key->key() != Qt::Key_Escape) {
+        if (type == QEvent::KeyPress)
+            m_spent = false;
         return false;
+    }
     if (type == QEvent::KeyRelease) {
         // Held keys repeat as release and press pairs marked as repeats.
         if (!key->isAutoRepeat())

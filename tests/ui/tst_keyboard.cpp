@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@ private slots:
     void focusComesBackAfterATransfer();
     void escapeCancelsOnlyInTheMainWindow_data();
     void escapeCancelsOnlyInTheMainWindow();
+    void heldEscapeThatClosedADialogDoesNotCancel();
     void preferencesDuringATransferApplyToTheNext();
     void readEditWriteUndoByKeysAlone();
     void everyMenuItemHasItsOwnMnemonic();
@@ -219,6 +221,37 @@ void TestKeyboard::escapeCancelsOnlyInTheMainWindow()
     QCOMPARE(win.gpBank().record(0, 9).frequencyA() > 0.0, false);
     // A cancelled read stops before its last memory.
     QCOMPARE(rig.radio.commands().contains(QStringLiteral("MC009;")), !cancelled);
+}
+
+void TestKeyboard::heldEscapeThatClosedADialogDoesNotCancel()
+{
+    Rig rig;
+    WinMain &win = rig.start();
+    QVERIFY(tabTo(QStringLiteral("buttonReadGroup0")));
+    press(Qt::Key_Space);
+    QVERIFY(win.isTransferRunning());
+    press(Qt::Key_Comma, Qt::ControlModifier);
+    QVERIFY(win.winPrefs());
+    auto *cancel = win.findChild<QPushButton *>(QStringLiteral("buttonCancelTransfer"));
+    const auto send = [](QEvent::Type type, bool repeat) {
+        QWidget *target = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                            : QApplication::focusWidget();
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(target, &event);
+    };
+    // Pressed in Preferences, which it closes; held, it repeats into the window.
+    send(QEvent::KeyPress, false);
+    QTRY_VERIFY(!win.winPrefs());
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QVERIFY(cancel->isEnabled());
+    send(QEvent::KeyRelease, false);
+    // Let go of and pressed again, it is meant for the window.
+    send(QEvent::KeyPress, false);
+    QVERIFY(!cancel->isEnabled());
+    rig.clock.runUntilIdle();
 }
 
 void TestKeyboard::preferencesDuringATransferApplyToTheNext()
