@@ -92,9 +92,9 @@ void AppDelegate::addIcons()
         m_tray = new QSystemTrayIcon(icon, this);
         m_tray->setToolTip(QCoreApplication::applicationName());
         auto *menu = new QMenu(winMainCtrler.get());
-        menu->addAction(tr("Show memdeck"), this, &AppDelegate::menuWindowFront);
+        menu->addAction(tr("&Show memdeck"), this, &AppDelegate::menuWindowFront);
         menu->addSeparator();
-        menu->addAction(tr("Quit"), qApp, &QCoreApplication::quit);
+        menu->addAction(tr("&Quit"), qApp, &QCoreApplication::quit);
         m_tray->setContextMenu(menu);
         connect(m_tray, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {

@@ -3,6 +3,7 @@
 
 #include "link/DeviceMonitor.h"
 #include "link/EventLoopClock.h"
+#include "link/RadioFinder.h"
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
@@ -20,18 +21,21 @@
 #include "ui/MemoryFileCommands.h"
 #include "ui/MemoryPages.h"
 #include "ui/MemoryTables.h"
+#include "ui/NoticeQueue.h"
 #include "ui/OpenFileQuestions.h"
 #include "ui/PreferenceSettings.h"
 #include "ui/PreferencesSheet.h"
 #include "ui/PrefixedButtons.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
+#include "ui/SilentRadioWatch.h"
 #include "ui/StartupNotice.h"
 #include "ui/StoredBankNotices.h"
 #include "ui/TransferControls.h"
 #include "ui/UserManual.h"
 #include "ui/WinPefs.h"
 #include "ui/WindowBackground.h"
+#include "ui/WindowLayout.h"
 
 #include "ui_WinMain.h"
 
@@ -43,6 +47,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
+
+#include <utility>
 
 WinMain::WinMain(QWidget *parent) : WinMain(Dependencies(), parent) {}
 
@@ -55,6 +62,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_editor(new BankEditor(alllBandsArray, allTenArray, this)),
       m_clock(deps.clock ? std::move(deps.clock) : std::make_unique<EventLoopClock>()),
       m_facility(deps.facility ? deps.facility : new SerialPortFacility),
+      m_makeFinderFacility(deps.finderFacility ? std::move(deps.finderFacility)
+                                               : [] { return new SerialPortFacility; }),
       m_link(std::make_unique<TransceiverLink>(m_facility)),
       m_linkedRadio(std::make_unique<LinkedRadio>(m_link.get(), &m_parser)),
       m_radio(deps.radio ? deps.radio : m_linkedRadio.get()),
@@ -74,6 +83,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_changes(new BankChanges(
           *m_editor, m_backups, [this] { return isTransferRunning(); }, [this] { beep(); }, this))
 {
+    DialogText::exposeAll();
     // From the start, so the probe after the first opening is in it too.
     m_traffic->attach(m_link.get());
     ui->setupUi(this);
@@ -83,8 +93,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
         new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, m_store);
     m_transfers = new TransferControls(
         {ui->centralwidget,
-         QList<QAction *>{ui->actionPreferences, ui->menuImportCsv->menuAction()} +
-             m_radioActions->waitingActions(),
+         QList<QAction *>{ui->menuImportCsv->menuAction()} + m_radioActions->waitingActions(),
          m_backupMenu, statusBar()},
         *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
     m_radioActions->setControls(m_transfers);
@@ -131,7 +140,14 @@ void WinMain::connectParts()
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_files,
             &MemoryFileActions::showFileProblem);
     connect(m_changes, &BankChanges::fileProblem, m_files, &MemoryFileActions::showFileProblem);
-    connect(m_prefsSheet, &PreferencesSheet::closed, this, &WinMain::openSerPort);
+    // Preferences may be changed during a transfer; the port is opened
+    // again once it has ended.
+    connect(m_prefsSheet, &PreferencesSheet::closed, this, [this] {
+        if (isTransferRunning())
+            m_reopenAfterTransfer = true;
+        else
+            openSerPort();
+    });
     QStatusBar *bar = statusBar();
     const auto show = [bar](const QString &message) { bar->showMessage(message); };
     connect(m_tables, &MemoryTables::editRefused, bar, show);
@@ -144,8 +160,11 @@ void WinMain::connectParts()
 
 WinMain::~WinMain()
 {
-    // The tables read the banks, which go before the window's children do.
+    // The tables read the banks, which go before the window's children do;
+    // the watch and a sheet's radio finder use the clock, which goes too.
     delete m_tables;
+    delete m_silentRadio;
+    delete m_prefsSheet->sheet();
 }
 
 QLabel *WinMain::img1() const
@@ -167,6 +186,9 @@ void WinMain::showWindow()
 {
     if (!m_loaded)
         windowDidLoad();
+    // A minimized window comes back as it was before.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -187,6 +209,7 @@ void WinMain::windowDidLoad()
             [this](const LinkStatus &status) { m_lights->show(status); });
 
     WindowBackground::apply(this);
+    WindowLayout::restore(this, ui->splitterBanks, settings());
 
     m_store.load(alllBandsArray, allTenArray);
     m_tables->setBanksExist(true);
@@ -199,6 +222,21 @@ void WinMain::windowDidLoad()
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
     m_transfers->setTransfer(m_transfer.get());
+    m_silentRadio = new SilentRadioWatch(*m_link, *m_clock, this);
+    connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
+            [this](const QString &text) { statusBar()->showMessage(text); });
+    m_prefsSheet->setFinding({[this](QObject *parent) {
+                                  return new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
+                              },
+                              [this] { m_link->openSerPort(QString(), QString()); },
+                              [this] { return isTransferRunning(); }});
+    connect(m_transfer.get(), &MemoryTransfer::started, m_prefsSheet,
+            [this] { m_prefsSheet->transferRunning(true); });
+    connect(m_transfer.get(), &MemoryTransfer::finished, this, [this] {
+        m_prefsSheet->transferRunning(false);
+        if (std::exchange(m_reopenAfterTransfer, false))
+            QTimer::singleShot(0, this, &WinMain::openSerPort);
+    });
     m_radioActions->setTransfer(m_transfer.get());
     connectControls();
 
@@ -324,6 +362,10 @@ void WinMain::openSerPort()
     const QVariant baud = settings().value(PreferenceSettings::baudRateKey());
     m_link->openSerPort(port.isValid() ? port.toString() : QString(),
                         baud.isValid() ? baud.toString() : QString());
+    if (m_silentRadio) {
+        const qint64 rate = baud.isValid() ? ReplyParser::numberAt(baud.toString(), 0) : 0;
+        m_silentRadio->opened(port.toString(), rate > 0 ? qint32(rate) : 38400);
+    }
 }
 
 void WinMain::serialPortsAdded()
@@ -362,11 +404,14 @@ void WinMain::appQuitts()
     if (m_quitDone || !m_tables->banksExist())
         return;
     m_quitDone = true;
+    if (isVisible())
+        WindowLayout::store(this, ui->splitterBanks, settings());
     storeBanks();
 }
 
 void WinMain::closeEvent(QCloseEvent *event)
 {
+    WindowLayout::store(this, ui->splitterBanks, settings());
     event->accept();
     emit windowClosed();
 }

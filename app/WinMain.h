@@ -43,6 +43,7 @@ class QTimer;
 class RadioActions;
 class RadioInterface;
 class SerialPortFacility;
+class SilentRadioWatch;
 class StartupNotice;
 class TrafficLog;
 class TransferControls;
@@ -210,6 +211,7 @@ private:
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;
     SerialPortFacility *m_facility; // owned by m_link
+    std::function<SerialPortFacility *()> m_makeFinderFacility;
     std::unique_ptr<TransceiverLink> m_link;
     std::unique_ptr<LinkedRadio> m_linkedRadio;
     RadioInterface *m_radio;
@@ -223,6 +225,8 @@ private:
     QTimer *m_startTimer = nullptr;
     bool m_loaded = false;
     bool m_quitDone = false;
+    bool m_reopenAfterTransfer = false; // Preferences closed during a transfer
+    SilentRadioWatch *m_silentRadio = nullptr;
 
     BackupFolder m_backups;
     TrafficLog *m_traffic;

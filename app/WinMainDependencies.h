@@ -19,6 +19,8 @@ struct WinMainDependencies
     QString settingsFile;
     // The serial ports; the link takes ownership. Default: the system's.
     SerialPortFacility *facility = nullptr;
+    // A facility of its own for each Find Radio. Default: the system's.
+    std::function<SerialPortFacility *()> finderFacility;
     // The pumped wait. Default: the real event loop.
     std::unique_ptr<Clock> clock;
     // Borrowed; when set, the transfers talk to it instead of the link.

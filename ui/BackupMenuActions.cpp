@@ -34,7 +34,8 @@ void BackupMenuActions::addTo(QMenu *fileMenu, QAction *before, QMenu *windowMen
 
     auto *traffic = new QAction(tr("Radio &Traffic"), m_window);
     traffic->setObjectName(QStringLiteral("actionRadioTraffic"));
-    traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    // Ctrl+Alt+T opens a terminal on many desktops.
+    traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     windowMenu->addAction(traffic);
     connect(traffic, &QAction::triggered, this, &BackupMenuActions::menuRadioTraffic);
 }

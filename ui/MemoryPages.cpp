@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLayout>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,7 +25,30 @@ MemoryPages::MemoryPages(QTabWidget *bands, QTabWidget *groups, QObject *parent)
         // is still the one a caller works with.
         connect(tabs, &QTabWidget::currentChanged, this,
                 [this, tabs](int index) { build(tabs, index); });
+        addTabKeys(tabs);
     }
+}
+
+void MemoryPages::addTabKeys(QTabWidget *tabs)
+{
+    // Wherever the focus is in the tabs' box (the table, a button), these
+    // switch its tab; a table would take Ctrl+PgDn as a page down.
+    QWidget *area = tabs->parentWidget() ? tabs->parentWidget() : tabs;
+    const auto add = [this, area, tabs](const QKeySequence &keys, int step) {
+        auto *shortcut = new QShortcut(keys, area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [tabs, step] {
+            const int n = tabs->count();
+            if (n > 0)
+                tabs->setCurrentIndex((tabs->currentIndex() + step + n) % n);
+        });
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    // Shift+Tab arrives as Backtab.
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }
 
 void MemoryPages::buildShown()

@@ -39,6 +39,8 @@ protected:
 
 private:
     void build(QTabWidget *tabs, int index);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp switch the tabs.
+    void addTabKeys(QTabWidget *tabs);
 
     QTabWidget *m_bands;
     QTabWidget *m_groups;

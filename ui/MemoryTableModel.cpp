@@ -146,6 +146,9 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     if (mark != m_marks.constEnd()) {
         if (role == Qt::BackgroundRole)
             return QColor(255, 214, 214);
+        // Dark on the pale red, whatever the theme's text colour.
+        if (role == Qt::ForegroundRole && !isButton(col))
+            return QColor(Qt::black);
         if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !isButton(col))
             return *mark;
     }
@@ -171,7 +174,8 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
     if (isButton(col)) {
         if (!wantText)
             return QVariant();
-        return col == ReadVfo ? tr("Read") : tr("Write");
+        // "Read" and "Write" on the group buttons move whole memories.
+        return col == ReadVfo ? tr("Take VFOs") : tr("Write");
     }
 
     const QVariant value = m_source.objectValueForTableColumn(m_tag, id, index.row());

@@ -59,7 +59,7 @@ void MemoryTables::attachAll(QWidget *content)
         QSize &size = TagScheme::isBandTable(t) ? m_bandSize : m_groupSize;
         if (onCurrentPages(view) || !size.isValid()) {
             attach(view, t);
-            size = QSize(view->minimumWidth(), view->maximumHeight());
+            size = QSize(view->minimumWidth(), view->minimumHeight());
         } else {
             later.append({view, t});
         }
@@ -70,7 +70,9 @@ void MemoryTables::attachAll(QWidget *content)
         // Sized as the built ones of its kind, so layouts see no difference.
         const QSize &size = TagScheme::isBandTable(tag) ? m_bandSize : m_groupSize;
         view->setMinimumWidth(size.width());
-        view->setFixedHeight(size.height());
+        view->setMinimumHeight(size.height());
+        view->setTabKeyNavigation(false);
+        view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         m_views.insert(tag, view);
         m_unbuilt.insert(view, tag);
         view->installEventFilter(this);
@@ -116,18 +118,24 @@ void MemoryTables::attach(QTableView *view, int tag)
             view->setItemDelegateForColumn(c, buttons);
     }
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab leaves the table for the next control; the arrow keys move
+    // between cells.
+    view->setTabKeyNavigation(false);
     view->installEventFilter(this);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setAlternatingRowColors(true);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A small screen gets a scroll bar rather than rows out of reach; the
+    // columns always fit the width (see sizeTable).
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sizeTable(view, model, tag);
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    sizeTable(view, model);
     // The first view with a tag is the one found by it.
     if (!m_views.contains(tag))
         m_views.insert(tag, view);
 }
 
-void MemoryTables::sizeTable(QTableView *view, const MemoryTableModel *model, int tag)
+void MemoryTables::sizeTable(QTableView *view, const MemoryTableModel *model)
 {
     const QStringList &ids = MemoryTableModel::columnIds();
     QHeaderView *h = view->horizontalHeader();
@@ -150,11 +158,10 @@ void MemoryTables::sizeTable(QTableView *view, const MemoryTableModel *model, in
     v->setDefaultSectionSize(fm.height() + 8);
     view->setMinimumWidth(width + fm.horizontalAdvance(QStringLiteral("000")) + 16 +
                           2 * view->frameWidth());
-    // Band tables always have 4 rows and group tables 10: size them to fit
-    // exactly, so the window needs no scrolling.
-    const int rows = TagScheme::isBandTable(tag) ? MemoryBank::BandSlots : MemoryBank::GroupSlots;
-    view->setFixedHeight(h->sizeHint().height() + rows * v->defaultSectionSize() +
-                         2 * view->frameWidth());
+    // Where there is room the table shows all its rows (its size hint
+    // follows its contents); on a small screen it keeps two and scrolls.
+    view->setMinimumHeight(h->sizeHint().height() + MinimumRows * v->defaultSectionSize() +
+                           2 * view->frameWidth());
 }
 
 void MemoryTables::setBanksExist(bool exist)

@@ -33,7 +33,7 @@ public:
     // first asked for), which keeps start-up short; they are sized at once,
     // so the window's layout is the same either way.
     void attachAll(QWidget *content);
-    // One table view: its model, delegates and fixed size.
+    // One table view: its model, delegates and size.
     void attach(QTableView *view, int tag);
     // Whether the table has its model yet.
     bool isBuilt(int tag) const;
@@ -99,9 +99,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Rows a table shows at least, however small the window.
+    static constexpr int MinimumRows = 2;
     void build(QTableView *view) const;
     const MemoryBank &bank(int tag) const;
-    void sizeTable(QTableView *view, const MemoryTableModel *model, int tag);
+    void sizeTable(QTableView *view, const MemoryTableModel *model);
 
     MemoryBank &m_bands;
     MemoryBank &m_groups;

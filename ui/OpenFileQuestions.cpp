@@ -3,6 +3,7 @@
 
 #include "memory/MemoryBank.h"
 #include "memory/TagScheme.h"
+#include "ui/NoticeQueue.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -154,5 +155,5 @@ void OpenFileQuestions::askAboutNextFile()
         connect(question, &QDialog::finished, this,
                 [answered](int result) { answered(result == QDialog::Accepted); });
     }
-    question->open();
+    NoticeQueue::open(question);
 }

@@ -17,6 +17,10 @@ void PreferencesSheet::open(const QList<SerialPortEntry> &ports)
         return;
     }
     m_sheet = PreferenceSettings::createSheet(ports, m_store.settings(), m_window);
+    if (m_finding.makeFinder) {
+        m_sheet->setFinder(m_finding.makeFinder(m_sheet), m_finding.releasePort);
+        m_sheet->setFindAllowed(!(m_finding.busy && m_finding.busy()));
+    }
     connect(m_sheet, &QDialog::finished, this, [this](int result) {
         if (result == QDialog::Accepted && m_sheet)
             PreferenceSettings::store(m_sheet->settings(), m_store.settings());
@@ -26,4 +30,10 @@ void PreferencesSheet::open(const QList<SerialPortEntry> &ports)
         emit closed();
     });
     m_sheet->open();
+}
+
+void PreferencesSheet::transferRunning(bool running)
+{
+    if (m_sheet)
+        m_sheet->setFindAllowed(!running);
 }

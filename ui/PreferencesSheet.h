@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class BankStore;
 class QWidget;
+class RadioFinder;
 class WinPefs;
 
 // The preferences sheet over the main window: one at a time, showing the
@@ -24,6 +26,19 @@ public:
     // The sheet while it is shown, else null.
     WinPefs *sheet() const { return m_sheet; }
 
+    // What Find Radio needs: a finder for each sheet (made with the sheet as
+    // its parent), a way to let go of the port the link holds, and whether
+    // a transfer runs (which holds the port; Find Radio waits).
+    struct Finding
+    {
+        std::function<RadioFinder *(QObject *parent)> makeFinder;
+        std::function<void()> releasePort;
+        std::function<bool()> busy;
+    };
+    void setFinding(Finding finding) { m_finding = std::move(finding); }
+    // A transfer began or ended while the sheet is shown.
+    void transferRunning(bool running);
+
 signals:
     void closed();
 
@@ -32,4 +47,5 @@ private:
     // Asked each time: the store replaces its settings after a failed store.
     BankStore &m_store;
     QPointer<WinPefs> m_sheet;
+    Finding m_finding;
 };

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -34,6 +35,16 @@ RadioTrafficWindow::RadioTrafficWindow(TrafficLog *log, FilePanels *panels, QWid
     connect(ui->buttonClear, &QPushButton::clicked, m_log, &TrafficLog::clear);
     connect(ui->buttonCopy, &QPushButton::clicked, this, &RadioTrafficWindow::copy);
     connect(ui->buttonSaveAs, &QPushButton::clicked, this, &RadioTrafficWindow::saveAs);
+}
+
+void RadioTrafficWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A window of its own closes with Escape, as a dialog does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 RadioTrafficWindow::~RadioTrafficWindow() = default;

@@ -34,6 +34,9 @@ public:
     QPushButton *buttonSaveAs() const;
     QPushButton *buttonClear() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void fill();
 

@@ -2,6 +2,7 @@
 #include "ui/StartupNotice.h"
 
 #include "memory/BankStore.h"
+#include "ui/NoticeQueue.h"
 #include "ui/SetupNotice.h"
 
 #include <QMessageBox>
@@ -45,5 +46,5 @@ void StartupNotice::show()
             m_store.settings().sync();
         }
     });
-    notice.box->open();
+    NoticeQueue::open(notice.box);
 }

@@ -5,10 +5,12 @@
 #include "memory/BackupFolder.h"
 #include "ui/BackupMenuActions.h"
 #include "ui/BankEditor.h"
+#include "ui/CancelKey.h"
 #include "ui/MemoryTables.h"
 #include "ui/PreferenceSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,7 +30,15 @@ TransferControls::TransferControls(const Parts &parts, BankEditor &editor, Backu
     m_cancelButton->setObjectName(QStringLiteral("buttonCancelTransfer"));
     m_cancelButton->setAccessibleName(tr("Cancel the transfer"));
     m_cancelButton->setToolTip(tr("Stop the transfer after the memory under way (Esc)"));
-    m_cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
+    new CancelKey(
+        parts.statusBar->window(),
+        [this] {
+            if (!m_running)
+                return false;
+            cancel();
+            return true;
+        },
+        this);
     m_cancelButton->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &TransferControls::cancel);
     m_parts.statusBar->addPermanentWidget(m_cancelButton);
@@ -88,6 +98,9 @@ void TransferControls::started()
 {
     m_running = true;
     m_traffic.transferBegan();
+    // The button that started it is disabled now; focus goes back to it at
+    // the end, so the next key does not land on whatever came after it.
+    m_focusBefore = QApplication::focusWidget();
     setControlsEnabled(false);
     // Whatever the transfer takes into the banks is one undo step, stored
     // when the step is made.
@@ -159,6 +172,8 @@ void TransferControls::finished(TransferOutcome outcome, const QString &message)
     if (ran) {
         m_editor.endInPlaceChange();
         setControlsEnabled(true);
+        if (m_focusBefore && m_focusBefore->isEnabled() && m_focusBefore->isVisible())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
         const TransferPlan &plan = m_transfer->runner().plan();
         if (!plan.writes() && !m_transfer->lastResult().done.isEmpty())
             m_backupProblem =

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class BackupFolder;
@@ -76,4 +77,5 @@ private:
     QString m_heldProblem;   // what the radio held could not be kept
     QString m_title;         // its undo step
     bool m_running = false;
+    QPointer<QWidget> m_focusBefore; // where the focus was when it started
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WinPefs.h"
 
+#include "link/RadioFinder.h"
 #include "ui/WindowBackground.h"
 
 #include "ui_WinPefs.h"
@@ -27,6 +28,8 @@ WinPefs::WinPefs(const QList<Port> &ports, const Settings &stored, QWidget *pare
     ui->setupUi(this);
     connect(ui->buttonOkay, &QPushButton::clicked, this, &WinPefs::buttonOkayPushed);
     connect(ui->buttonCancel, &QPushButton::clicked, this, &WinPefs::buttonCancelPushed);
+    connect(ui->buttonFindRadio, &QPushButton::clicked, this, &WinPefs::buttonFindRadioPushed);
+    ui->buttonFindRadio->hide();
     windowDidLoad(stored);
 }
 
@@ -62,6 +65,8 @@ void WinPefs::windowDidLoad(const Settings &stored)
     WindowBackground::apply(this);
 
     readSerialPorts();
+    // The text typed into the list is what a screen reader meets first.
+    ui->popSerialPort->lineEdit()->setAccessibleName(ui->popSerialPort->accessibleName());
 
     // The stored text may be a port's stable name or, as stored before
     // stable names were offered, its device name or path; each finds the
@@ -155,8 +160,119 @@ void WinPefs::showChosenDevice()
         port.description.isEmpty() ? device : tr("%1 \u2013 %2").arg(device, port.description));
 }
 
+QPushButton *WinPefs::buttonFindRadio() const
+{
+    return ui->buttonFindRadio;
+}
+
+QLabel *WinPefs::findStatus() const
+{
+    return ui->labelFindRadio;
+}
+
+void WinPefs::setFinder(RadioFinder *finder, std::function<void()> releasePort)
+{
+    m_finder = finder;
+    m_releasePort = std::move(releasePort);
+    ui->buttonFindRadio->setVisible(finder);
+    if (!finder)
+        return;
+    connect(finder, &RadioFinder::trying, this,
+            [this](const QString &port, qint32 baud, int done, int total) {
+                ui->labelFindRadio->setText(tr("Asking %1 at %2 baud\u2026 (%3 of %4)")
+                                                .arg(port)
+                                                .arg(baud)
+                                                .arg(done + 1)
+                                                .arg(total));
+            });
+    connect(finder, &RadioFinder::found, this, [this](const RadioFinder::Found &found) {
+        radioFound(found.portName, found.baudRate, found.model);
+    });
+    connect(finder, &RadioFinder::notFound, this, &WinPefs::radioNotFound);
+}
+
+void WinPefs::setFindAllowed(bool allowed)
+{
+    if (m_finder && m_finder->isRunning())
+        return;
+    ui->buttonFindRadio->setEnabled(allowed);
+    ui->buttonFindRadio->setToolTip(
+        allowed ? tr("Tries every serial port, and the one typed above, at 4800, 9600, 19200 "
+                     "and 38400 baud, and chooses the first where the radio answers.")
+                : tr("Waits until the transfer has ended: looking takes the port."));
+}
+
+void WinPefs::buttonFindRadioPushed()
+{
+    if (!m_finder)
+        return;
+    if (m_finder->isRunning()) {
+        m_finder->cancel();
+        showFinding(false);
+        ui->labelFindRadio->setText(tr("Stopped looking."));
+        return;
+    }
+    // The port typed, then every port listed.
+    QList<RadioFinder::Port> candidates;
+    const QString typed = ui->popSerialPort->currentText().trimmed();
+    if (!typed.isEmpty() && chosenPort() < 0)
+        candidates.append(
+            {typed, typed.startsWith(u'/') ? typed : QStringLiteral("/dev/") + typed});
+    for (const Port &port : std::as_const(m_ports))
+        candidates.append({port.storedName(), port.devicePath.isEmpty()
+                                                  ? QStringLiteral("/dev/") + port.name
+                                                  : port.devicePath});
+    if (candidates.isEmpty()) {
+        ui->labelFindRadio->setText(
+            tr("No serial port is present. Plug in the radio's cable, or type the port's "
+               "device path above."));
+        return;
+    }
+    if (m_releasePort)
+        m_releasePort();
+    showFinding(true);
+    m_finder->start(candidates);
+}
+
+void WinPefs::showFinding(bool finding)
+{
+    ui->buttonFindRadio->setText(finding ? tr("&Stop Looking") : tr("&Find Radio"));
+    ui->buttonFindRadio->setAccessibleName(finding ? tr("Stop looking for the radio")
+                                                   : tr("Find Radio"));
+}
+
+void WinPefs::radioFound(const QString &portName, qint32 baudRate, const QString &model)
+{
+    showFinding(false);
+    int index = -1;
+    for (int i = 0; i < m_ports.size() && index < 0; ++i) {
+        if (m_ports.at(i).storedName() == portName)
+            index = i;
+    }
+    ui->popSerialPort->setCurrentIndex(index);
+    if (index < 0)
+        ui->popSerialPort->setEditText(portName);
+    ui->popSerialBaudRate->setCurrentIndex(
+        ui->popSerialBaudRate->findText(QString::number(baudRate), Qt::MatchExactly));
+    ui->labelFindRadio->setText(tr("A %1 answered on %2 at %3 baud. OK keeps these settings.")
+                                    .arg(model, portName)
+                                    .arg(baudRate));
+}
+
+void WinPefs::radioNotFound(const QStringList &problems)
+{
+    showFinding(false);
+    QString text = tr("No radio answered at 4800, 9600, 19200 or 38400 baud. Check that the "
+                      "radio is on and its cable plugged in.");
+    if (!problems.isEmpty())
+        text += QLatin1Char(' ') + tr("Not opened: %1.").arg(problems.join(QStringLiteral("; ")));
+    ui->labelFindRadio->setText(text);
+}
+
 void WinPefs::buttonOkayPushed()
 {
+    if (m_finder)
+        m_finder->cancel();
     // The edit text is the selected item's title, or what the user typed.
     const QString port = ui->popSerialPort->currentText().trimmed();
     m_settings.portName = port.isEmpty() ? QString() : port;
@@ -170,6 +286,8 @@ void WinPefs::buttonOkayPushed()
 
 void WinPefs::buttonCancelPushed()
 {
+    if (m_finder)
+        m_finder->cancel();
     m_settings = Settings();
     reject();
 }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -13,6 +15,8 @@ class WinPefs;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
+class RadioFinder;
 
 // The preferences dialog: the serial port, the baud rate and how transfers
 // are paced and checked. It reads and writes nothing itself; the main
@@ -52,6 +56,14 @@ public:
     // Valid after OK.
     Settings settings() const { return m_settings; }
 
+    // Find Radio drives `finder` (borrowed; null: no Find Radio), after
+    // `releasePort` has let go of the port the program holds. While
+    // `allowed` is false (a transfer runs) the button says why it waits.
+    void setFinder(RadioFinder *finder, std::function<void()> releasePort);
+    void setFindAllowed(bool allowed);
+    QPushButton *buttonFindRadio() const;
+    QLabel *findStatus() const;
+
     // For tests and for the window that opens the dialog.
     QComboBox *popSerialPort() const;
     QComboBox *popSerialBaudRate() const;
@@ -63,6 +75,8 @@ public:
 public slots:
     void buttonOkayPushed();
     void buttonCancelPushed();
+    // Starts looking for the radio, or stops looking.
+    void buttonFindRadioPushed();
 
 private:
     void windowDidLoad(const Settings &stored);
@@ -71,7 +85,13 @@ private:
     int chosenPort() const;
     void showChosenDevice();
 
+    void radioFound(const QString &portName, qint32 baudRate, const QString &model);
+    void radioNotFound(const QStringList &problems);
+    void showFinding(bool finding);
+
     std::unique_ptr<Ui::WinPefs> ui;
     QList<Port> m_ports;
     Settings m_settings;
+    RadioFinder *m_finder = nullptr;
+    std::function<void()> m_releasePort;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowNotice.h"
 
+#include "ui/NoticeQueue.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -13,6 +15,6 @@ QMessageBox *WindowNotice::open(QWidget *parent, const QString &objectName, cons
     box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    box->open();
+    NoticeQueue::open(box);
     return box;
 }

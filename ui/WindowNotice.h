@@ -8,8 +8,9 @@ class QWidget;
 
 namespace WindowNotice {
 
-// Opens a window-modal warning over `parent` with `title` and `details`,
-// deleted when closed; `objectName` lets tests and screen readers find it.
+// Opens a window-modal warning over `parent` with `title` and `details`
+// when the notices before it are answered (NoticeQueue), deleted when closed; `objectName` lets
+// tests and screen readers find it.
 QMessageBox *open(QWidget *parent, const QString &objectName, const QString &title,
                   const QString &details);
 

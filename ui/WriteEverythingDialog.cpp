@@ -11,9 +11,11 @@ WriteEverythingDialog::WriteEverythingDialog(int memories, QWidget *parent)
     ui->setupUi(this);
     ui->labelQuestion->setText(
         tr("Write all %1 memories to the radio? Every band quick memory and general-purpose "
-           "channels 0 to 99 in the radio are overwritten with what the tables hold; the radio "
+           "channels 00\u201399 in the radio are overwritten with what the tables hold; the radio "
            "cannot undo it.")
             .arg(memories));
+    // Read out whole, as the name of the label and as what the dialog is about.
+    setAccessibleDescription(ui->labelQuestion->text());
     m_write = ui->buttonBox->addButton(tr("&Write Everything"), QDialogButtonBox::AcceptRole);
     m_write->setObjectName(QStringLiteral("buttonWriteEverything"));
     m_write->setAccessibleName(tr("Write everything to the radio"));

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UiRig.h"
 
+#include "link/EventLoopClock.h"
+#include "link/RadioFinder.h"
 #include "link/SerialPortFacility.h"
+#include "link/TransceiverLink.h"
+#include "support/SimulatedRadio.h"
+#include "support/VirtualClock.h"
 #include "ui/WinPefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 namespace {
 
@@ -20,6 +27,52 @@ QList<WinPefs::Port> ports()
     return {{QStringLiteral("ttyS0"), QString(), QString(), QStringLiteral("/dev/ttyS0")},
             {QStringLiteral("ttyUSB0"), QStringLiteral("FT232R USB UART"), usbById,
              QStringLiteral("/dev/ttyUSB0")}};
+}
+
+// A radio behind `radioPath` that answers at `radioBaud` only.
+class RadioAtOneSpeed : public FakeFacility
+{
+public:
+    explicit RadioAtOneSpeed(VirtualClock &clock) : m_clock(clock) {}
+    QString radioPath;
+    qint32 radioBaud = 0;
+    QString openedPath;
+    qint32 openedBaud = 0;
+
+    OpenOutcome open(const QString &path, qint32 baud) override
+    {
+        openedPath = path;
+        openedBaud = baud;
+        return FakeFacility::open(path, baud);
+    }
+    bool write(const QByteArray &bytes) override
+    {
+        if (portOpen && openedPath == radioPath && openedBaud == radioBaud && bytes.contains("ID;"))
+            m_clock.deliver(m_clock.now() + 0.01, [this] {
+                if (portOpen)
+                    emit dataReceived("ID017;OM APF---TB--02;");
+            });
+        return portOpen;
+    }
+
+private:
+    VirtualClock &m_clock;
+};
+
+// The window over the system's serial ports and the real event loop.
+WinMain &startOnTheSystemsPorts(UiRig &rig)
+{
+    rig.ownFacility.reset();
+    WinMain::Dependencies deps;
+    deps.settingsFile = rig.settingsPath;
+    deps.facility = new SerialPortFacility;
+    deps.clock = std::make_unique<EventLoopClock>();
+    deps.panels = std::move(rig.ownPanels);
+    deps.watchDevices = false;
+    deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
+    rig.win = std::make_unique<WinMain>(std::move(deps));
+    rig.win->showWindow();
+    return *rig.win;
 }
 
 } // namespace
@@ -39,7 +92,144 @@ private slots:
     void windowStoresTransferKeys_data();
     void windowStoresTransferKeys();
     void stablePathOfFollowsLinks();
+    void findRadioChoosesThePortAndSpeedThatAnswer_data();
+    void findRadioChoosesThePortAndSpeedThatAnswer();
+    void findRadioThroughARealPort();
+    void radioAtAnotherSpeedIsToldOfIt();
+    void silentRadioIsToldOfTheSpeed_data();
+    void silentRadioIsToldOfTheSpeed();
 };
+
+void TestWinPefs::findRadioChoosesThePortAndSpeedThatAnswer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("radioPath");
+    QTest::addColumn<QString>("expectedPort");
+    QTest::newRow("a listed port") << QString() << QStringLiteral("/dev/ttyUSB0") << usbById;
+    QTest::newRow("a typed port") << QStringLiteral("/dev/pts/9") << QStringLiteral("/dev/pts/9")
+                                  << QStringLiteral("/dev/pts/9");
+}
+
+void TestWinPefs::findRadioChoosesThePortAndSpeedThatAnswer()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, radioPath);
+    QFETCH(QString, expectedPort);
+    VirtualClock clock;
+    auto *radio = new RadioAtOneSpeed(clock);
+    radio->radioPath = radioPath;
+    radio->radioBaud = 4800;
+    WinPefs::Settings stored;
+    stored.portName = typed;
+    stored.baudRate = QStringLiteral("38400");
+    WinPefs prefs(ports(), stored);
+    RadioFinder finder(radio, clock);
+    int released = 0;
+    prefs.setFinder(&finder, [&released] { ++released; });
+    prefs.setFindAllowed(true);
+    QVERIFY(prefs.buttonFindRadio()->isEnabled());
+    prefs.buttonFindRadio()->click();
+    QCOMPARE(released, 1);
+    QVERIFY(finder.isRunning());
+    clock.runUntilIdle();
+    QVERIFY(!finder.isRunning());
+    QCOMPARE(prefs.popSerialPort()->currentText(), expectedPort);
+    QCOMPARE(prefs.popSerialBaudRate()->currentText(), QStringLiteral("4800"));
+    QVERIFY2(prefs.findStatus()->text().contains(QLatin1String("KX3")),
+             qPrintable(prefs.findStatus()->text()));
+    prefs.buttonOkayPushed();
+    QCOMPARE(prefs.settings().portName, expectedPort);
+    QCOMPARE(prefs.settings().baudRate, QStringLiteral("4800"));
+
+    // While a transfer holds the port, Find Radio waits.
+    WinPefs busy(ports(), WinPefs::Settings());
+    busy.setFinder(&finder, {});
+    busy.setFindAllowed(false);
+    QVERIFY(!busy.buttonFindRadio()->isEnabled());
+}
+
+// The whole way: the window lets go of its port, the finder opens the
+// pseudo-terminal at each speed, and OK opens it at the speed found.
+void TestWinPefs::findRadioThroughARealPort()
+{
+    SimulatedRadio radio(SimulatedRadio::Model::KX3);
+    if (!radio.isValid())
+        QSKIP("no pseudo-terminal available");
+    radio.setLineSpeed(9600);
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("AlertSeen"), true);
+        s->setValue(QStringLiteral("PortName"), radio.devicePath());
+    }
+    WinMain &win = startOnTheSystemsPorts(rig);
+    QVERIFY(win.link().isOpen());
+    QCOMPARE(radio.lineBaudRate(), 38400);
+
+    win.menuPreferencesWin();
+    WinPefs *prefs = win.winPrefs();
+    QVERIFY(prefs);
+    QCOMPARE(prefs->popSerialPort()->currentText(), radio.devicePath());
+    prefs->buttonFindRadio()->click();
+    QVERIFY(!win.link().isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(prefs->findStatus()->text().contains(QLatin1String("KX3")), 20000);
+    QCOMPARE(prefs->popSerialBaudRate()->currentText(), QStringLiteral("9600"));
+    prefs->buttonOkayPushed();
+    QTRY_VERIFY(win.link().isOpen());
+    QCOMPARE(radio.lineBaudRate(), 9600);
+    QCOMPARE(win.settings().value(QStringLiteral("BaudRate")).toString(), QStringLiteral("9600"));
+}
+
+void TestWinPefs::radioAtAnotherSpeedIsToldOfIt()
+{
+    SimulatedRadio radio(SimulatedRadio::Model::K3);
+    if (!radio.isValid())
+        QSKIP("no pseudo-terminal available");
+    radio.setLineSpeed(4800);
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("AlertSeen"), true);
+        s->setValue(QStringLiteral("PortName"), radio.devicePath());
+    }
+    WinMain &win = startOnTheSystemsPorts(rig);
+    QVERIFY(win.link().isOpen());
+    // Noise comes back, no reply.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        win.statusBar()->currentMessage().contains(QLatin1String("does not answer at 38400 baud")),
+        15000);
+    QVERIFY(win.statusBar()->currentMessage().contains(QLatin1String("CONFIG:RS232")));
+}
+
+void TestWinPefs::silentRadioIsToldOfTheSpeed_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("silent") << false;
+    QTest::newRow("answering") << true;
+}
+
+void TestWinPefs::silentRadioIsToldOfTheSpeed()
+{
+    QFETCH(bool, answers);
+    UiRig rig;
+    {
+        auto s = rig.settings();
+        s->setValue(QStringLiteral("AlertSeen"), true);
+        s->setValue(QStringLiteral("PortName"), QStringLiteral("/dev/ttyUSB0"));
+        s->setValue(QStringLiteral("BaudRate"), QStringLiteral("9600"));
+    }
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
+    FakeFacility *facility = rig.facility;
+    WinMain &win = rig.start(nullptr, std::move(ownClock));
+    QVERIFY(facility->portOpen);
+    if (answers)
+        emit facility->dataReceived("AI0;OM AP-S-F-L----;");
+    clock.runUntilIdle();
+    const QString message = win.statusBar()->currentMessage();
+    QCOMPARE(message.contains(QLatin1String("9600 baud")), !answers);
+    QCOMPARE(message.contains(QLatin1String("CONFIG:RS232")), !answers);
+}
 
 void TestWinPefs::listsStableNamesBesideDeviceNames()
 {

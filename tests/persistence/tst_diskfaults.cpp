@@ -378,7 +378,10 @@ void TestDiskFaults::uncopyableUnreadableFileIsLeftAlone()
     QVERIFY(editBand(rig, 1, 14031.0));
     QCOMPARE(contents(rig.settingsPath), garbage);
     QCOMPARE(QDir(mount.path()).entryList(QDir::Files), QStringList{QStringLiteral("memdeck.ini")});
-    QCOMPARE(visibleBoxes(win, QStringLiteral("storeProblem")), 1);
+    // One notice at a time: the store problem follows the one shown.
+    QCOMPARE(visibleBoxes(win, QStringLiteral("storeProblem")), 0);
+    rig.messageBox(QStringLiteral("unreadableNotice"))->button(QMessageBox::Ok)->click();
+    QTRY_COMPARE(visibleBoxes(win, QStringLiteral("storeProblem")), 1);
     QCOMPARE(win.bandBank().record(5, 1).frequencyA(), 14031.0); // kept in the window
 }
 

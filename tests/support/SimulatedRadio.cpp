@@ -173,6 +173,14 @@ void SimulatedRadio::readMaster()
             break;
         m_input.append(buffer, n);
     }
+    // At another speed than its own the radio hears noise, and what it
+    // sends back is noise too.
+    if (m_lineSpeed > 0 && lineBaudRate() != m_lineSpeed) {
+        if (m_input.contains(';'))
+            sendRaw(QByteArray("\xf8\x80\x1e;\xfe", 5));
+        m_input.clear();
+        return;
+    }
     qsizetype sep;
     while ((sep = m_input.indexOf(';')) >= 0) {
         const QByteArray command = m_input.left(sep);
@@ -322,6 +330,9 @@ void SimulatedRadio::handle(const QByteArray &command)
         return;
     } else if (command == "OM") {
         reply("OM" + optionReport().toLatin1());
+        return;
+    } else if (command == "ID") {
+        reply("ID017");
         return;
     } else if (is("BN")) {
         if (command.size() == 2) {

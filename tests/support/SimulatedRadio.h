@@ -18,7 +18,7 @@ class QTimer;
 // event loop, so it answers only while that thread pumps events (for
 // example inside a pumped wait).
 //
-// Answers the queries FA FB MD MD$ DT FT FR DB OM BN MC AI K3 with the
+// Answers the queries FA FB MD MD$ DT FT FR DB OM ID BN MC AI K3 with the
 // radio's reply forms, takes the setting commands FAn FBn MDn MD$n DTn FT1
 // FT0 FR0 BNnn MCnnn AIn K3n, and emulates the key codes that store memories:
 //   K3:  SWT15 (V>M) then SWT21/31/35/39 stores the VFOs into M1..M4 of the
@@ -115,6 +115,9 @@ public:
     int bandChanges() const { return m_bandChanges; }
     // Takes commands but answers nothing.
     void setSilent(bool silent) { m_silent = silent; }
+    // The radio's RS232 speed: at any other line speed it hears and sends
+    // noise. 0 (the default): whatever the line is set to.
+    void setLineSpeed(int baud) { m_lineSpeed = baud; }
     // Busy: commands starting with any of these letters (after upper-casing;
     // "" for every command, key presses included) are not carried out and
     // get "?;" instead, as a radio in a menu or transmitting answers.
@@ -204,6 +207,7 @@ private:
     bool m_bandHoldPending = false;
     QList<QByteArray> m_deferred;
     bool m_silent = false;
+    int m_lineSpeed = 0;
     QStringList m_refused;
     QByteArray m_noise;
     bool m_splitReplies = false;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class Clock;
+class SerialPortFacility;
+
+// Looks for the radio: opens each given port in turn at each of the
+// radio's RS232 speeds, with RTS and DTR dropped as the link drops them,
+// sends the no-operation ";" and then the identification and option
+// queries, and reports the first port and speed that answer with the
+// radio's identification, with the model its option report names. Runs on
+// the clock, so the event loop runs freely meanwhile. The ports must not be
+// held by the link while it looks.
+class RadioFinder : public QObject
+{
+    Q_OBJECT
+public:
+    struct Port
+    {
+        QString name;       // what Preferences shows and stores
+        QString devicePath; // what is opened
+    };
+    struct Found
+    {
+        QString portName;
+        qint32 baudRate = 0;
+        QString model; // "K3", "KX3", "KX2"
+    };
+
+    // The speeds the radio offers (CONFIG:RS232), the link's default first.
+    static QList<qint32> baudRates();
+    // The model an option report names: "KX3", "KX2", else "K3".
+    static QString modelOfOptionReport(const QString &reply);
+
+    // Takes ownership of `facility`, the finder's own.
+    RadioFinder(SerialPortFacility *facility, Clock &clock, QObject *parent = nullptr);
+    ~RadioFinder() override;
+
+    void start(const QList<Port> &ports);
+    // Stops looking and closes the port; nothing more is reported.
+    void cancel();
+    bool isRunning() const { return m_running; }
+
+    // Seconds one speed is given to answer.
+    static constexpr double AnswerWait = 0.8;
+
+signals:
+    // Before each try; `done` tries made of `total`.
+    void trying(const QString &portName, qint32 baudRate, int done, int total);
+    void found(const RadioFinder::Found &found);
+    // Nothing answered. `problems` says which ports could not be opened and why.
+    void notFound(const QStringList &problems);
+
+private:
+    void tryNext();
+    void received(const QByteArray &chunk);
+    void endTry();
+    void finish();
+    void cancelTimer();
+
+    std::unique_ptr<SerialPortFacility> m_facility;
+    Clock &m_clock;
+    QList<Port> m_ports;
+    QList<qint32> m_bauds;
+    int m_portIndex = 0;
+    int m_baudIndex = 0;
+    int m_done = 0;
+    bool m_running = false;
+    int m_timer = -1;
+    QByteArray m_input;
+    bool m_identified = false;
+    QString m_model;
+    bool m_optionReported = false;
+    QStringList m_problems;
+};
+Q_DECLARE_METATYPE(RadioFinder::Found)

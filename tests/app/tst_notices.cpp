@@ -1,0 +1,100 @@
+#include "ui/UiRig.h"
+
+#include "ui/NoticeQueue.h"
+#include "ui/WinPefs.h"
+#include "ui/WindowNotice.h"
+
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+QDialog *shown(const WinMain &win, const QString &name)
+{
+    const auto dialogs = win.findChildren<QDialog *>(name);
+    for (QDialog *d : dialogs) {
+        if (d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+// Centred on the window, give or take the rounding of halves.
+bool centredOn(const QWidget *dialog, const QWidget *window)
+{
+    const QPoint offset = dialog->frameGeometry().center() - window->frameGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
+} // namespace
+
+// Notices and questions over the main window come one at a time, centred
+// on it; a later start brings the window back.
+class TestNotices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void importQuestionAndSetupNoticeTakeTurns();
+    void noticeWaitsForPreferences();
+    void showingAgainRestoresAMinimizedWindow();
+};
+
+void TestNotices::importQuestionAndSetupNoticeTakeTurns()
+{
+    UiRig rig;
+    // As when a file is opened from the file manager and memdeck starts
+    // with it: the question comes at once, the setup notice 0.4 s later.
+    WinMain &win = rig.start();
+    win.move(40, 30);
+    win.openMemoryFiles({rig.dir.filePath(QStringLiteral("bands.kx3"))});
+    QDialog *question = shown(win, QStringLiteral("openFileQuestion"));
+    QVERIFY(question);
+    QVERIFY(centredOn(question, &win));
+    QVERIFY(win.startTimer());
+    QTRY_VERIFY(!win.startTimer()->isActive());
+    QVERIFY(!shown(win, QStringLiteral("setupNotice")));
+    QCOMPARE(NoticeQueue::of(&win)->waiting(), 1);
+
+    question->reject();
+    QTRY_VERIFY(shown(win, QStringLiteral("setupNotice")));
+    QVERIFY(!shown(win, QStringLiteral("openFileQuestion")));
+    QVERIFY(centredOn(shown(win, QStringLiteral("setupNotice")), &win));
+}
+
+void TestNotices::noticeWaitsForPreferences()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    win.menuPreferencesWin();
+    QVERIFY(win.winPrefs());
+    WindowNotice::open(&win, QStringLiteral("laterNotice"), QStringLiteral("Title"),
+                       QStringLiteral("Details"));
+    QApplication::processEvents();
+    QVERIFY(!shown(win, QStringLiteral("laterNotice")));
+    win.winPrefs()->buttonCancelPushed();
+    QTRY_VERIFY(shown(win, QStringLiteral("laterNotice")));
+    // Told to screen readers: headline and details.
+    QDialog *notice = shown(win, QStringLiteral("laterNotice"));
+    QCOMPARE(notice->accessibleName(), QStringLiteral("Title"));
+    QCOMPARE(notice->accessibleDescription(), QStringLiteral("Details"));
+}
+
+void TestNotices::showingAgainRestoresAMinimizedWindow()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    win.showMinimized();
+    QTRY_VERIFY(win.isMinimized());
+    // What a second start asks of the running one.
+    win.showWindow();
+    QTRY_VERIFY(!win.isMinimized());
+    QVERIFY(win.isVisible());
+    QTRY_VERIFY(win.isActiveWindow());
+}
+
+QTEST_MAIN(TestNotices)
+#include "tst_notices.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+class QMainWindow;
+class QSettings;
+class QSplitter;
+
+// The main window's size, place and the split between the two banks, kept
+// from one run to the next ("WindowGeometry", "WindowSplitter"). Without a
+// stored size the window opens as large as its contents want, but no larger
+// than the screen.
+namespace WindowLayout {
+
+void restore(QMainWindow *window, QSplitter *splitter, const QSettings &settings);
+void store(const QMainWindow *window, const QSplitter *splitter, QSettings &settings);
+
+} // namespace WindowLayout
