@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/RadioFinder.h"
 #include "link/SerialPortFacility.h"
 #include "support/VirtualClock.h"
