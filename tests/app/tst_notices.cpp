@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UiRig.h"
 
+#include "memory/MemoryBank.h"
+#include "memory/MemoryFile.h"
 #include "ui/NoticeQueue.h"
 #include "ui/WinPefs.h"
 #include "ui/WindowNotice.h"
@@ -48,7 +50,15 @@ void TestNotices::importQuestionAndSetupNoticeTakeTurns()
     // with it: the question comes at once, the setup notice 0.4 s later.
     WinMain &win = rig.start();
     win.move(40, 30);
-    win.openMemoryFiles({rig.dir.filePath(QStringLiteral("bands.kx3"))});
+    // A file is read before its question, so it has to be a sound one.
+    const QString path = rig.dir.filePath(QStringLiteral("bands.kx3"));
+    QString error;
+    QVERIFY2(MemoryFile::writeFile(path,
+                                   MemoryFile::encode(MemoryFile::numberList(
+                                       MemoryFileKind::AllBand, MemoryBank::emptyBandBank(), 0)),
+                                   &error),
+             qPrintable(error));
+    win.openMemoryFiles({path});
     QDialog *question = shown(win, QStringLiteral("openFileQuestion"));
     QVERIFY(question);
     QVERIFY(centredOn(question, &win));
