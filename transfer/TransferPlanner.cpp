@@ -63,8 +63,10 @@ Step bandStep(int band, double wait, bool mustMatch)
 Step recallStep(qint64 channel, double wait)
 {
     Step s = command({channelCommand(channel)}, wait);
-    // A refused recall leaves another memory on the VFOs.
+    // A refused or ignored recall leaves another memory on the VFOs.
     s.refusable = true;
+    s.earlyEnd = Step::EarlyEnd::FollowingMc;
+    s.channel = int(channel);
     return s;
 }
 
@@ -106,15 +108,26 @@ QString frequencyCommand(const char *letters, double kHz)
     return text.isEmpty() ? QString() : QLatin1String(letters) + text + u';';
 }
 
+// The split command a store sends, or none. Split off is always sent for
+// a record that sets anything: a radio left in split would transmit on a
+// VFO B the record never had. Split on needs a VFO B mode to go with it.
+QString splitCommand(const MemoryDataSet &r)
+{
+    if (r.modeB() >= 0)
+        return r.split() ? QStringLiteral("FT1;") : QStringLiteral("FR0;");
+    if (!r.split() && (r.modeA() >= 0 || r.frequencyA() > 1.0))
+        return QStringLiteral("FR0;");
+    return {};
+}
+
 QStringList modeCommands(const MemoryDataSet &r)
 {
     QStringList out;
     if (r.modeA() >= 0)
         out << ReplyParser::getMDstringForIdx(r.modeA());
-    // Split only means something with a VFO B mode to go with it.
     if (r.modeB() >= 0)
-        out << ReplyParser::getMD2stringForIdx(r.modeB())
-            << (r.split() ? QStringLiteral("FT1;") : QStringLiteral("FR0;"));
+        out << ReplyParser::getMD2stringForIdx(r.modeB());
+    out << splitCommand(r);
     out.removeAll(QString());
     return out;
 }
@@ -134,8 +147,9 @@ StoredExpectation expectationOf(const MemoryDataSet &r)
         e.bHz = hertz(r.frequencyB());
     if (!ReplyParser::getMDstringForIdx(r.modeA()).isEmpty())
         e.modeA = r.modeA();
-    if (!ReplyParser::getMD2stringForIdx(r.modeB()).isEmpty()) {
+    if (!ReplyParser::getMD2stringForIdx(r.modeB()).isEmpty())
         e.modeB = r.modeB();
+    if (!splitCommand(r).isEmpty()) {
         e.compareSplit = true;
         e.split = r.split();
     }
@@ -193,10 +207,13 @@ private:
 };
 
 void addCheck(Builder &b, qint64 channel, double recallWait, double queryWait, const MemoryRef &ref,
-              const StoredExpectation &expected)
+              const StoredExpectation &expected, int band = -1)
 {
     b.beginCheck();
-    b.add(recallStep(channel, recallWait));
+    Step recall = recallStep(channel, recallWait);
+    // A quick memory's recall also shows the band it lives in.
+    recall.confirmBand = band;
+    b.add(recall);
     Step q = queryStep(true, queryWait, Step::Use::Compare, ref);
     q.expected = expected;
     b.add(q);
@@ -213,8 +230,13 @@ void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double
     vfo << frequencyCommand("FA", r.frequencyA()) << frequencyCommand("FB", r.frequencyB())
         << modeCommands(r);
     vfo.removeAll(QString());
-    if (!vfo.isEmpty())
-        b.add(command(vfo, 0));
+    if (!vfo.isEmpty()) {
+        Step set = command(vfo, 0);
+        // The slot key stores into the band the radio is on after these.
+        if (check)
+            set.confirmBand = band;
+        b.add(set);
+    }
     b.add(byModel(command({QStringLiteral("SWT15;")}, k3StoreWait), {QStringLiteral("SWH41;")}, 1.0,
                   true));
     Step key = byModel(command({QLatin1String(k3SlotKeys[slot])}, 0),
@@ -228,7 +250,8 @@ void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double
         m.uncheckable = true;
         return;
     }
-    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot), expectationOf(r));
+    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot), expectationOf(r),
+             band);
 }
 
 void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const MemoryRef &ref,
@@ -451,10 +474,14 @@ TransferPlan TransferPlanner::writeBandMem(const MemoryBank &bands, int band, in
                            .arg(bandName(band)));
     Builder b;
     b.plan.checked = checkWrites;
+    // Unchecked, no band command: the band only locates the record.
+    // Checked, the radio is put on the record's band and must report it
+    // before anything is stored.
+    if (checkWrites)
+        b.addLead(bandStep(band, 1.0, true));
     const QString name = memoryName(band, slot);
     b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
                   quickMemoryChannel(band, slot), true);
-    // No band command: the band only locates the record.
     addBandStore(b, record, band, slot, 0.1, checkWrites);
     b.plan.doneMessage = sentMessage(name, checkWrites);
     if (b.plan.memories.last().uncheckable)

@@ -57,6 +57,8 @@ public:
     void setRefused(const QStringList &prefixes) { m_refused = prefixes; }
     // Takes band commands without changing band.
     void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
+    // Takes recalls ("MCnnn;") without doing anything; "MC;" still answers.
+    void setIgnoresRecalls(bool ignores) { m_ignoresRecalls = ignores; }
     // Takes store keys without storing.
     void setIgnoresStoreKeys(bool ignores) { m_ignoresKeys = ignores; }
     // Parses the option report of that model, as the link does on opening.
@@ -104,6 +106,7 @@ private:
     QStringList m_refused;
     bool m_ignoresBand = false;
     bool m_ignoresKeys = false;
+    bool m_ignoresRecalls = false;
     int m_keyState = 0; // 1 after a store key, 2 after the clear key
     bool m_silent = false;
     int m_silentAfter = -1;

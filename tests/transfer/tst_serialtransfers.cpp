@@ -144,8 +144,9 @@ void TestSerialTransfers::failingCheckIsReported()
     const TransferResult &r = line.transfer.lastResult();
     QCOMPARE(r.failedChecks.size(), 1);
     QVERIFY2(r.message.contains(QLatin1String("channel 13")), qPrintable(r.message));
-    // Stored twice, then read back twice.
-    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 4);
+    // Stored, read back, read back again after a pause, stored again with
+    // the fixed waits and read back once more.
+    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 5);
     QVERIFY(line.sim.channel(13).empty);
 }
 

@@ -144,7 +144,7 @@ void TestTransferPlans::readAllBandSteps()
         const Step &query = p.steps.at(2 + 2 * s);
         QCOMPARE(recall.commands, QStringList{QStringLiteral("MC12%1;").arg(s)});
         QCOMPARE(recall.wait, 0.2);
-        QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingFa);
+        QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingMc);
         QVERIFY(recall.refusable);
         QCOMPARE(query.commands, QStringList{TransferPlanner::memoryQuery()});
         QCOMPARE(query.wait, 1.2);
