@@ -110,6 +110,11 @@ QString TransferMessages::notTouched(const QString &memories)
     return tr("Not touched: %1").arg(memories);
 }
 
+QString TransferMessages::notReadIntoBackup(const QString &memories)
+{
+    return tr("Not read into the backup: %1").arg(memories);
+}
+
 QString TransferMessages::run(const QString &first, const QString &last, bool channels,
                               bool sameBand, int firstChannel, int lastChannel, int lastSlot)
 {

@@ -38,6 +38,7 @@ public:
     static QString readBackDifferently(const QString &memories);
     static QString nothingStored();
     static QString notTouched(const QString &memories);
+    static QString notReadIntoBackup(const QString &memories);
     // Runs of memories: "20 m M1–M3", "channels 30–36", "160 m M1 to 20 m M2".
     static QString run(const QString &first, const QString &last, bool channels, bool sameBand,
                        int firstChannel, int lastChannel, int lastSlot);

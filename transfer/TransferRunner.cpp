@@ -866,12 +866,13 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
         if (count > 1 && !why.contains(m_result.stoppedAt))
             message += atFirst ? Msg::before(m_result.stoppedAt) : Msg::at(m_result.stoppedAt);
     }
-    QList<int> read, backup, checked, unchecked, differs, untouched;
+    QList<int> read, backup, checked, unchecked, differs, unread, untouched;
     for (int i = 0; i < count; ++i) {
         const QString &name = m_plan.memories.at(i).name;
         switch (m_fates.at(i)) {
         case Fate::NotTouched:
-            untouched << i;
+            // A write's own read of what the radio held is listed apart.
+            (m_plan.writes() && !m_plan.memories.at(i).write ? unread : untouched) << i;
             m_result.notTouched << name;
             break;
         case Fate::Begun:
@@ -914,6 +915,8 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
             parts << Msg::readBackDifferently(describe(differs));
         if (m_plan.writes() && checked.isEmpty() && unchecked.isEmpty() && differs.isEmpty())
             parts << Msg::nothingStored();
+        if (!unread.isEmpty())
+            parts << Msg::notReadIntoBackup(describe(unread));
         if (!untouched.isEmpty())
             parts << Msg::notTouched(describe(untouched));
         for (const QString &part : std::as_const(parts))

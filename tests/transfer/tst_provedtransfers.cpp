@@ -1,0 +1,360 @@
+#include "SerialLine.h"
+
+// Radios that do not do what they are told, over the real serial path:
+// nothing may be reported read, stored or checked that was not, and no
+// store may reach a band other than the one named.
+class TestProvedTransfers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ignoredRecallIsNeverChecked_data();
+    void ignoredRecallIsNeverChecked();
+    void ignoredRecallFillsNoRow_data();
+    void ignoredRecallFillsNoRow();
+    void radioOnAnotherBandGetsNoStore_data();
+    void radioOnAnotherBandGetsNoStore();
+    void slowBandChangeIsWaitedOut_data();
+    void slowBandChangeIsWaitedOut();
+    void lateKeysAreCheckedAfterAPause();
+    void cancelInTheBackupReadStoresNothing();
+    void cancelInTheWritePassListsEachPass();
+    void unansweredQueryIsNamed();
+    void splitOffIsStored_data();
+    void splitOffIsStored();
+};
+
+namespace {
+
+enum Op
+{
+    WriteBand,
+    WriteBandRow,
+    WriteGroup,
+    ReadBand,
+    ReadGroup,
+};
+
+void fillBand(MemoryBank &bands, int band)
+{
+    for (int s = 0; s < 4; ++s) {
+        MemoryDataSet &r = bands.record(band, s);
+        r.setFrequencyA(7010.0 + s);
+        r.setFrequencyB(7110.0);
+        r.setModeA(3);
+        r.setModeB(2);
+    }
+}
+
+bool start(Line &line, int op)
+{
+    switch (Op(op)) {
+    case WriteBand:
+        return line.transfer.writeAllBand(5);
+    case WriteBandRow:
+        return line.transfer.writeBandMem(3, 1);
+    case WriteGroup:
+        return line.transfer.writeGpGroup(3);
+    case ReadBand:
+        return line.transfer.readAllBand(3);
+    case ReadGroup:
+        return line.transfer.readGpGroup(3);
+    }
+    return false;
+}
+
+int keyPresses(const Sim &sim)
+{
+    int n = 0;
+    for (const QString &c : sim.commandLog())
+        n += c.startsWith(QLatin1String("SW")) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+void TestProvedTransfers::ignoredRecallIsNeverChecked_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<int>("op");
+    QTest::newRow("fixed, 20 m") << false << int(WriteBand);
+    QTest::newRow("quick, 20 m") << true << int(WriteBand);
+    QTest::newRow("fixed, channels 30-39") << false << int(WriteGroup);
+    QTest::newRow("quick, channels 30-39") << true << int(WriteGroup);
+}
+
+void TestProvedTransfers::ignoredRecallIsNeverChecked()
+{
+    QFETCH(bool, quick);
+    QFETCH(int, op);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.sim.setIgnoresRecalls(true);
+    fillBand(line.bands, 5);
+    storable(line.groups, 3);
+    const TransferOutcome outcome = line.run([&] { return start(line, op); });
+    const TransferResult &r = line.transfer.lastResult();
+    QCOMPARE(outcome, TransferOutcome::NoReply);
+    QVERIFY2(r.message.startsWith(QLatin1String("The radio did not recall ")),
+             qPrintable(r.message));
+    QVERIFY(r.storedChecked.isEmpty());
+    QVERIFY(!r.message.contains(QLatin1String("checked it")));
+    if (op == WriteGroup) {
+        // The store's own recall is proved first: nothing reached channel 30.
+        QVERIFY(r.storedUnchecked.isEmpty());
+        QCOMPARE(keyPresses(line.sim), 0);
+        QCOMPARE(r.stoppedAt, QStringLiteral("channel 30"));
+    } else {
+        // M1 went in; its check could not recall it, so it is not called checked.
+        QCOMPARE(r.storedUnchecked, QStringList{QStringLiteral("20 m M1")});
+        QVERIFY2(r.message.contains(QLatin1String("Stored, not checked: 20 m M1")),
+                 qPrintable(r.message));
+    }
+}
+
+void TestProvedTransfers::ignoredRecallFillsNoRow_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<int>("op");
+    QTest::newRow("fixed, channels 30-39") << false << int(ReadGroup);
+    QTest::newRow("quick, channels 30-39") << true << int(ReadGroup);
+    QTest::newRow("quick, 40 m") << true << int(ReadBand);
+}
+
+void TestProvedTransfers::ignoredRecallFillsNoRow()
+{
+    QFETCH(bool, quick);
+    QFETCH(int, op);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.sim.setIgnoresRecalls(true);
+    line.sim.setVfos(vfos(14074000, 14074000, 2, 2));
+    for (int s = 0; s < 10; ++s) {
+        if (s != 3 && s != 8)
+            line.sim.setChannel(30 + s, Sim::Channel::stored(vfos(7000000 + s, 7000000, 1, 1)));
+    }
+    const MemoryBank bands = line.bands;
+    const MemoryBank groups = line.groups;
+    QCOMPARE(line.run([&] { return start(line, op); }), TransferOutcome::NoReply);
+    const TransferResult &r = line.transfer.lastResult();
+    QVERIFY2(r.message.startsWith(QLatin1String("The radio did not recall ")),
+             qPrintable(r.message));
+    QVERIFY(r.read.isEmpty());
+    QVERIFY(r.done.isEmpty());
+    QVERIFY(line.bands == bands);
+    QVERIFY(line.groups == groups);
+}
+
+void TestProvedTransfers::radioOnAnotherBandGetsNoStore_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<int>("op");
+    QTest::newRow("fixed, 40 m") << false << int(WriteBand);
+    QTest::newRow("quick, 40 m") << true << int(WriteBand);
+    QTest::newRow("fixed, 40 m M2") << false << int(WriteBandRow);
+    QTest::newRow("quick, 40 m M2") << true << int(WriteBandRow);
+}
+
+void TestProvedTransfers::radioOnAnotherBandGetsNoStore()
+{
+    QFETCH(bool, quick);
+    QFETCH(int, op);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.sim.setIgnoresBandCommands(true); // stays on 20 m
+    fillBand(line.bands, 3);
+    // writeAllBand(5) is 20 m itself: ask for 40 m instead.
+    const bool all = op == WriteBand;
+    QCOMPARE(line.run([&] {
+        return all ? line.transfer.writeAllBand(3) : line.transfer.writeBandMem(3, 1);
+    }),
+             TransferOutcome::Refused);
+    const TransferResult &r = line.transfer.lastResult();
+    QVERIFY2(r.message.startsWith(
+                 QLatin1String("The radio stayed on 20 m when asked for 40 m; nothing was stored "
+                               "into 20 m")),
+             qPrintable(r.message));
+    QCOMPARE(keyPresses(line.sim), 0);
+    for (int b : {3, 5})
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(line.sim.channel(Sim::quickChannel(b, s)).empty);
+    QVERIFY(r.storedChecked.isEmpty() && r.storedUnchecked.isEmpty());
+}
+
+void TestProvedTransfers::slowBandChangeIsWaitedOut_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<int>("changeMs");
+    QTest::newRow("quick, 0.7 s") << true << 700;
+    QTest::newRow("quick, 1.5 s") << true << 1500;
+    QTest::newRow("fixed, 1.5 s") << false << 1500;
+}
+
+void TestProvedTransfers::slowBandChangeIsWaitedOut()
+{
+    QFETCH(bool, quick);
+    QFETCH(int, changeMs);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    // Answered "?;" until the band change is done.
+    line.sim.setBandChangeMs(changeMs);
+    for (int s = 0; s < 4; ++s)
+        line.sim.setChannel(Sim::quickChannel(3, s),
+                            Sim::Channel::stored(vfos(7020000 + 1000 * s, 7030000, 3, 3)));
+    QCOMPARE(line.run([&] { return line.transfer.readAllBand(3); }), TransferOutcome::Done);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(line.bands.record(3, s).frequencyA(), 7020.0 + s);
+    QCOMPARE(line.transfer.lastResult().read.size(), 4);
+}
+
+void TestProvedTransfers::lateKeysAreCheckedAfterAPause()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.sim.setKeyDelayMs(0);
+    line.sim.setKeyEffectDelayMs(150);
+    storable(line.groups, 5);
+    QStringList progress;
+    connect(&line.transfer, &MemoryTransfer::progress, this,
+            [&](const QString &step, int, int) { progress << step; });
+    QCOMPARE(line.run([&] { return line.transfer.writeGpGroup(5); }), TransferOutcome::Done);
+    for (int s = 0; s < 10; ++s)
+        QCOMPARE(line.sim.channel(50 + s).vfos.frequencyA, qint64(21000000 + 1000 * s));
+    // The first check read the memory too soon and read it again after a
+    // pause; the pause learned there served the rest, and no channel was
+    // written twice.
+    QVERIFY(line.transfer.runner().learnedSettle() > 0);
+    QVERIFY2(progress.filter(QStringLiteral("again")).size() <= 2, qPrintable(progress.join(u'|')));
+    QVERIFY(progress.filter(QStringLiteral("Writing channel 5"))
+                .filter(QStringLiteral("again"))
+                .isEmpty());
+    for (int s = 1; s < 10; ++s)
+        QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC05%1;").arg(s)), 2);
+}
+
+void TestProvedTransfers::cancelInTheBackupReadStoresNothing()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    fillBand(line.bands, 0);
+    storable(line.groups, 0);
+    QMetaObject::Connection c =
+        connect(&line.sim, &Sim::commandReceived, this, [&](const QString &command) {
+            if (command == QLatin1String("MC005;"))
+                line.transfer.cancel();
+        });
+    QCOMPARE(line.run([&] { return line.transfer.writeEverything(true); }),
+             TransferOutcome::Cancelled);
+    disconnect(c);
+    const TransferResult &r = line.transfer.lastResult();
+    QVERIFY(r.storedChecked.isEmpty() && r.storedUnchecked.isEmpty());
+    // Channel 5's read had begun and runs to its end.
+    QCOMPARE(r.readIntoBackup.size(), 44 + 6);
+    QVERIFY2(r.message.contains(QStringLiteral("Read into the backup: 160 m M1 to 6 m M4, "
+                                               "channels 0\u20135. Nothing was stored. Not read "
+                                               "into the backup: channels 6\u201399. Not "
+                                               "touched: 160 m M1 to 6 m M4, channels 0\u201399")),
+             qPrintable(r.message));
+    QVERIFY2(r.message.contains(QLatin1String("Nothing was stored")), qPrintable(r.message));
+    QVERIFY(!r.message.contains(QLatin1String("Done")));
+    QCOMPARE(keyPresses(line.sim), 0);
+}
+
+void TestProvedTransfers::cancelInTheWritePassListsEachPass()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    for (int b = 0; b < 11; ++b)
+        fillBand(line.bands, b);
+    storable(line.groups, 0);
+    int bandCommands = 0;
+    QMetaObject::Connection c =
+        connect(&line.sim, &Sim::commandReceived, this, [&](const QString &command) {
+            // The read pass sends BN02; once, the write pass again.
+            if (command == QLatin1String("BN02;") && ++bandCommands == 2)
+                line.transfer.cancel();
+        });
+    QCOMPARE(line.run([&] { return line.transfer.writeEverything(true); }, 60000),
+             TransferOutcome::Cancelled);
+    disconnect(c);
+    const TransferResult &r = line.transfer.lastResult();
+    QCOMPARE(r.readIntoBackup.size(), 144);
+    QCOMPARE(r.storedChecked.size(), 8);
+    QCOMPARE(r.notTouched.size(), 144 - 8);
+    for (const QString &name : r.storedChecked)
+        QVERIFY2(!r.notTouched.contains(name), qPrintable(name));
+    QVERIFY2(r.message.contains(QLatin1String("Stored and checked: 160 m M1 to 80 m M4")),
+             qPrintable(r.message));
+}
+
+void TestProvedTransfers::unansweredQueryIsNamed()
+{
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.sim.setUnanswered({QStringLiteral("DB")});
+    QCOMPARE(line.run([&] { return line.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
+    const QString m = line.transfer.lastMessage();
+    QVERIFY2(m.contains(QLatin1String("answered FA, FB, MD, MD$ and FT but not DB")),
+             qPrintable(m));
+    QVERIFY2(!m.contains(QLatin1String("cable")), qPrintable(m));
+    QVERIFY(line.transfer.lastResult().read.isEmpty());
+}
+
+void TestProvedTransfers::splitOffIsStored_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("band");
+    QTest::newRow("fixed, unchecked, channel") << false << false << false;
+    QTest::newRow("quick, checked, channel") << true << true << false;
+    QTest::newRow("fixed, unchecked, band row") << false << false << true;
+    QTest::newRow("quick, checked, band row") << true << true << true;
+}
+
+void TestProvedTransfers::splitOffIsStored()
+{
+    QFETCH(bool, quick);
+    QFETCH(bool, check);
+    QFETCH(bool, band);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.transfer.setCheckWrites(check);
+    // The radio is in split with an old VFO B; the record (as a pasted
+    // spreadsheet row makes it) has split off and no VFO B at all.
+    line.sim.setVfos(vfos(14074000, 7102500, 2, 2, true));
+    MemoryDataSet r;
+    r.setFrequencyA(14074.0);
+    r.setModeA(1); // USB
+    r.setModeB(-1);
+    r.setSplit(false);
+    if (band)
+        line.bands.record(5, 0) = r;
+    else
+        line.groups.record(3, 4) = r;
+    QCOMPARE(line.run([&] {
+        return band ? line.transfer.writeBandMem(5, 0) : line.transfer.writeGpMem(3, 4, 34);
+    }),
+             TransferOutcome::Done);
+    const int n = band ? Sim::quickChannel(5, 0) : 34;
+    // Unchecked, the last key may still be on its way when the transfer ends.
+    QTRY_VERIFY2(!line.sim.channel(n).empty, qPrintable(line.sim.commandLog().join(u' ')));
+    const Sim::Channel c = line.sim.channel(n);
+    QCOMPARE(c.vfos.frequencyA, qint64(14074000));
+    QCOMPARE(c.vfos.split, false);
+}
+
+QTEST_GUILESS_MAIN(TestProvedTransfers)
+#include "tst_provedtransfers.moc"
