@@ -182,11 +182,6 @@ QString TransferMessages::writingAgain(const QString &memory)
     return tr("Writing %1 again").arg(memory);
 }
 
-QString TransferMessages::checkingAgain(const QString &memory)
-{
-    return tr("Checking %1 again").arg(memory);
-}
-
 QString TransferMessages::noRadio(const LinkStatus &s)
 {
     const QString port = s.portName.isEmpty() ? s.devicePath : s.portName;

@@ -55,7 +55,6 @@ public:
 
     // --- Progress ---------------------------------------------------------
     static QString writingAgain(const QString &memory);
-    static QString checkingAgain(const QString &memory);
 
     // --- Why nothing was sent ---------------------------------------------
     static QString noRadio(const LinkStatus &status);

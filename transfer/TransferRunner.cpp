@@ -156,10 +156,8 @@ void TransferRunner::runSteps()
         if (memory && step.memory != m_progressed) {
             m_progressed = step.memory;
             QString action = memory->action;
-            if (m_rewriting == step.memory)
+            if (m_rewriting == step.memory || m_settle.memory == step.memory)
                 action = Msg::writingAgain(memory->name);
-            else if (m_settle.memory == step.memory)
-                action = Msg::checkingAgain(memory->name);
             emit progress(action, step.memory + 1, int(m_plan.memories.size()));
         }
         // A port that went away between two waits ends the transfer too.
@@ -177,13 +175,20 @@ void TransferRunner::runSteps()
             }
             m_late.pending = false;
         }
-        // Quick pacing found that the keys need a moment before a check.
-        if (memory && quick() && m_settle.learned > 0 && m_index == memory->checkStep &&
-            memory->checkStep < memory->endStep && m_settle.pausedAt != m_index &&
-            m_settle.memory != step.memory) {
-            m_settle.pausedAt = m_index;
-            pauseFor(Phase::Settle, m_settle.learned);
-            return;
+        // In quick pacing the keys may need a moment before a check: the
+        // pause being tried for this memory, or the one learned.
+        if (memory && quick() && m_index == memory->checkStep &&
+            memory->checkStep < memory->endStep && m_settle.pausedAt != m_index) {
+            // Counted from the last key code sent.
+            const double pause =
+                m_settle.memory == step.memory ? m_settle.trying : m_settle.learned;
+            const double wait = m_lastKeyAt + pause - m_clock.now();
+            if (pause > 0 && wait > 0) {
+                m_settle.pausedAt = m_index;
+                m_anchor = m_clock.now();
+                pauseFor(Phase::Settle, wait);
+                return;
+            }
         }
         if (!beginStep(step))
             return; // waiting
@@ -221,8 +226,11 @@ bool TransferRunner::beginStep(const Step &step)
         break;
     }
     for (const QString &c : std::as_const(m_commands)) {
-        if (!c.isEmpty())
-            m_radio.send(c);
+        if (c.isEmpty())
+            continue;
+        m_radio.send(c);
+        if (c.startsWith(QLatin1String("SW")))
+            m_lastKeyAt = m_clock.now();
     }
     if (step.opensChannel)
         m_channelOpen = true;
@@ -599,7 +607,7 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
 {
     const int mem = step.memory;
     if (compare(step.expected)) {
-        // A check that passed after a pause teaches the pause.
+        // A store that checked after a pause teaches the pause.
         if (m_settle.memory == mem && m_rewriting != mem)
             m_settle.learned = m_settle.trying;
         m_settle.memory = -1;
@@ -609,30 +617,34 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         ++m_index;
         return;
     }
-    if (memory && quick() && m_settle.memory != mem) {
-        // In quick pacing the keys may still be taking effect: read the
-        // memory again after a pause before writing it again.
+    if (!memory) {
+        ++m_index;
+        return;
+    }
+    m_progressed = -1;
+    m_settle.pausedAt = -1;
+    // Once a pause has not helped and none has, the fault lies elsewhere.
+    if (m_settle.memory == mem && m_settle.learned <= 0)
+        m_settle.useless = true;
+    if (quick() && m_settle.memory != mem && !m_settle.useless) {
+        // The keys may still have been taking effect, and the check's own
+        // recall may then have spoilt the store: stored again in quick
+        // pacing, with a longer pause before its check.
         m_settle.memory = mem;
         m_settle.trying =
             m_settle.learned > 0 ? std::min(2 * m_settle.learned, LongestSettle) : FirstSettle;
-        m_index = memory->checkStep;
-        m_settle.pausedAt = m_index;
-        m_progressed = -1;
-        m_anchor = m_clock.now();
-        pauseFor(Phase::Settle, m_settle.trying);
-        return;
-    }
-    m_settle.memory = -1;
-    if (memory && m_rewriting != mem) {
-        // Once more, with the fixed waits, then checked again.
-        m_rewriting = mem;
-        m_progressed = -1;
         m_index = memory->firstStep;
         return;
     }
-    if (memory)
-        m_fates[mem] = Fate::Differs;
+    if (m_rewriting != mem) {
+        // Once more, with the fixed waits, then checked again.
+        m_rewriting = mem;
+        m_index = memory->firstStep;
+        return;
+    }
+    m_fates[mem] = Fate::Differs;
     m_rewriting = -1;
+    m_settle.memory = -1;
     ++m_index;
 }
 

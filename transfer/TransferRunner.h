@@ -55,7 +55,7 @@ struct TransferResult
 // A step sends its commands and then waits in one phase at a time: for an
 // earlier query's late answer, for its own wait and the answers it is owed
 // (with pauses before asking again after a busy "?"), or for a settle
-// pause before a check is read again.
+// pause before a check.
 class TransferRunner : public QObject
 {
     Q_OBJECT
@@ -92,7 +92,7 @@ public:
     static constexpr double BusyPauseGrowth = 1.5;
     // How long an answer owed to a step without a wait of its own may take.
     static constexpr double ConfirmCeiling = 1.0;
-    // The settle pauses tried before reading a failed quick check again.
+    // The pauses before a check tried after a failed quick check.
     static constexpr double FirstSettle = 0.2;
     static constexpr double LongestSettle = 1.0;
 
@@ -159,13 +159,15 @@ private:
         quint64 atLastSend = 0;
         double deadline = 0;
     };
-    // Quick checks read again after a pause, and the pause that worked.
+    // Quick stores made again with a pause before their check, and the
+    // pause that worked.
     struct Settle
     {
-        int memory = -1; // its check is being read again
+        int memory = -1; // being stored again
         double trying = 0;
         double learned = 0;
-        int pausedAt = -1; // step before which the learned pause was made
+        int pausedAt = -1;    // step before which the learned pause was made
+        bool useless = false; // a pause was tried and did not help
     };
     // What happened to each memory of the plan.
     enum class Fate
@@ -253,6 +255,7 @@ private:
     int m_lastChannel = -1; // of the last "MC" reply
     quint64 m_bnReplies = 0;
     quint64 m_mcReplies = 0;
+    double m_lastKeyAt = 0; // when the last key code went out
 
     // Set while a storable channel's opening keys have emptied it and its
     // store has not ended.

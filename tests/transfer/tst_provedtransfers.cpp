@@ -228,14 +228,13 @@ void TestProvedTransfers::lateKeysAreCheckedAfterAPause()
     QCOMPARE(line.run([&] { return line.transfer.writeGpGroup(5); }), TransferOutcome::Done);
     for (int s = 0; s < 10; ++s)
         QCOMPARE(line.sim.channel(50 + s).vfos.frequencyA, qint64(21000000 + 1000 * s));
-    // The first check read the memory too soon and read it again after a
-    // pause; the pause learned there served the rest, and no channel was
-    // written twice.
+    // The first check came before the keys had acted: channel 50 was
+    // stored again in quick pacing with a pause before its check, and that
+    // pause served the rest, each stored and recalled once for its check.
     QVERIFY(line.transfer.runner().learnedSettle() > 0);
-    QVERIFY2(progress.filter(QStringLiteral("again")).size() <= 2, qPrintable(progress.join(u'|')));
-    QVERIFY(progress.filter(QStringLiteral("Writing channel 5"))
-                .filter(QStringLiteral("again"))
-                .isEmpty());
+    QCOMPARE(progress.filter(QStringLiteral("again")),
+             QStringList{QStringLiteral("Writing channel 50 again")});
+    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC050;")), 4);
     for (int s = 1; s < 10; ++s)
         QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC05%1;").arg(s)), 2);
 }

@@ -173,8 +173,10 @@ void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
     for (int s = 0; s < 4; ++s)
         rig.bands.record(0, s) = makeRecord(1830.0 + s, 1840.0, 2, 2);
     QCOMPARE(rig.run([&] { rig.transfer.writeAllBand(0); }), TransferOutcome::CheckFailed);
-    // Every memory was stored twice, the second time with the fixed waits.
-    QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT21;")), 2);
+    // M1 was stored three times: in quick pacing, again with a pause before
+    // its check, then with the fixed waits. A pause had not helped, so the
+    // others went straight to the fixed waits.
+    QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT21;")), 3);
     QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT39;")), 2);
     const TransferResult &r = rig.transfer.lastResult();
     QCOMPARE(r.failedChecks.size(), 4);

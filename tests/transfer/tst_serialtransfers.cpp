@@ -73,9 +73,9 @@ void TestSerialTransfers::failingCheckIsReported()
     const TransferResult &r = line.transfer.lastResult();
     QCOMPARE(r.failedChecks.size(), 1);
     QVERIFY2(r.message.contains(QLatin1String("channel 13")), qPrintable(r.message));
-    // Stored, read back, read back again after a pause, stored again with
-    // the fixed waits and read back once more.
-    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 5);
+    // Stored and read back three times: in quick pacing, again in quick
+    // pacing with a pause before the check, then with the fixed waits.
+    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 6);
     QVERIFY(line.sim.channel(13).empty);
 }
 
