@@ -95,8 +95,25 @@ Step byModel(Step k3, const QStringList &kx3Commands, double kx3Wait, bool decid
     return k3;
 }
 
-const char *const kx3SlotKeys[] = {"SWT19;", "SWT27;", "SWT20;", "SWT28;"};
-const char *const k3SlotKeys[] = {"SWT21;", "SWT31;", "SWT35;", "SWT39;"};
+// The key codes that store memories, named once. The store key opens
+// every store; M1..M4 then store into the band's quick memories, a second
+// store key into the recalled channel, and the clear keys erase the
+// recalled channel first.
+namespace keys {
+const QString K3Store = QStringLiteral("SWT15;");  // V>M
+const QString K3Clear = QStringLiteral("SWT53;");  // CLR
+const QString K3Record = QStringLiteral("SWT37;"); // REC, closing the erase
+const QString Kx3Store = QStringLiteral("SWH41;"); // hold STORE
+const QStringList Kx3Clear = {QStringLiteral("SWT35;"), QStringLiteral("SWT08;")};
+const char *const K3Slots[] = {"SWT21;", "SWT31;", "SWT35;", "SWT39;"};
+const char *const Kx3Slots[] = {"SWT19;", "SWT27;", "SWT20;", "SWT28;"};
+} // namespace keys
+
+// The store key of each model, with the wait after it on each.
+Step storeKey(double k3Wait, double kx3Wait, bool decides)
+{
+    return byModel(command({keys::K3Store}, k3Wait), {keys::Kx3Store}, kx3Wait, decides);
+}
 
 // A frequency with no digit form (infinite, absurdly large) is left out
 // rather than sent malformed; 1.0 kHz or less counts as no frequency.
@@ -237,10 +254,9 @@ void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double
             set.confirmBand = band;
         b.add(set);
     }
-    b.add(byModel(command({QStringLiteral("SWT15;")}, k3StoreWait), {QStringLiteral("SWH41;")}, 1.0,
-                  true));
-    Step key = byModel(command({QLatin1String(k3SlotKeys[slot])}, 0),
-                       {QLatin1String(kx3SlotKeys[slot])}, 0, false);
+    b.add(storeKey(k3StoreWait, 1.0, true));
+    Step key = byModel(command({QLatin1String(keys::K3Slots[slot])}, 0),
+                       {QLatin1String(keys::Kx3Slots[slot])}, 0, false);
     b.add(key);
     if (!check)
         return;
@@ -260,15 +276,13 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
     b.add(recallStep(channel, 0.5));
     // The opening keys: the store key, then the keys that erase the
     // recalled channel (SWT53/SWT37, SWT35/SWT08) before it is stored anew.
-    Step open1 =
-        byModel(command({QStringLiteral("SWT15;")}, 0.2), {QStringLiteral("SWH41;")}, 0.2, true);
+    Step open1 = storeKey(0.2, 0.2, true);
     b.add(open1);
-    Step open2 = byModel(command({QStringLiteral("SWT53;")}, 0.2),
-                         {QStringLiteral("SWT35;"), QStringLiteral("SWT08;")}, 0.2, false);
+    Step open2 = byModel(command({keys::K3Clear}, 0.2), keys::Kx3Clear, 0.2, false);
     // A storable record's channel stays empty until its store ends.
     open2.opensChannel = r.isStorable();
     b.add(open2);
-    b.add(byModel(command({QStringLiteral("SWT37;")}, 0.2), {}, 0, false));
+    b.add(byModel(command({keys::K3Record}, 0.2), {}, 0, false));
     if (!r.isStorable()) {
         Step empty = command({}, 0.3);
         empty.kind = Step::Kind::Empty;
@@ -290,9 +304,8 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
     if (!fa.isEmpty())
         b.add(command({fa}, 0.5));
     b.add(command(modeCommands(r), 0.3));
-    b.add(byModel(command({QStringLiteral("SWT15;")}, 0.3), {QStringLiteral("SWH41;")}, 0.3, true));
-    Step second =
-        byModel(command({QStringLiteral("SWT15;")}, 0.4), {QStringLiteral("SWH41;")}, 0.4, false);
+    b.add(storeKey(0.3, 0.3, true));
+    Step second = storeKey(0.4, 0.4, false);
     second.closesChannel = true;
     b.add(second);
     if (check)
