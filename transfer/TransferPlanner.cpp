@@ -4,6 +4,7 @@
 #include "memory/MemoryBank.h"
 #include "memory/TagScheme.h"
 #include "transfer/DigitFormatter.h"
+#include "transfer/TransferMessages.h"
 
 #include <cmath>
 #include <iterator>
@@ -319,18 +320,19 @@ QString range(const QString &first, const QString &last)
 
 QString channelsName(qint64 first, qint64 last)
 {
-    return QStringLiteral("channels %1").arg(range(QString::number(first), QString::number(last)));
+    return TransferMessages::tr("channels %1")
+        .arg(range(QString::number(first), QString::number(last)));
 }
 
 QString bandMemoriesName(int band)
 {
-    return QStringLiteral("%1 M1\u2013M4").arg(TransferPlanner::bandName(band));
+    return TransferMessages::tr("%1 M1\u2013M4").arg(TransferPlanner::bandName(band));
 }
 
 QString sentMessage(const QString &what, bool checked)
 {
-    return checked ? QStringLiteral("Wrote %1 and checked it").arg(what)
-                   : QStringLiteral("%1 sent, not checked").arg(what);
+    return checked ? TransferMessages::tr("Wrote %1 and checked it").arg(what)
+                   : TransferMessages::tr("%1 sent, not checked").arg(what);
 }
 
 void append(TransferPlan &into, const TransferPlan &more)
@@ -364,7 +366,7 @@ TransferPlan refused(const QString &why)
 TransferPlan noSuchMemory()
 {
     // Only a caller's mistake gets here; refuse rather than touch the bank.
-    return refused(QStringLiteral("No such memory"));
+    return refused(TransferMessages::tr("No such memory"));
 }
 
 } // namespace
@@ -395,18 +397,18 @@ QString TransferPlanner::bandName(int band)
     static const char *const names[] = {"160 m", "80 m", "60 m", "40 m", "30 m", "20 m",
                                         "17 m",  "15 m", "12 m", "10 m", "6 m"};
     if (band < 0 || band >= int(std::size(names)))
-        return QStringLiteral("band %1").arg(band);
+        return TransferMessages::tr("band %1").arg(band);
     return QLatin1String(names[band]);
 }
 
 QString TransferPlanner::memoryName(int band, int slot)
 {
-    return QStringLiteral("%1 M%2").arg(bandName(band)).arg(slot + 1);
+    return TransferMessages::tr("%1 M%2").arg(bandName(band)).arg(slot + 1);
 }
 
 QString TransferPlanner::channelName(qint64 channel)
 {
-    return QStringLiteral("channel %1").arg(channel);
+    return TransferMessages::tr("channel %1").arg(channel);
 }
 
 // --- Band quick memories ------------------------------------------------------
@@ -419,14 +421,14 @@ TransferPlan TransferPlanner::readAllBand(const MemoryBank &bands, int band)
     b.addLead(bandStep(band, 1.0, false));
     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
         const QString name = memoryName(band, slot);
-        b.beginMemory(name, QStringLiteral("Reading %1").arg(name), bandRef(band, slot),
+        b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), bandRef(band, slot),
                       quickMemoryChannel(band, slot), false);
         b.add(recallStep(quickMemoryChannel(band, slot), 0.2));
         // An empty memory arrives as frequencies 0 and modes -1 through
         // the DB reset; split stays as the radio reported it.
         b.add(queryStep(true, 1.2, Step::Use::Copy, bandRef(band, slot)));
     }
-    b.plan.doneMessage = QStringLiteral("Read %1").arg(bandMemoriesName(band));
+    b.plan.doneMessage = TransferMessages::tr("Read %1").arg(bandMemoriesName(band));
     return b.plan;
 }
 
@@ -442,7 +444,7 @@ TransferPlan TransferPlanner::writeAllBand(const MemoryBank &bands, int band, bo
     int uncheckable = 0;
     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
         const QString name = memoryName(band, slot);
-        b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
+        b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), bandRef(band, slot),
                       quickMemoryChannel(band, slot), true);
         // No record is skipped: an unset one still gets its store and slot keys.
         addBandStore(b, bands.record(band, slot), band, slot, 1.0, checkWrites);
@@ -451,7 +453,7 @@ TransferPlan TransferPlanner::writeAllBand(const MemoryBank &bands, int band, bo
     b.plan.doneMessage = sentMessage(bandMemoriesName(band), checkWrites);
     if (uncheckable > 0)
         b.plan.doneMessage +=
-            QStringLiteral("; %1 without a frequency took what the VFOs held, not checked")
+            TransferMessages::tr("; %1 without a frequency took what the VFOs held, not checked")
                 .arg(uncheckable);
     return b.plan;
 }
@@ -462,14 +464,14 @@ TransferPlan TransferPlanner::readVfoIntoBandMem(const MemoryBank &bands, int ba
         return noSuchMemory();
     Builder b;
     const QString name = memoryName(band, slot);
-    b.beginMemory(name, QStringLiteral("Reading the VFOs into %1").arg(name), bandRef(band, slot),
-                  -1, false);
+    b.beginMemory(name, TransferMessages::tr("Reading the VFOs into %1").arg(name),
+                  bandRef(band, slot), -1, false);
     Step change = bandStep(band, 0.4, true);
     // Refused, the VFOs still show another band.
     change.refusable = true;
     b.add(change);
     b.add(queryStep(false, 0.2, Step::Use::Copy, bandRef(band, slot)));
-    b.plan.doneMessage = QStringLiteral("Read the VFOs into %1").arg(name);
+    b.plan.doneMessage = TransferMessages::tr("Read the VFOs into %1").arg(name);
     return b.plan;
 }
 
@@ -482,7 +484,7 @@ TransferPlan TransferPlanner::writeBandMem(const MemoryBank &bands, int band, in
     // Refused before the port is looked at: the record is at fault whether
     // or not a radio is there, and the user should hear about that first.
     if (!record.isStorable())
-        return refused(QStringLiteral("M%1 of %2 has no frequency or mode to store")
+        return refused(TransferMessages::tr("M%1 of %2 has no frequency or mode to store")
                            .arg(slot + 1)
                            .arg(bandName(band)));
     Builder b;
@@ -493,12 +495,13 @@ TransferPlan TransferPlanner::writeBandMem(const MemoryBank &bands, int band, in
     if (checkWrites)
         b.addLead(bandStep(band, 1.0, true));
     const QString name = memoryName(band, slot);
-    b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
+    b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), bandRef(band, slot),
                   quickMemoryChannel(band, slot), true);
     addBandStore(b, record, band, slot, 0.1, checkWrites);
     b.plan.doneMessage = sentMessage(name, checkWrites);
     if (b.plan.memories.last().uncheckable)
-        b.plan.doneMessage += QStringLiteral("; without a frequency it took what the VFOs held");
+        b.plan.doneMessage +=
+            TransferMessages::tr("; without a frequency it took what the VFOs held");
     return b.plan;
 }
 
@@ -512,14 +515,14 @@ TransferPlan TransferPlanner::readGpGroup(const MemoryBank &groups, int group)
     for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
         const qint64 channel = gpChannel(group, slot);
         const QString name = channelName(channel);
-        b.beginMemory(name, QStringLiteral("Reading %1").arg(name), groupRef(group, slot),
+        b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), groupRef(group, slot),
                       int(channel), false);
         b.add(recallStep(channel, 0.6));
         // "NOT SET" zeroes the VFO A frequency: an empty channel, whose
         // reported split means nothing.
         b.add(queryStep(true, 1.5, Step::Use::CopyUnlessEmpty, groupRef(group, slot)));
     }
-    b.plan.doneMessage = QStringLiteral("Read %1").arg(
+    b.plan.doneMessage = TransferMessages::tr("Read %1").arg(
         channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)));
     return b.plan;
 }
@@ -534,7 +537,7 @@ TransferPlan TransferPlanner::writeGpGroup(const MemoryBank &groups, int group, 
     for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
         const qint64 channel = gpChannel(group, slot);
         const QString name = channelName(channel);
-        b.beginMemory(name, QStringLiteral("Writing %1").arg(name), groupRef(group, slot),
+        b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), groupRef(group, slot),
                       int(channel), true);
         const MemoryDataSet &r = groups.record(group, slot);
         emptied += r.isStorable() ? 0 : 1;
@@ -545,7 +548,8 @@ TransferPlan TransferPlanner::writeGpGroup(const MemoryBank &groups, int group, 
         sentMessage(channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)),
                     checkWrites);
     if (emptied > 0)
-        b.plan.doneMessage += QStringLiteral("; emptied %1 without frequency or mode").arg(emptied);
+        b.plan.doneMessage +=
+            TransferMessages::tr("; emptied %1 without frequency or mode").arg(emptied);
     return b.plan;
 }
 
@@ -558,14 +562,15 @@ TransferPlan TransferPlanner::writeGpMem(const MemoryBank &groups, int group, in
     Builder b;
     b.plan.checked = checkWrites;
     const QString name = channelName(channel);
-    b.beginMemory(name, QStringLiteral("Writing %1").arg(name), groupRef(group, slot), int(channel),
-                  true);
+    b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), groupRef(group, slot),
+                  int(channel), true);
     addGpStore(b, record, channel, groupRef(group, slot), checkWrites);
     // A record that cannot be stored is emptied on the way.
     b.plan.reloadAtEnd = {TagScheme::groupTable(group)};
-    b.plan.doneMessage = record.isStorable()
-                             ? sentMessage(name, checkWrites)
-                             : QStringLiteral("Emptied %1: it had no frequency or mode").arg(name);
+    b.plan.doneMessage =
+        record.isStorable()
+            ? sentMessage(name, checkWrites)
+            : TransferMessages::tr("Emptied %1: it had no frequency or mode").arg(name);
     return b.plan;
 }
 
@@ -575,11 +580,11 @@ TransferPlan TransferPlanner::readVfoIntoGpMem(const MemoryBank &groups, int gro
         return noSuchMemory();
     Builder b;
     const QString name = channelName(gpChannel(group, slot));
-    b.beginMemory(name, QStringLiteral("Reading the VFOs into %1").arg(name), groupRef(group, slot),
-                  -1, false);
+    b.beginMemory(name, TransferMessages::tr("Reading the VFOs into %1").arg(name),
+                  groupRef(group, slot), -1, false);
     // The VFOs always hold something, so there is no empty-form test here.
     b.add(queryStep(false, 0.2, Step::Use::Copy, groupRef(group, slot)));
-    b.plan.doneMessage = QStringLiteral("Read the VFOs into %1").arg(name);
+    b.plan.doneMessage = TransferMessages::tr("Read the VFOs into %1").arg(name);
     return b.plan;
 }
 
@@ -592,7 +597,7 @@ TransferPlan TransferPlanner::readEverything(const MemoryBank &bands, const Memo
         append(plan, readAllBand(bands, band));
     for (int group = 0; group < FileGroups; ++group)
         append(plan, readGpGroup(groups, group));
-    plan.doneMessage = QStringLiteral("Read every memory: %1 M1\u2013%2 M4 and %3")
+    plan.doneMessage = TransferMessages::tr("Read every memory: %1 M1\u2013%2 M4 and %3")
                            .arg(bandName(0), bandName(MemoryBank::BandCount - 1),
                                 channelsName(0, FileGroups * MemoryBank::GroupSlots - 1));
     return plan;
@@ -611,7 +616,7 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
                 s.target.bank = MemoryRef::Bank::HeldGroups;
         }
         for (PlannedMemory &m : plan.memories)
-            m.action = QStringLiteral("%1 for the backup").arg(m.action);
+            m.action = TransferMessages::tr("%1 for the backup").arg(m.action);
         TransferStep held;
         held.kind = TransferStep::Kind::HeldRead;
         held.memory = int(plan.memories.size());
@@ -633,7 +638,8 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
     int written = 0;
     for (const PlannedMemory &m : std::as_const(plan.memories))
         written += m.write ? 1 : 0;
-    plan.doneMessage = sentMessage(QStringLiteral("every memory (%1)").arg(written), checkWrites);
+    plan.doneMessage =
+        sentMessage(TransferMessages::tr("every memory (%1)").arg(written), checkWrites);
     if (uncheckable > 0)
         plan.doneMessage +=
             QStringLiteral("; %1 band memories without a frequency took what the VFOs held, "
@@ -641,6 +647,6 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
                 .arg(uncheckable);
     if (emptied > 0)
         plan.doneMessage +=
-            QStringLiteral("; emptied %1 channels without frequency or mode").arg(emptied);
+            TransferMessages::tr("; emptied %1 channels without frequency or mode").arg(emptied);
     return plan;
 }

@@ -210,7 +210,11 @@ void ScriptedRadio::handle(const QString &command)
         reply(m_model == Model::KX3 ? QStringLiteral("OM APF---TB--02")
                                     : QStringLiteral("OM AP-S-F-L----"));
     } else if (starts("SW")) {
-        handleKey(command);
+        if (m_keyEffectDelay > 0)
+            m_clock.deliver(m_clock.now() + m_keyEffectDelay,
+                            [this, command] { handleKey(command); });
+        else
+            handleKey(command);
     }
     // Key presses (SWT, SWH) and anything else have no answer.
 }

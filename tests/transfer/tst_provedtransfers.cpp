@@ -222,21 +222,13 @@ void TestProvedTransfers::lateKeysAreCheckedAfterAPause()
     line.sim.setKeyDelayMs(0);
     line.sim.setKeyEffectDelayMs(150);
     storable(line.groups, 5);
-    QStringList progress;
-    connect(&line.transfer, &MemoryTransfer::progress, this,
-            [&](const QString &step, int, int) { progress << step; });
     QCOMPARE(line.run([&] { return line.transfer.writeGpGroup(5); }), TransferOutcome::Done);
     for (int s = 0; s < 10; ++s)
         QCOMPARE(line.sim.channel(50 + s).vfos.frequencyA, qint64(21000000 + 1000 * s));
-    // The first check came before the keys had acted: channel 50 was
-    // stored again in quick pacing with a pause before its check, and that
-    // pause served the rest, each stored and recalled once for its check.
+    // A pause before the checks was needed and found; how many stores it
+    // took depends on the machine's load, and is held on virtual time in
+    // tst_quickpacing.
     QVERIFY(line.transfer.runner().learnedSettle() > 0);
-    QCOMPARE(progress.filter(QStringLiteral("again")),
-             QStringList{QStringLiteral("Writing channel 50 again")});
-    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC050;")), 4);
-    for (int s = 1; s < 10; ++s)
-        QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC05%1;").arg(s)), 2);
 }
 
 void TestProvedTransfers::cancelInTheBackupReadStoresNothing()

@@ -17,6 +17,7 @@ private slots:
     void checkedWriteReadsBackEveryMemory_data();
     void checkedWriteReadsBackEveryMemory();
     void failedCheckIsWrittenOnceMoreThenNamed();
+    void lateKeysTeachAPauseBeforeTheCheck();
     void emptiedChannelIsCheckedByNotSet();
     void bandMemoryWithoutFrequencyIsNotCompared();
     void wrongBandStopsTheVfoRead();
@@ -186,6 +187,31 @@ void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
     QVERIFY(r.message.contains(QLatin1String("marked")));
     // Nothing in the bank changed.
     QCOMPARE(rig.bands.record(0, 3), makeRecord(1833.0, 1840.0, 2, 2));
+}
+
+void TestQuickPacing::lateKeysTeachAPauseBeforeTheCheck()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.transfer.setCheckWrites(true);
+    rig.radio.setLatency(0.02);
+    rig.radio.setKeyEffectDelay(0.15);
+    storableGroup(rig, 2);
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpGroup(2); }), TransferOutcome::Done);
+    // The first check came before the keys had acted, and its recall
+    // spoilt the store: channel 20 was stored again in quick pacing with a
+    // pause after its keys, and that pause served the other nine.
+    QCOMPARE(rig.transfer.runner().learnedSettle(), TransferRunner::FirstSettle);
+    QCOMPARE(rig.progress.filter(QStringLiteral("again")),
+             QStringList{QStringLiteral("Writing channel 20 again 1/10")});
+    const QStringList sent = rig.radio.commands();
+    QCOMPARE(count(sent, QStringLiteral("MC020;")), 4);
+    for (int s = 1; s < 10; ++s)
+        QCOMPARE(count(sent, QStringLiteral("MC02%1;").arg(s)), 2);
+    for (int s = 0; s < 10; ++s)
+        QCOMPARE(rig.radio.channels().value(20 + s).aHz, qint64(7000000 + 1000 * s));
+    // Quick pacing still: far from the fixed waits' 31 s.
+    QVERIFY2(rig.clock.now() < 10.0, qPrintable(QString::number(rig.clock.now())));
 }
 
 void TestQuickPacing::emptiedChannelIsCheckedByNotSet()
