@@ -11,6 +11,8 @@ private slots:
     void ignoredRecallIsNeverChecked();
     void ignoredRecallFillsNoRow_data();
     void ignoredRecallFillsNoRow();
+    void refusedRecallStopsAsBusy_data();
+    void refusedRecallStopsAsBusy();
     void radioOnAnotherBandGetsNoStore_data();
     void radioOnAnotherBandGetsNoStore();
     void slowBandChangeIsWaitedOut_data();
@@ -146,6 +148,33 @@ void TestProvedTransfers::ignoredRecallFillsNoRow()
     QVERIFY(r.done.isEmpty());
     QVERIFY(line.bands == bands);
     QVERIFY(line.groups == groups);
+}
+
+void TestProvedTransfers::refusedRecallStopsAsBusy_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("fixed") << false;
+    QTest::newRow("quick") << true;
+}
+
+void TestProvedTransfers::refusedRecallStopsAsBusy()
+{
+    QFETCH(bool, quick);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.sim.setRefusesRecalls(true);
+    storable(line.groups, 3);
+    const MemoryBank groups = line.groups;
+    QCOMPARE(line.run([&] { return line.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
+    const TransferResult &r = line.transfer.lastResult();
+    QVERIFY2(r.message.startsWith(QLatin1String("The radio refused to recall channel 30 (busy)")),
+             qPrintable(r.message));
+    // Asked again after growing pauses before giving up.
+    QVERIFY(line.sim.commandLog().count(QStringLiteral("MC030;")) >= 4);
+    QVERIFY(line.groups == groups);
+    QVERIFY(r.read.isEmpty());
 }
 
 void TestProvedTransfers::radioOnAnotherBandGetsNoStore_data()
