@@ -378,8 +378,9 @@ void TransferRunner::replyArrived(const QString &reply)
     case Phase::StepWait:
         break;
     }
-    // A step that owes nothing waits its length.
-    if (!m_owed.any())
+    // A step that owes nothing waits its length; a band or recall among
+    // them that the radio answers busy is sent again.
+    if (!m_owed.any() && !current().refusable)
         return;
     if (owedMet()) {
         // Fixed pacing waits its length; an answer later than that ends
@@ -442,9 +443,9 @@ bool TransferRunner::owedMet() const
     if ((m_owed.fa && now.fa == m_before.fa) || (m_owed.mc && now.mc == m_before.mc) ||
         (m_owed.bn && now.bn == m_before.bn))
         return false;
-    // A band or recall refused when last sent: its "?" came before the
-    // probe's answer, and it is to be asked again.
-    if (m_owed.any() && !m_owed.query && m_index < m_plan.steps.size() && current().refusable &&
+    // A band or recall refused when last sent (its "?" came before any
+    // probe's answer) is to be sent again.
+    if (!m_owed.query && m_index < m_plan.steps.size() && current().refusable &&
         now.busy > m_busy.atLastSend)
         return false;
     return true;
@@ -532,16 +533,6 @@ void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
             return;
         }
         stopUnanswered(step, memory);
-        return;
-    }
-    // Unproved, band and channel commands have no reply of their own, so a
-    // "?" in their wait is theirs.
-    if (!m_owed.any() && step.refusable && now.busy > m_before.busy) {
-        stop(TransferOutcome::NoReply,
-             step.earlyEnd == Step::EarlyEnd::FollowingBn
-                 ? Msg::refusedBand(TransferPlanner::bandName(step.band))
-                 : Msg::refusedRecall(nameOf(step)),
-             Msg::busyAdvice());
         return;
     }
     int band = -1;

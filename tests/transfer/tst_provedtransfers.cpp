@@ -218,20 +218,25 @@ void TestProvedTransfers::radioOnAnotherBandGetsNoStore()
 void TestProvedTransfers::slowBandChangeIsWaitedOut_data()
 {
     QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("check");
     QTest::addColumn<int>("changeMs");
-    QTest::newRow("quick, 0.7 s") << true << 700;
-    QTest::newRow("quick, 1.5 s") << true << 1500;
-    QTest::newRow("fixed, 1.5 s") << false << 1500;
+    QTest::newRow("quick, 0.7 s") << true << true << 700;
+    QTest::newRow("quick, 1.5 s") << true << true << 1500;
+    QTest::newRow("fixed, 1.5 s") << false << true << 1500;
+    // No probes: the recall the radio refused is sent again until taken.
+    QTest::newRow("fixed, unchecked, 1.5 s") << false << false << 1500;
 }
 
 void TestProvedTransfers::slowBandChangeIsWaitedOut()
 {
     QFETCH(bool, quick);
+    QFETCH(bool, check);
     QFETCH(int, changeMs);
     Line line;
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.transfer.setCheckWrites(check);
     // Answered "?;" until the band change is done.
     line.sim.setBandChangeMs(changeMs);
     for (int s = 0; s < 4; ++s)
