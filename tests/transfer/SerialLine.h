@@ -77,6 +77,26 @@ inline void storable(MemoryBank &groups, int group)
     }
 }
 
+inline void fillBand(MemoryBank &bands, int band)
+{
+    for (int s = 0; s < 4; ++s) {
+        MemoryDataSet &r = bands.record(band, s);
+        r.setFrequencyA(7010.0 + s);
+        r.setFrequencyB(7110.0);
+        r.setModeA(3);
+        r.setModeB(2);
+    }
+}
+
+// Key codes the radio took, whatever they did.
+inline int keyPresses(const Sim &sim)
+{
+    int n = 0;
+    for (const QString &c : sim.commandLog())
+        n += c.startsWith(QLatin1String("SW")) ? 1 : 0;
+    return n;
+}
+
 } // namespace serialline
 
 using namespace serialline;
