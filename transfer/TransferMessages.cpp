@@ -135,6 +135,16 @@ QString TransferMessages::list(const QStringList &parts)
         .arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.last());
 }
 
+QString TransferMessages::runs(const QStringList &parts)
+{
+    return parts.join(tr(", "));
+}
+
+QString TransferMessages::withChannel(const QString &memory, const QString &channel)
+{
+    return tr("%1 (%2)").arg(memory, channel);
+}
+
 QString TransferMessages::busyAdvice()
 {
     return tr("Close any menu on the radio and stop transmitting, then try again.");

@@ -43,6 +43,10 @@ public:
     static QString run(const QString &first, const QString &last, bool channels, bool sameBand,
                        int firstChannel, int lastChannel, int lastSlot);
     static QString list(const QStringList &parts);
+    // Runs one after the other: "20 m M1–M4, channels 0–9".
+    static QString runs(const QStringList &parts);
+    // "20 m M1 (channel 120)".
+    static QString withChannel(const QString &memory, const QString &channel);
 
     // --- What the user can do ---------------------------------------------
     static QString busyAdvice();

@@ -532,7 +532,7 @@ void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
             ++m_index;
             return;
         }
-        stopUnanswered(step, memory);
+        stopUnanswered(step);
         return;
     }
     int band = -1;
@@ -555,7 +555,7 @@ void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
 void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
 {
     if (!owedMet()) {
-        stopUnanswered(step, memory);
+        stopUnanswered(step);
         return;
     }
     if (m_toConfirm.pending) {
@@ -644,7 +644,7 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
     if (channel >= 0 && m_lastChannel != channel) {
         QString what = memory ? memory->name : TransferPlanner::channelName(channel);
         if (!memory || !isGroupBank(memory->ref.bank) || memory->channel != channel)
-            what = QStringLiteral("%1 (%2)").arg(what, TransferPlanner::channelName(channel));
+            what = Msg::withChannel(what, TransferPlanner::channelName(channel));
         stop(TransferOutcome::NoReply, Msg::notRecalled(what, m_mcReplies ? m_lastChannel : -1),
              Msg::notRecalledAdvice());
         return false;
@@ -656,9 +656,8 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
     return true;
 }
 
-void TransferRunner::stopUnanswered(const Step &step, const PlannedMemory *memory)
+void TransferRunner::stopUnanswered(const Step &step)
 {
-    Q_UNUSED(memory);
     const Answers now = answers();
     const QString name = nameOf(step);
     const bool busy = now.busy > m_before.busy;
@@ -809,46 +808,59 @@ QString TransferRunner::describe(const QList<int> &indices) const
                           b.ref.slot);
         i = j + 1;
     }
-    return parts.join(QStringLiteral(", "));
+    return Msg::runs(parts);
+}
+
+TransferRunner::ByFate TransferRunner::collectFates()
+{
+    ByFate by;
+    for (int i = 0; i < int(m_plan.memories.size()); ++i) {
+        const PlannedMemory &m = m_plan.memories.at(i);
+        switch (m_fates.at(i)) {
+        case Fate::NotTouched:
+            // A write's own read of what the radio held is listed apart.
+            (m_plan.writes() && !m.write ? by.unread : by.untouched) << i;
+            m_result.notTouched << m.name;
+            continue;
+        case Fate::Begun:
+            continue;
+        case Fate::Read:
+            by.read << i;
+            m_result.read << m.name;
+            break;
+        case Fate::ReadIntoBackup:
+            by.backup << i;
+            m_result.readIntoBackup << m.name;
+            break;
+        case Fate::StoredUnchecked:
+            by.unchecked << i;
+            m_result.storedUnchecked << m.name;
+            break;
+        case Fate::StoredChecked:
+            by.checked << i;
+            m_result.storedChecked << m.name;
+            break;
+        case Fate::Differs:
+            by.differs << i;
+            m_result.failedChecks << m.ref;
+            break;
+        }
+        // The window backs up after a read by this list.
+        m_result.done << m.name;
+    }
+    return by;
 }
 
 void TransferRunner::finishPlan()
 {
-    QList<int> differs;
-    for (qsizetype i = 0; i < m_plan.memories.size(); ++i) {
-        // Every memory was gone through; the window backs up after a read
-        // by this list.
-        m_result.done << m_plan.memories.at(i).name;
-        switch (m_fates.at(i)) {
-        case Fate::Read:
-            m_result.read << m_plan.memories.at(i).name;
-            break;
-        case Fate::ReadIntoBackup:
-            m_result.readIntoBackup << m_plan.memories.at(i).name;
-            break;
-        case Fate::StoredChecked:
-            m_result.storedChecked << m_plan.memories.at(i).name;
-            break;
-        case Fate::StoredUnchecked:
-            m_result.storedUnchecked << m_plan.memories.at(i).name;
-            break;
-        case Fate::Differs:
-            differs << int(i);
-            break;
-        case Fate::NotTouched:
-        case Fate::Begun:
-            break;
-        }
-    }
-    if (differs.isEmpty()) {
+    const ByFate by = collectFates();
+    if (by.differs.isEmpty()) {
         finish(TransferOutcome::Done, m_plan.doneMessage);
         return;
     }
     QStringList names;
-    for (int i : std::as_const(differs)) {
+    for (int i : by.differs)
         names << m_plan.memories.at(i).name;
-        m_result.failedChecks << m_plan.memories.at(i).ref;
-    }
     finish(TransferOutcome::CheckFailed, Msg::checksFailed(names));
 }
 
@@ -869,59 +881,26 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
         if (count > 1 && !why.contains(m_result.stoppedAt))
             message += atFirst ? Msg::before(m_result.stoppedAt) : Msg::at(m_result.stoppedAt);
     }
-    QList<int> read, backup, checked, unchecked, differs, unread, untouched;
-    for (int i = 0; i < count; ++i) {
-        const QString &name = m_plan.memories.at(i).name;
-        switch (m_fates.at(i)) {
-        case Fate::NotTouched:
-            // A write's own read of what the radio held is listed apart.
-            (m_plan.writes() && !m_plan.memories.at(i).write ? unread : untouched) << i;
-            m_result.notTouched << name;
-            break;
-        case Fate::Begun:
-            break;
-        case Fate::Read:
-            read << i;
-            m_result.read << name;
-            break;
-        case Fate::ReadIntoBackup:
-            backup << i;
-            m_result.readIntoBackup << name;
-            break;
-        case Fate::StoredUnchecked:
-            unchecked << i;
-            m_result.storedUnchecked << name;
-            break;
-        case Fate::StoredChecked:
-            checked << i;
-            m_result.storedChecked << name;
-            break;
-        case Fate::Differs:
-            differs << i;
-            m_result.failedChecks << m_plan.memories.at(i).ref;
-            break;
-        }
-        if (m_fates.at(i) != Fate::NotTouched && m_fates.at(i) != Fate::Begun)
-            m_result.done << name;
-    }
+    const ByFate by = collectFates();
     if (count > 1) {
         QStringList parts;
-        if (!read.isEmpty())
-            parts << Msg::readInto(describe(read));
-        if (!backup.isEmpty())
-            parts << Msg::readIntoBackup(describe(backup));
-        if (!checked.isEmpty())
-            parts << Msg::storedChecked(describe(checked));
-        if (!unchecked.isEmpty())
-            parts << Msg::storedNotChecked(describe(unchecked));
-        if (!differs.isEmpty())
-            parts << Msg::readBackDifferently(describe(differs));
-        if (m_plan.writes() && checked.isEmpty() && unchecked.isEmpty() && differs.isEmpty())
+        if (!by.read.isEmpty())
+            parts << Msg::readInto(describe(by.read));
+        if (!by.backup.isEmpty())
+            parts << Msg::readIntoBackup(describe(by.backup));
+        if (!by.checked.isEmpty())
+            parts << Msg::storedChecked(describe(by.checked));
+        if (!by.unchecked.isEmpty())
+            parts << Msg::storedNotChecked(describe(by.unchecked));
+        if (!by.differs.isEmpty())
+            parts << Msg::readBackDifferently(describe(by.differs));
+        if (m_plan.writes() && by.checked.isEmpty() && by.unchecked.isEmpty() &&
+            by.differs.isEmpty())
             parts << Msg::nothingStored();
-        if (!unread.isEmpty())
-            parts << Msg::notReadIntoBackup(describe(unread));
-        if (!untouched.isEmpty())
-            parts << Msg::notTouched(describe(untouched));
+        if (!by.unread.isEmpty())
+            parts << Msg::notReadIntoBackup(describe(by.unread));
+        if (!by.untouched.isEmpty())
+            parts << Msg::notTouched(describe(by.untouched));
         for (const QString &part : std::as_const(parts))
             message = Msg::sentence(message) + u' ' + part;
     }

@@ -202,12 +202,19 @@ private:
     void endQuery(const TransferStep &step, const PlannedMemory *memory);
     void endCommand(const TransferStep &step, const PlannedMemory *memory);
     void compareStored(const TransferStep &step, const PlannedMemory *memory);
-    void stopUnanswered(const TransferStep &step, const PlannedMemory *memory);
+    void stopUnanswered(const TransferStep &step);
     bool confirmed(int channel, int band, const PlannedMemory *memory);
     void stopOnWrongBand(int band, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
     MemoryDataSet &record(const MemoryRef &ref);
+    // The memories by what happened to them, as indices into the plan's;
+    // also fills the result's lists.
+    struct ByFate
+    {
+        QList<int> read, backup, checked, unchecked, differs, unread, untouched;
+    };
+    ByFate collectFates();
     void finishPlan();
     void finish(TransferOutcome outcome, const QString &message);
     void stop(TransferOutcome outcome, const QString &why, const QString &advice);
