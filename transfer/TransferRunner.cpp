@@ -875,6 +875,12 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
                          m_rewriting != at && m_fates.at(at) == Fate::NotTouched;
     if (at < count && !atFirst && m_fates.at(at) == Fate::NotTouched)
         m_fates[at] = Fate::Begun;
+    // A store cut short, or one whose check was: the radio may hold
+    // anything there.
+    if (at < count && !atFirst && m_plan.memories.at(at).write &&
+        (m_fates.at(at) == Fate::Begun ||
+         (m_fates.at(at) == Fate::StoredUnchecked && m_plan.checked)))
+        m_result.stoppedInside = m_plan.memories.at(at).ref;
     QString message = why;
     if (at < count) {
         m_result.stoppedAt = m_plan.memories.at(at).name;

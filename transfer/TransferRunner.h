@@ -46,6 +46,9 @@ struct TransferResult
     QStringList storedChecked;     // stored and read back as the record says
     QStringList storedUnchecked;   // stored, not read back
     QList<MemoryRef> failedChecks; // records whose memory still read back differently
+    // The record whose store a write stopped inside, or whose check it
+    // stopped before it could end: the radio may hold anything there.
+    MemoryRef stoppedInside;
 };
 
 // Executes transfer plans against the radio, one at a time, driven by the
