@@ -18,7 +18,7 @@ enum class TransferOutcome
     Done,
     Refused,     // nothing sent: a record that cannot be stored, a radio on the wrong band
     NoRadio,     // no port open; nothing sent, nothing changed
-    NoReply,     // the radio did not answer in full, or refused a recall or band change
+    NoReply,     // the radio did not answer in full, refused or ignored a recall or band change
     LinkLost,    // the port went away mid-transfer; what was done stays
     Cancelled,   // stopped by the user between two memories
     CheckFailed, // every memory sent, but some read back differently
