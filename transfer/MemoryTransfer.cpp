@@ -15,7 +15,8 @@ MemoryTransfer::MemoryTransfer(RadioInterface &radio, Clock &clock, MemoryBank &
 
 bool MemoryTransfer::run(const TransferPlan &plan)
 {
-    return m_runner.start(plan, m_pacing);
+    // Checking proves every recall and band, reads included.
+    return m_runner.start(plan, m_pacing, m_checkWrites || plan.checked);
 }
 
 bool MemoryTransfer::readAllBand(int band)

@@ -30,7 +30,7 @@ struct MemoryRef
 
 // What a check compares after a store: only what the store set. A field
 // left unset by the record keeps whatever the radio held, so it is -1 here
-// (frequencies, modes) or not compared (split without a VFO B mode).
+// (frequencies, modes) or not compared (split when no split command went).
 struct StoredExpectation
 {
     bool empty = false; // the channel must read back "NOT SET"
@@ -62,6 +62,7 @@ struct TransferStep
         Answer,      // the query's own answer (DB for the memory query, FT for the VFO query)
         FollowingFa, // "FA;" sent behind the commands is answered
         FollowingBn, // "BN;" sent behind the commands is answered
+        FollowingMc, // "MC;" sent behind a recall answers with its channel
     };
     // What a query's answer does when it has come.
     enum class Use
@@ -90,8 +91,16 @@ struct TransferStep
     bool refusable = false;
     // The band this command selects, for the "BN;" that confirms it.
     int band = -1;
-    // In quick pacing, a radio reporting another band stops the transfer.
+    // A radio reporting another band stops the transfer (in quick pacing,
+    // and whenever stores are checked).
     bool bandMustMatch = false;
+    // The channel a recall selects: its "MC;" must report it before
+    // anything is read from the VFOs or compared with them.
+    int channel = -1;
+    // When stores are checked, "BN;" goes behind these commands and must
+    // report this band: the VFO settings of a band store (a frequency of
+    // another band moves the radio there) and the recall of its check.
+    int confirmBand = -1;
     // The recalled general-purpose channel may be empty in the radio from
     // this step until its store's last step.
     bool opensChannel = false;

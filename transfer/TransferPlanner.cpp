@@ -5,6 +5,7 @@
 #include "memory/MemoryBank.h"
 #include "memory/TagScheme.h"
 #include "transfer/DigitFormatter.h"
+#include "transfer/TransferMessages.h"
 
 #include <cmath>
 #include <iterator>
@@ -64,8 +65,10 @@ Step bandStep(int band, double wait, bool mustMatch)
 Step recallStep(qint64 channel, double wait)
 {
     Step s = command({channelCommand(channel)}, wait);
-    // A refused recall leaves another memory on the VFOs.
+    // A refused or ignored recall leaves another memory on the VFOs.
     s.refusable = true;
+    s.earlyEnd = Step::EarlyEnd::FollowingMc;
+    s.channel = int(channel);
     return s;
 }
 
@@ -94,8 +97,25 @@ Step byModel(Step k3, const QStringList &kx3Commands, double kx3Wait, bool decid
     return k3;
 }
 
-const char *const kx3SlotKeys[] = {"SWT19;", "SWT27;", "SWT20;", "SWT28;"};
-const char *const k3SlotKeys[] = {"SWT21;", "SWT31;", "SWT35;", "SWT39;"};
+// The key codes that store memories, named once. The store key opens
+// every store; M1..M4 then store into the band's quick memories, a second
+// store key into the recalled channel, and the clear keys erase the
+// recalled channel first.
+namespace keys {
+const QString K3Store = QStringLiteral("SWT15;");  // V>M
+const QString K3Clear = QStringLiteral("SWT53;");  // CLR
+const QString K3Record = QStringLiteral("SWT37;"); // REC, closing the erase
+const QString Kx3Store = QStringLiteral("SWH41;"); // hold STORE
+const QStringList Kx3Clear = {QStringLiteral("SWT35;"), QStringLiteral("SWT08;")};
+const char *const K3Slots[] = {"SWT21;", "SWT31;", "SWT35;", "SWT39;"};
+const char *const Kx3Slots[] = {"SWT19;", "SWT27;", "SWT20;", "SWT28;"};
+} // namespace keys
+
+// The store key of each model, with the wait after it on each.
+Step storeKey(double k3Wait, double kx3Wait, bool decides)
+{
+    return byModel(command({keys::K3Store}, k3Wait), {keys::Kx3Store}, kx3Wait, decides);
+}
 
 // A frequency with no digit form (infinite, absurdly large) is left out
 // rather than sent malformed; 1.0 kHz or less counts as no frequency.
@@ -107,15 +127,26 @@ QString frequencyCommand(const char *letters, double kHz)
     return text.isEmpty() ? QString() : QLatin1String(letters) + text + u';';
 }
 
+// The split command a store sends, or none. Split off is always sent for
+// a record that sets anything: a radio left in split would transmit on a
+// VFO B the record never had. Split on needs a VFO B mode to go with it.
+QString splitCommand(const MemoryDataSet &r)
+{
+    if (r.modeB() >= 0)
+        return r.split() ? QStringLiteral("FT1;") : QStringLiteral("FR0;");
+    if (!r.split() && (r.modeA() >= 0 || r.frequencyA() > 1.0))
+        return QStringLiteral("FR0;");
+    return {};
+}
+
 QStringList modeCommands(const MemoryDataSet &r)
 {
     QStringList out;
     if (r.modeA() >= 0)
         out << ReplyParser::getMDstringForIdx(r.modeA());
-    // Split only means something with a VFO B mode to go with it.
     if (r.modeB() >= 0)
-        out << ReplyParser::getMD2stringForIdx(r.modeB())
-            << (r.split() ? QStringLiteral("FT1;") : QStringLiteral("FR0;"));
+        out << ReplyParser::getMD2stringForIdx(r.modeB());
+    out << splitCommand(r);
     out.removeAll(QString());
     return out;
 }
@@ -135,8 +166,9 @@ StoredExpectation expectationOf(const MemoryDataSet &r)
         e.bHz = hertz(r.frequencyB());
     if (!ReplyParser::getMDstringForIdx(r.modeA()).isEmpty())
         e.modeA = r.modeA();
-    if (!ReplyParser::getMD2stringForIdx(r.modeB()).isEmpty()) {
+    if (!ReplyParser::getMD2stringForIdx(r.modeB()).isEmpty())
         e.modeB = r.modeB();
+    if (!splitCommand(r).isEmpty()) {
         e.compareSplit = true;
         e.split = r.split();
     }
@@ -194,10 +226,13 @@ private:
 };
 
 void addCheck(Builder &b, qint64 channel, double recallWait, double queryWait, const MemoryRef &ref,
-              const StoredExpectation &expected)
+              const StoredExpectation &expected, int band = -1)
 {
     b.beginCheck();
-    b.add(recallStep(channel, recallWait));
+    Step recall = recallStep(channel, recallWait);
+    // A quick memory's recall also shows the band it lives in.
+    recall.confirmBand = band;
+    b.add(recall);
     Step q = queryStep(true, queryWait, Step::Use::Compare, ref);
     q.expected = expected;
     b.add(q);
@@ -214,12 +249,16 @@ void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double
     vfo << frequencyCommand("FA", r.frequencyA()) << frequencyCommand("FB", r.frequencyB())
         << modeCommands(r);
     vfo.removeAll(QString());
-    if (!vfo.isEmpty())
-        b.add(command(vfo, 0));
-    b.add(byModel(command({QStringLiteral("SWT15;")}, k3StoreWait), {QStringLiteral("SWH41;")}, 1.0,
-                  true));
-    Step key = byModel(command({QLatin1String(k3SlotKeys[slot])}, 0),
-                       {QLatin1String(kx3SlotKeys[slot])}, 0, false);
+    if (!vfo.isEmpty()) {
+        Step set = command(vfo, 0);
+        // The slot key stores into the band the radio is on after these.
+        if (check)
+            set.confirmBand = band;
+        b.add(set);
+    }
+    b.add(storeKey(k3StoreWait, 1.0, true));
+    Step key = byModel(command({QLatin1String(keys::K3Slots[slot])}, 0),
+                       {QLatin1String(keys::Kx3Slots[slot])}, 0, false);
     b.add(key);
     if (!check)
         return;
@@ -229,7 +268,8 @@ void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double
         m.uncheckable = true;
         return;
     }
-    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot), expectationOf(r));
+    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot), expectationOf(r),
+             band);
 }
 
 void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const MemoryRef &ref,
@@ -238,15 +278,13 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
     b.add(recallStep(channel, 0.5));
     // The opening keys: the store key, then the keys that erase the
     // recalled channel (SWT53/SWT37, SWT35/SWT08) before it is stored anew.
-    Step open1 =
-        byModel(command({QStringLiteral("SWT15;")}, 0.2), {QStringLiteral("SWH41;")}, 0.2, true);
+    Step open1 = storeKey(0.2, 0.2, true);
     b.add(open1);
-    Step open2 = byModel(command({QStringLiteral("SWT53;")}, 0.2),
-                         {QStringLiteral("SWT35;"), QStringLiteral("SWT08;")}, 0.2, false);
+    Step open2 = byModel(command({keys::K3Clear}, 0.2), keys::Kx3Clear, 0.2, false);
     // A storable record's channel stays empty until its store ends.
     open2.opensChannel = r.isStorable();
     b.add(open2);
-    b.add(byModel(command({QStringLiteral("SWT37;")}, 0.2), {}, 0, false));
+    b.add(byModel(command({keys::K3Record}, 0.2), {}, 0, false));
     if (!r.isStorable()) {
         Step empty = command({}, 0.3);
         empty.kind = Step::Kind::Empty;
@@ -268,9 +306,8 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
     if (!fa.isEmpty())
         b.add(command({fa}, 0.5));
     b.add(command(modeCommands(r), 0.3));
-    b.add(byModel(command({QStringLiteral("SWT15;")}, 0.3), {QStringLiteral("SWH41;")}, 0.3, true));
-    Step second =
-        byModel(command({QStringLiteral("SWT15;")}, 0.4), {QStringLiteral("SWH41;")}, 0.4, false);
+    b.add(storeKey(0.3, 0.3, true));
+    Step second = storeKey(0.4, 0.4, false);
     second.closesChannel = true;
     b.add(second);
     if (check)
@@ -284,18 +321,19 @@ QString range(const QString &first, const QString &last)
 
 QString channelsName(qint64 first, qint64 last)
 {
-    return QStringLiteral("channels %1").arg(range(QString::number(first), QString::number(last)));
+    return TransferMessages::tr("channels %1")
+        .arg(range(QString::number(first), QString::number(last)));
 }
 
 QString bandMemoriesName(int band)
 {
-    return QStringLiteral("%1 M1\u2013M4").arg(TransferPlanner::bandName(band));
+    return TransferMessages::tr("%1 M1\u2013M4").arg(TransferPlanner::bandName(band));
 }
 
 QString sentMessage(const QString &what, bool checked)
 {
-    return checked ? QStringLiteral("Wrote %1 and checked it").arg(what)
-                   : QStringLiteral("%1 sent, not checked").arg(what);
+    return checked ? TransferMessages::tr("Wrote %1 and checked it").arg(what)
+                   : TransferMessages::tr("%1 sent, not checked").arg(what);
 }
 
 void append(TransferPlan &into, const TransferPlan &more)
@@ -329,7 +367,7 @@ TransferPlan refused(const QString &why)
 TransferPlan noSuchMemory()
 {
     // Only a caller's mistake gets here; refuse rather than touch the bank.
-    return refused(QStringLiteral("No such memory"));
+    return refused(TransferMessages::tr("No such memory"));
 }
 
 } // namespace
@@ -360,18 +398,18 @@ QString TransferPlanner::bandName(int band)
     static const char *const names[] = {"160 m", "80 m", "60 m", "40 m", "30 m", "20 m",
                                         "17 m",  "15 m", "12 m", "10 m", "6 m"};
     if (band < 0 || band >= int(std::size(names)))
-        return QStringLiteral("band %1").arg(band);
+        return TransferMessages::tr("band %1").arg(band);
     return QLatin1String(names[band]);
 }
 
 QString TransferPlanner::memoryName(int band, int slot)
 {
-    return QStringLiteral("%1 M%2").arg(bandName(band)).arg(slot + 1);
+    return TransferMessages::tr("%1 M%2").arg(bandName(band)).arg(slot + 1);
 }
 
 QString TransferPlanner::channelName(qint64 channel)
 {
-    return QStringLiteral("channel %1").arg(channel);
+    return TransferMessages::tr("channel %1").arg(channel);
 }
 
 // --- Band quick memories ------------------------------------------------------
@@ -384,14 +422,14 @@ TransferPlan TransferPlanner::readAllBand(const MemoryBank &bands, int band)
     b.addLead(bandStep(band, 1.0, false));
     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
         const QString name = memoryName(band, slot);
-        b.beginMemory(name, QStringLiteral("Reading %1").arg(name), bandRef(band, slot),
+        b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), bandRef(band, slot),
                       quickMemoryChannel(band, slot), false);
         b.add(recallStep(quickMemoryChannel(band, slot), 0.2));
         // An empty memory arrives as frequencies 0 and modes -1 through
         // the DB reset; split stays as the radio reported it.
         b.add(queryStep(true, 1.2, Step::Use::Copy, bandRef(band, slot)));
     }
-    b.plan.doneMessage = QStringLiteral("Read %1").arg(bandMemoriesName(band));
+    b.plan.doneMessage = TransferMessages::tr("Read %1").arg(bandMemoriesName(band));
     return b.plan;
 }
 
@@ -407,7 +445,7 @@ TransferPlan TransferPlanner::writeAllBand(const MemoryBank &bands, int band, bo
     int uncheckable = 0;
     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
         const QString name = memoryName(band, slot);
-        b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
+        b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), bandRef(band, slot),
                       quickMemoryChannel(band, slot), true);
         // No record is skipped: an unset one still gets its store and slot keys.
         addBandStore(b, bands.record(band, slot), band, slot, 1.0, checkWrites);
@@ -416,7 +454,7 @@ TransferPlan TransferPlanner::writeAllBand(const MemoryBank &bands, int band, bo
     b.plan.doneMessage = sentMessage(bandMemoriesName(band), checkWrites);
     if (uncheckable > 0)
         b.plan.doneMessage +=
-            QStringLiteral("; %1 without a frequency took what the VFOs held, not checked")
+            TransferMessages::tr("; %1 without a frequency took what the VFOs held, not checked")
                 .arg(uncheckable);
     return b.plan;
 }
@@ -427,14 +465,14 @@ TransferPlan TransferPlanner::readVfoIntoBandMem(const MemoryBank &bands, int ba
         return noSuchMemory();
     Builder b;
     const QString name = memoryName(band, slot);
-    b.beginMemory(name, QStringLiteral("Reading the VFOs into %1").arg(name), bandRef(band, slot),
-                  -1, false);
+    b.beginMemory(name, TransferMessages::tr("Reading the VFOs into %1").arg(name),
+                  bandRef(band, slot), -1, false);
     Step change = bandStep(band, 0.4, true);
     // Refused, the VFOs still show another band.
     change.refusable = true;
     b.add(change);
     b.add(queryStep(false, 0.2, Step::Use::Copy, bandRef(band, slot)));
-    b.plan.doneMessage = QStringLiteral("Read the VFOs into %1").arg(name);
+    b.plan.doneMessage = TransferMessages::tr("Read the VFOs into %1").arg(name);
     return b.plan;
 }
 
@@ -447,19 +485,24 @@ TransferPlan TransferPlanner::writeBandMem(const MemoryBank &bands, int band, in
     // Refused before the port is looked at: the record is at fault whether
     // or not a radio is there, and the user should hear about that first.
     if (!record.isStorable())
-        return refused(QStringLiteral("M%1 of %2 has no frequency or mode to store")
+        return refused(TransferMessages::tr("M%1 of %2 has no frequency or mode to store")
                            .arg(slot + 1)
                            .arg(bandName(band)));
     Builder b;
     b.plan.checked = checkWrites;
+    // Unchecked, no band command: the band only locates the record.
+    // Checked, the radio is put on the record's band and must report it
+    // before anything is stored.
+    if (checkWrites)
+        b.addLead(bandStep(band, 1.0, true));
     const QString name = memoryName(band, slot);
-    b.beginMemory(name, QStringLiteral("Writing %1").arg(name), bandRef(band, slot),
+    b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), bandRef(band, slot),
                   quickMemoryChannel(band, slot), true);
-    // No band command: the band only locates the record.
     addBandStore(b, record, band, slot, 0.1, checkWrites);
     b.plan.doneMessage = sentMessage(name, checkWrites);
     if (b.plan.memories.last().uncheckable)
-        b.plan.doneMessage += QStringLiteral("; without a frequency it took what the VFOs held");
+        b.plan.doneMessage +=
+            TransferMessages::tr("; without a frequency it took what the VFOs held");
     return b.plan;
 }
 
@@ -473,14 +516,14 @@ TransferPlan TransferPlanner::readGpGroup(const MemoryBank &groups, int group)
     for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
         const qint64 channel = gpChannel(group, slot);
         const QString name = channelName(channel);
-        b.beginMemory(name, QStringLiteral("Reading %1").arg(name), groupRef(group, slot),
+        b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), groupRef(group, slot),
                       int(channel), false);
         b.add(recallStep(channel, 0.6));
         // "NOT SET" zeroes the VFO A frequency: an empty channel, whose
         // reported split means nothing.
         b.add(queryStep(true, 1.5, Step::Use::CopyUnlessEmpty, groupRef(group, slot)));
     }
-    b.plan.doneMessage = QStringLiteral("Read %1").arg(
+    b.plan.doneMessage = TransferMessages::tr("Read %1").arg(
         channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)));
     return b.plan;
 }
@@ -495,7 +538,7 @@ TransferPlan TransferPlanner::writeGpGroup(const MemoryBank &groups, int group, 
     for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
         const qint64 channel = gpChannel(group, slot);
         const QString name = channelName(channel);
-        b.beginMemory(name, QStringLiteral("Writing %1").arg(name), groupRef(group, slot),
+        b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), groupRef(group, slot),
                       int(channel), true);
         const MemoryDataSet &r = groups.record(group, slot);
         emptied += r.isStorable() ? 0 : 1;
@@ -506,7 +549,8 @@ TransferPlan TransferPlanner::writeGpGroup(const MemoryBank &groups, int group, 
         sentMessage(channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)),
                     checkWrites);
     if (emptied > 0)
-        b.plan.doneMessage += QStringLiteral("; emptied %1 without frequency or mode").arg(emptied);
+        b.plan.doneMessage +=
+            TransferMessages::tr("; emptied %1 without frequency or mode").arg(emptied);
     return b.plan;
 }
 
@@ -519,14 +563,15 @@ TransferPlan TransferPlanner::writeGpMem(const MemoryBank &groups, int group, in
     Builder b;
     b.plan.checked = checkWrites;
     const QString name = channelName(channel);
-    b.beginMemory(name, QStringLiteral("Writing %1").arg(name), groupRef(group, slot), int(channel),
-                  true);
+    b.beginMemory(name, TransferMessages::tr("Writing %1").arg(name), groupRef(group, slot),
+                  int(channel), true);
     addGpStore(b, record, channel, groupRef(group, slot), checkWrites);
     // A record that cannot be stored is emptied on the way.
     b.plan.reloadAtEnd = {TagScheme::groupTable(group)};
-    b.plan.doneMessage = record.isStorable()
-                             ? sentMessage(name, checkWrites)
-                             : QStringLiteral("Emptied %1: it had no frequency or mode").arg(name);
+    b.plan.doneMessage =
+        record.isStorable()
+            ? sentMessage(name, checkWrites)
+            : TransferMessages::tr("Emptied %1: it had no frequency or mode").arg(name);
     return b.plan;
 }
 
@@ -536,11 +581,11 @@ TransferPlan TransferPlanner::readVfoIntoGpMem(const MemoryBank &groups, int gro
         return noSuchMemory();
     Builder b;
     const QString name = channelName(gpChannel(group, slot));
-    b.beginMemory(name, QStringLiteral("Reading the VFOs into %1").arg(name), groupRef(group, slot),
-                  -1, false);
+    b.beginMemory(name, TransferMessages::tr("Reading the VFOs into %1").arg(name),
+                  groupRef(group, slot), -1, false);
     // The VFOs always hold something, so there is no empty-form test here.
     b.add(queryStep(false, 0.2, Step::Use::Copy, groupRef(group, slot)));
-    b.plan.doneMessage = QStringLiteral("Read the VFOs into %1").arg(name);
+    b.plan.doneMessage = TransferMessages::tr("Read the VFOs into %1").arg(name);
     return b.plan;
 }
 
@@ -553,7 +598,7 @@ TransferPlan TransferPlanner::readEverything(const MemoryBank &bands, const Memo
         append(plan, readAllBand(bands, band));
     for (int group = 0; group < FileGroups; ++group)
         append(plan, readGpGroup(groups, group));
-    plan.doneMessage = QStringLiteral("Read every memory: %1 M1\u2013%2 M4 and %3")
+    plan.doneMessage = TransferMessages::tr("Read every memory: %1 M1\u2013%2 M4 and %3")
                            .arg(bandName(0), bandName(MemoryBank::BandCount - 1),
                                 channelsName(0, FileGroups * MemoryBank::GroupSlots - 1));
     return plan;
@@ -572,7 +617,7 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
                 s.target.bank = MemoryRef::Bank::HeldGroups;
         }
         for (PlannedMemory &m : plan.memories)
-            m.action = QStringLiteral("%1 for the backup").arg(m.action);
+            m.action = TransferMessages::tr("%1 for the backup").arg(m.action);
         TransferStep held;
         held.kind = TransferStep::Kind::HeldRead;
         held.memory = int(plan.memories.size());
@@ -594,7 +639,8 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
     int written = 0;
     for (const PlannedMemory &m : std::as_const(plan.memories))
         written += m.write ? 1 : 0;
-    plan.doneMessage = sentMessage(QStringLiteral("every memory (%1)").arg(written), checkWrites);
+    plan.doneMessage =
+        sentMessage(TransferMessages::tr("every memory (%1)").arg(written), checkWrites);
     if (uncheckable > 0)
         plan.doneMessage +=
             QStringLiteral("; %1 band memories without a frequency took what the VFOs held, "
@@ -602,6 +648,6 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
                 .arg(uncheckable);
     if (emptied > 0)
         plan.doneMessage +=
-            QStringLiteral("; emptied %1 channels without frequency or mode").arg(emptied);
+            TransferMessages::tr("; emptied %1 channels without frequency or mode").arg(emptied);
     return plan;
 }

@@ -6,23 +6,26 @@
 #include "memory/MemoryBank.h"
 #include "memory/TagScheme.h"
 #include "transfer/RadioInterface.h"
+#include "transfer/TransferMessages.h"
 #include "transfer/TransferPlanner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// What a user can do when the radio refused ("?") or did not answer.
-QString busyAdvice()
-{
-    return QStringLiteral("Close any menu on the radio and stop transmitting, then try again.");
-}
-QString silentAdvice()
-{
-    return QStringLiteral("Check that the radio is on and its cable is in, then try again.");
-}
-
 using Step = TransferStep;
+using Msg = TransferMessages;
+
+// The queries behind commands, which mark them taken or report what they did.
+const QString FaProbe = QStringLiteral("FA;");
+const QString BnProbe = QStringLiteral("BN;");
+const QString McProbe = QStringLiteral("MC;");
+
+// How long an answer may take after a busy radio was asked again.
+constexpr double RetryAnswerTime = 0.5;
+// Timer ends compare on the virtual clock's sums of seconds.
+constexpr double Epsilon = 1e-9;
 
 int tagOf(const MemoryRef &ref)
 {
@@ -35,40 +38,19 @@ bool isDataMode(qint64 index)
     return index >= 3 && index <= 6;
 }
 
-// "20 m M1–M3", "channels 30–36", "160 m M1 to 20 m M2": runs of the
-// plan's memories, first and last of each.
-QString describe(const QList<PlannedMemory> &memories, int first, int last)
+bool isBandBank(MemoryRef::Bank bank)
 {
-    QStringList parts;
-    int runStart = first;
-    auto close = [&](int from, int to) {
-        const PlannedMemory &a = memories.at(from);
-        const PlannedMemory &b = memories.at(to);
-        if (from == to) {
-            parts << a.name;
-        } else if (a.ref.bank == MemoryRef::Bank::Groups && b.ref.bank == MemoryRef::Bank::Groups &&
-                   a.channel >= 0 && b.channel >= 0) {
-            parts << QStringLiteral("channels %1\u2013%2").arg(a.channel).arg(b.channel);
-        } else if (a.ref.list == b.ref.list) {
-            parts << QStringLiteral("%1\u2013M%2").arg(a.name).arg(b.ref.slot + 1);
-        } else {
-            parts << QStringLiteral("%1 to %2").arg(a.name, b.name);
-        }
-    };
-    for (int i = first + 1; i <= last + 1; ++i) {
-        if (i > last || memories.at(i).ref.bank != memories.at(runStart).ref.bank) {
-            close(runStart, i - 1);
-            runStart = i;
-        }
-    }
-    return parts.join(QStringLiteral(", "));
+    return bank == MemoryRef::Bank::Bands || bank == MemoryRef::Bank::HeldBands;
 }
 
-QString sentence(const QString &text)
+bool isGroupBank(MemoryRef::Bank bank)
 {
-    if (text.isEmpty() || text.endsWith(u'.'))
-        return text;
-    return text + u'.';
+    return bank == MemoryRef::Bank::Groups || bank == MemoryRef::Bank::HeldGroups;
+}
+
+bool isHeld(MemoryRef::Bank bank)
+{
+    return bank == MemoryRef::Bank::HeldBands || bank == MemoryRef::Bank::HeldGroups;
 }
 
 } // namespace
@@ -87,10 +69,7 @@ TransferRunner::~TransferRunner()
 {
     m_radio.onReply = nullptr;
     m_radio.onLinkLost = nullptr;
-    if (m_timer)
-        m_clock.cancel(m_timer);
-    if (m_retryTimer)
-        m_clock.cancel(m_retryTimer);
+    stopWaiting();
 }
 
 const MemoryBank &TransferRunner::heldBands() const
@@ -109,21 +88,36 @@ bool TransferRunner::quick() const
     return m_pacing == TransferPacing::Quick && m_rewriting < 0;
 }
 
+const PlannedMemory *TransferRunner::memoryOf(const Step &step) const
+{
+    return step.memory >= 0 && step.memory < m_plan.memories.size()
+               ? &m_plan.memories.at(step.memory)
+               : nullptr;
+}
+
 bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing)
+{
+    return start(plan, pacing, plan.checked);
+}
+
+bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool confirm)
 {
     // Nothing starts inside another transfer; the running one goes on.
     if (m_running)
         return false;
     m_plan = plan;
     m_pacing = pacing;
+    m_confirm = confirm;
     m_result = TransferResult();
     m_index = 0;
     m_progressed = -1;
     m_cancelRequested = false;
     m_channelOpen = false;
     m_rewriting = -1;
-    m_failed.clear();
-    m_bandToConfirm.reset();
+    m_toConfirm = ToConfirm();
+    m_busy = BusyRetry();
+    m_settle = Settle();
+    m_fates = QList<Fate>(plan.memories.size(), Fate::NotTouched);
     *m_heldBands = MemoryBank::emptyBandBank();
     *m_heldGroups = MemoryBank::emptyGpBank();
     if (plan.isRefused()) {
@@ -131,31 +125,12 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing)
         return false;
     }
     if (!m_radio.isConnected()) {
-        finish(TransferOutcome::NoRadio, refusalFor());
+        finish(TransferOutcome::NoRadio, Msg::noRadio(m_radio.linkStatus()));
         return false;
     }
     m_running = true;
     m_anchor = m_clock.now();
     emit started();
-    // In quick pacing a late answer would end the first wait; it gets
-    // its time first.
-    if (quick() && m_answerOwed) {
-        const Answers now = answers();
-        const bool arrived = m_owedWithDb ? now.db != m_owedAt.db : now.ft != m_owedAt.ft;
-        if (!arrived) {
-            m_wait = Wait::Owed;
-            m_deadline = m_anchor + m_owedWait;
-            m_timer = m_clock.callAt(m_deadline, [this] {
-                m_timer = 0;
-                m_answerOwed = false;
-                m_wait = Wait::None;
-                m_anchor = m_deadline;
-                runSteps();
-            });
-            return true;
-        }
-        m_answerOwed = false;
-    }
     runSteps();
     return true;
 }
@@ -168,43 +143,22 @@ void TransferRunner::cancel()
 
 void TransferRunner::runSteps()
 {
-    while (m_running) {
+    while (m_running && m_phase == Phase::Idle) {
         if (m_index >= m_plan.steps.size()) {
-            // Every memory was gone through; the window backs up after a
-            // read by this list.
-            for (qsizetype i = 0; i < m_plan.memories.size(); ++i)
-                m_result.done << m_plan.memories.at(i).name;
-            if (m_failed.isEmpty()) {
-                finish(TransferOutcome::Done, m_plan.doneMessage);
-                return;
-            }
-            QStringList names;
-            for (int i : std::as_const(m_failed)) {
-                names << m_plan.memories.at(i).name;
-                m_result.failedChecks << m_plan.memories.at(i).ref;
-            }
-            finish(
-                TransferOutcome::CheckFailed,
-                QStringLiteral("Every memory was sent, but %1 read back differently even after "
-                               "a second write; %2 marked in the table. Check the radio "
-                               "(a menu open, a memory locked) and write %3 again.")
-                    .arg(names.join(QStringLiteral(", ")),
-                         names.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
-                         names.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+            finishPlan();
             return;
         }
         const Step &step = current();
         if (step.safePoint && m_cancelRequested) {
-            stop(TransferOutcome::Cancelled, QStringLiteral("Cancelled"), QString());
+            stop(TransferOutcome::Cancelled, Msg::cancelled(), QString());
             return;
         }
-        if (step.memory >= 0 && step.memory < m_plan.memories.size() &&
-            step.memory != m_progressed) {
+        const PlannedMemory *memory = memoryOf(step);
+        if (memory && step.memory != m_progressed) {
             m_progressed = step.memory;
-            QString action = m_plan.memories.at(step.memory).action;
-            if (m_rewriting == step.memory)
-                action =
-                    QStringLiteral("Writing %1 again").arg(m_plan.memories.at(step.memory).name);
+            QString action = memory->action;
+            if (m_rewriting == step.memory || m_settle.memory == step.memory)
+                action = Msg::writingAgain(memory->name);
             emit progress(action, step.memory + 1, int(m_plan.memories.size()));
         }
         // A port that went away between two waits ends the transfer too.
@@ -212,15 +166,40 @@ void TransferRunner::runSteps()
             linkLost();
             return;
         }
+        // A late answer would be taken for this step's; it gets its own
+        // query's time to come first. In quick pacing any step's probe
+        // would be mistaken for it.
+        if (m_late.pending && (step.kind == Step::Kind::Query || quick())) {
+            if (!lateAnswerCame()) {
+                pauseFor(Phase::OwedAnswer, m_late.wait);
+                return;
+            }
+            m_late.pending = false;
+        }
+        // In quick pacing the keys may need a moment before a check: the
+        // pause being tried for this memory, or the one learned.
+        if (memory && quick() && m_index == memory->checkStep &&
+            memory->checkStep < memory->endStep && m_settle.pausedAt != m_index) {
+            // Counted from the last key code sent.
+            const double pause =
+                m_settle.memory == step.memory ? m_settle.trying : m_settle.learned;
+            const double wait = m_lastKeyAt + pause - m_clock.now();
+            if (pause > 0 && wait > 0) {
+                m_settle.pausedAt = m_index;
+                m_anchor = m_clock.now();
+                pauseFor(Phase::Settle, wait);
+                return;
+            }
+        }
         if (!beginStep(step))
-            return; // waiting, or stopped
+            return; // waiting
         endStep(step);
     }
 }
 
 bool TransferRunner::beginStep(const Step &step)
 {
-    QStringList commands = step.commands;
+    m_commands = step.commands;
     double length = step.wait;
     if (step.modelDependent) {
         // One decision for a store key and the keys that go with it, taken
@@ -228,92 +207,149 @@ bool TransferRunner::beginStep(const Step &step)
         if (step.decidesModel)
             m_kx3 = m_radio.snapshot().kX3isConnected;
         if (m_kx3) {
-            commands = step.kx3Commands;
+            m_commands = step.kx3Commands;
             length = step.kx3Wait;
         }
     }
-    if (step.kind == Step::Kind::Query && m_answerOwed) {
-        m_answerOwed = false;
-        // The late answer ends with DB (memory query) or FT (VFO query).
-        // If it has not come yet, it gets its own query's time to come now,
-        // before the counting starts, rather than be counted as this one's.
-        const Answers now = answers();
-        const bool arrived = m_owedWithDb ? now.db != m_owedAt.db : now.ft != m_owedAt.ft;
-        if (!arrived) {
-            m_wait = Wait::Owed;
-            m_deadline = m_anchor + m_owedWait;
-            m_timer = m_clock.callAt(m_deadline, [this] {
-                m_timer = 0;
-                m_wait = Wait::None;
-                m_anchor = m_deadline;
-                if (m_running && beginStep(current())) {
-                    endStep(current());
-                    runSteps();
-                }
-            });
-            return false;
-        }
-    }
-    if (step.kind == Step::Kind::Empty)
-        record(step.target).setEmptyForm();
-    if (step.kind == Step::Kind::HeldRead) {
-        m_probes = 0;
-        m_before = answers();
+    m_before = answers();
+    m_busy = BusyRetry();
+    m_busy.seen = m_busy.atLastSend = m_before.busy;
+    m_owed = Owed();
+    switch (step.kind) {
+    case Step::Kind::HeldRead:
         emit heldRead();
         return true;
+    case Step::Kind::Empty:
+        record(step.target).setEmptyForm();
+        break;
+    case Step::Kind::Command:
+    case Step::Kind::Query:
+        break;
     }
-    m_before = answers();
-    for (const QString &c : std::as_const(commands)) {
-        if (!c.isEmpty())
-            m_radio.send(c);
+    for (const QString &c : std::as_const(m_commands)) {
+        if (c.isEmpty())
+            continue;
+        m_radio.send(c);
+        if (c.startsWith(QLatin1String("SW")))
+            m_lastKeyAt = m_clock.now();
     }
     if (step.opensChannel)
         m_channelOpen = true;
-    m_probes = step.kind == Step::Kind::Query ? 1 : 0;
-    if (!(length > 0))
+    m_owed = owedFor(step, length);
+    for (const QString &p : std::as_const(m_owed.probes))
+        m_radio.send(p);
+    if (!(length > 0) && !m_owed.any())
         return true;
     beginWait(step, length);
     return false;
 }
 
+TransferRunner::Owed TransferRunner::owedFor(const Step &step, double length) const
+{
+    Owed o;
+    if (step.kind == Step::Kind::Query) {
+        o.query = true;
+        o.withDb = step.withDb;
+        return o;
+    }
+    // With fixed pacing and nothing checked, commands go out as they stand.
+    if (step.kind == Step::Kind::HeldRead || !proving())
+        return o;
+    switch (step.earlyEnd) {
+    case Step::EarlyEnd::FollowingMc:
+        o.mc = true;
+        o.probes << McProbe;
+        break;
+    case Step::EarlyEnd::FollowingBn:
+        o.bn = true;
+        o.probes << BnProbe;
+        break;
+    case Step::EarlyEnd::FollowingFa:
+        // Only to end the wait early; fixed pacing waits it out.
+        if (quick() && length > 0) {
+            o.fa = true;
+            o.probes << FaProbe;
+        }
+        break;
+    case Step::EarlyEnd::None:
+    case Step::EarlyEnd::Answer:
+        break;
+    }
+    if (m_confirm && step.confirmBand >= 0 && !o.bn) {
+        o.bn = true;
+        o.probes << BnProbe;
+    }
+    return o;
+}
+
 void TransferRunner::beginWait(const Step &step, double length)
 {
-    m_wait = Wait::Step;
+    m_phase = Phase::StepWait;
+    m_began = m_clock.now();
     m_deadline = m_anchor + length;
-    if (quick() && step.kind != Step::Kind::Query) {
-        // Commands without a reply of their own are marked taken by the
-        // answer to a query sent behind them: the radio answers in order.
-        if (step.earlyEnd == Step::EarlyEnd::FollowingFa) {
-            m_radio.send(QStringLiteral("FA;"));
-            m_probes = 1;
-        } else if (step.earlyEnd == Step::EarlyEnd::FollowingBn) {
-            m_radio.send(QStringLiteral("BN;"));
-            m_probes = 1;
-        }
+    m_ceiling = m_deadline;
+    if (step.kind != Step::Kind::Query && m_owed.any()) {
+        // A band change may hold every answer for well over a second; a
+        // step without a wait of its own still gives its answers time.
+        double least = 0;
+        if (m_owed.bn && step.earlyEnd == Step::EarlyEnd::FollowingBn)
+            least = BusyDeadline;
+        else if (!(length > 0))
+            least = ConfirmCeiling;
+        m_ceiling = std::max(m_deadline, m_began + least);
     }
-    m_timer = m_clock.callAt(m_deadline, [this] {
+    m_busy.deadline = std::max(m_deadline, m_began + BusyDeadline);
+    armTimer(quick() ? m_ceiling : m_deadline);
+}
+
+void TransferRunner::armTimer(double at)
+{
+    if (m_timer)
+        m_clock.cancel(m_timer);
+    m_timerAt = at;
+    m_timer = m_clock.callAt(at, [this] {
         m_timer = 0;
-        waitEnded(false);
+        timerFired();
     });
 }
 
-bool TransferRunner::stepAnswered(const Step &step) const
+void TransferRunner::pauseFor(Phase phase, double seconds)
 {
-    const Answers now = answers();
-    switch (step.kind) {
-    case Step::Kind::Query:
-        return answeredSince(m_before, step.withDb);
-    case Step::Kind::HeldRead:
-        return false;
-    case Step::Kind::Command:
-    case Step::Kind::Empty:
-        if (m_probes == 0)
-            return false;
-        if (step.earlyEnd == Step::EarlyEnd::FollowingBn)
-            return now.bn != m_before.bn;
-        return now.fa != m_before.fa;
+    m_phase = phase;
+    m_deadline = m_anchor + seconds;
+    armTimer(m_deadline);
+}
+
+void TransferRunner::timerFired()
+{
+    if (!m_running)
+        return;
+    switch (m_phase) {
+    case Phase::Idle:
+        return;
+    case Phase::OwedAnswer:
+        m_late.pending = false;
+        [[fallthrough]];
+    case Phase::Settle:
+        m_phase = Phase::Idle;
+        m_anchor = m_deadline;
+        runSteps();
+        return;
+    case Phase::StepWait:
+        break;
     }
-    return false;
+    if (owedMet()) {
+        // The fixed wait is over and everything owed has come.
+        waitEnded(m_timerAt);
+        return;
+    }
+    if (m_clock.now() < m_ceiling - Epsilon) {
+        armTimer(m_ceiling);
+        return;
+    }
+    if (m_busy.timer)
+        return; // asking again; that answer decides
+    waitEnded(m_clock.now());
 }
 
 void TransferRunner::replyArrived(const QString &reply)
@@ -321,68 +357,106 @@ void TransferRunner::replyArrived(const QString &reply)
     if (reply.startsWith(QLatin1String("BN")) && reply.size() >= 4) {
         ++m_bnReplies;
         m_lastBand = int(ReplyParser::numberAt(reply, 2));
+    } else if (reply.startsWith(QLatin1String("MC")) && reply.size() >= 5) {
+        ++m_mcReplies;
+        m_lastChannel = int(ReplyParser::numberAt(reply, 2));
     }
-    if (!m_running || !quick())
+    if (!m_running)
         return;
-    if (m_wait == Wait::Owed) {
-        const Answers now = answers();
-        if (m_owedWithDb ? now.db != m_owedAt.db : now.ft != m_owedAt.ft) {
-            m_clock.cancel(m_timer);
-            m_timer = 0;
-            m_answerOwed = false;
-            m_wait = Wait::None;
+    switch (m_phase) {
+    case Phase::Idle:
+    case Phase::Settle:
+        return;
+    case Phase::OwedAnswer:
+        // Fixed pacing gives the late answer its whole time.
+        if (quick() && lateAnswerCame()) {
+            stopWaiting();
+            m_late.pending = false;
             m_anchor = m_clock.now();
             runSteps();
         }
         return;
+    case Phase::StepWait:
+        break;
     }
-    if (m_wait != Wait::Step)
+    // A step that owes nothing waits its length; a band or recall among
+    // them that the radio answers busy is sent again.
+    if (!m_owed.any() && !current().refusable)
         return;
-    const Step &step = current();
-    if (step.earlyEnd == Step::EarlyEnd::None)
-        return;
-    if (stepAnswered(step)) {
-        waitEnded(true);
+    if (owedMet()) {
+        // Fixed pacing waits its length; an answer later than that ends
+        // the wait when it comes.
+        if (quick() || m_clock.now() >= m_deadline - Epsilon)
+            waitEnded(m_clock.now());
         return;
     }
-    // A "?": the radio is busy. Asked again after a pause, at most twice,
-    // within the step's ceiling.
-    const quint64 busy = answers().busy - m_before.busy;
-    const bool due = step.kind == Step::Kind::Query ? busy > 0 : busy >= quint64(m_probes);
-    const int retriesLeft = BusyRetries + 1 - m_probes;
-    if (!due || m_retryTimer || retriesLeft <= 0 || m_probes == 0)
-        return;
-    const double pause =
-        std::min(0.3, std::max(0.0, (m_deadline - m_clock.now()) / (retriesLeft + 1)));
-    m_retryTimer = m_clock.callAt(m_clock.now() + pause, [this] {
-        m_retryTimer = 0;
-        retryTimeout();
-    });
+    if (answers().busy > m_busy.seen)
+        busyAnswered();
 }
 
-void TransferRunner::retryTimeout()
+void TransferRunner::busyAnswered()
 {
-    if (!m_running || m_wait != Wait::Step)
+    m_busy.seen = answers().busy;
+    if (m_busy.timer)
         return;
+    const double pause = FirstBusyPause * std::pow(BusyPauseGrowth, m_busy.count);
+    const double at = m_clock.now() + pause;
+    if (at > m_busy.deadline + Epsilon)
+        return; // the ceiling ends it as busy
+    m_busy.timer = m_clock.callAt(at, [this] {
+        m_busy.timer = 0;
+        askAgain();
+    });
+    m_ceiling = std::max(m_ceiling, at + RetryAnswerTime);
+    if (m_timer && m_timerAt < m_ceiling && (quick() || m_clock.now() >= m_deadline - Epsilon))
+        armTimer(m_ceiling);
+}
+
+void TransferRunner::askAgain()
+{
+    if (!m_running || m_phase != Phase::StepWait)
+        return;
+    if (owedMet()) {
+        if (quick() || m_clock.now() >= m_deadline - Epsilon)
+            waitEnded(m_clock.now());
+        return;
+    }
     const Step &step = current();
-    if (stepAnswered(step)) {
-        waitEnded(true);
-        return;
+    ++m_busy.count;
+    m_busy.atLastSend = answers().busy;
+    // A query, a band or a recall is sent again whole; key codes never
+    // are (a second press is another key), only the probe behind them.
+    if (step.kind == Step::Kind::Query || step.refusable) {
+        for (const QString &c : std::as_const(m_commands)) {
+            if (!c.isEmpty())
+                m_radio.send(c);
+        }
     }
-    const quint64 busy = answers().busy - m_before.busy;
-    if (step.kind != Step::Kind::Query && step.refusable && busy > quint64(m_probes)) {
-        // The command itself was refused, and the query behind it too.
-        waitEnded(true);
-        return;
-    }
-    ++m_probes;
-    if (step.kind == Step::Kind::Query) {
-        for (const QString &c : step.commands)
-            m_radio.send(c);
-    } else {
-        m_radio.send(step.earlyEnd == Step::EarlyEnd::FollowingBn ? QStringLiteral("BN;")
-                                                                  : QStringLiteral("FA;"));
-    }
+    for (const QString &p : std::as_const(m_owed.probes))
+        m_radio.send(p);
+}
+
+bool TransferRunner::owedMet() const
+{
+    const Answers now = answers();
+    if (m_owed.query && !answeredSince(m_before, m_owed.withDb))
+        return false;
+    if ((m_owed.fa && now.fa == m_before.fa) || (m_owed.mc && now.mc == m_before.mc) ||
+        (m_owed.bn && now.bn == m_before.bn))
+        return false;
+    // A band or recall refused when last sent (its "?" came before any
+    // probe's answer) is to be sent again.
+    if (!m_owed.query && m_index < m_plan.steps.size() && current().refusable &&
+        now.busy > m_busy.atLastSend)
+        return false;
+    return true;
+}
+
+bool TransferRunner::lateAnswerCame() const
+{
+    // The late answer ends with DB (memory query) or FT (VFO query).
+    const Answers now = answers();
+    return m_late.withDb ? now.db != m_late.at.db : now.ft != m_late.at.ft;
 }
 
 void TransferRunner::stopWaiting()
@@ -391,150 +465,254 @@ void TransferRunner::stopWaiting()
         m_clock.cancel(m_timer);
         m_timer = 0;
     }
-    if (m_retryTimer) {
-        m_clock.cancel(m_retryTimer);
-        m_retryTimer = 0;
+    if (m_busy.timer) {
+        m_clock.cancel(m_busy.timer);
+        m_busy.timer = 0;
     }
-    m_wait = Wait::None;
+    m_phase = Phase::Idle;
 }
 
-void TransferRunner::waitEnded(bool early)
+void TransferRunner::waitEnded(double anchor)
 {
     stopWaiting();
-    // Fixed waits chain from the plan's start; one that ended early starts
-    // the next from now.
-    m_anchor = early ? m_clock.now() : m_deadline;
+    // Fixed waits chain from the plan's start; one that ended early or
+    // late starts the next from then.
+    m_anchor = anchor;
     if (!m_running)
         return;
     endStep(current());
     runSteps();
 }
 
+// --- The end of a step, by kind ----------------------------------------------
+
 void TransferRunner::endStep(const Step &step)
 {
-    const PlannedMemory *memory = step.memory >= 0 && step.memory < m_plan.memories.size()
-                                      ? &m_plan.memories.at(step.memory)
-                                      : nullptr;
-    const QString name = memory ? memory->name : QString();
-    const bool probed = quick() && m_probes > 0 && step.kind != Step::Kind::Query;
-    const quint64 busy = answers().busy - m_before.busy;
-
-    if (step.kind == Step::Kind::Query) {
-        if (!answeredSince(m_before, step.withDb)) {
-            m_answerOwed = true;
-            m_owedWithDb = step.withDb;
-            m_owedWait = step.wait;
-            m_owedAt = m_before;
-            if (busy > 0)
-                stop(TransferOutcome::NoReply,
-                     QStringLiteral("The radio answered busy (\"?\") for %1").arg(name),
-                     busyAdvice());
-            else
-                stop(TransferOutcome::NoReply,
-                     QStringLiteral("No reply from the radio for %1").arg(name), silentAdvice());
-            return;
-        }
-        // A band command whose "BN;" had not been answered when its wait
-        // ended: its answer came before this query's, or never.
-        if (m_bandToConfirm) {
-            const Step &band = *m_bandToConfirm;
-            m_bandToConfirm.reset();
-            if (m_bnReplies == m_bnBeforeBand) {
-                stop(TransferOutcome::NoReply,
-                     QStringLiteral("No reply from the radio for %1").arg(name), silentAdvice());
-                return;
-            }
-            if (m_lastBand != band.band) {
-                stopOnWrongBand(band, memory);
-                return;
-            }
-        }
-        switch (step.use) {
-        case Step::Use::None:
-            break;
-        case Step::Use::Copy:
-        case Step::Use::CopyUnlessEmpty:
-            copyInto(step.target, step.use == Step::Use::CopyUnlessEmpty);
-            break;
-        case Step::Use::Compare:
-            if (!compare(step.expected)) {
-                if (m_rewriting != step.memory && memory) {
-                    // Once more, with the fixed waits, then checked again.
-                    m_rewriting = step.memory;
-                    m_progressed = -1;
-                    m_index = memory->firstStep;
-                    return;
-                }
-                m_failed.append(step.memory);
-            }
-            m_rewriting = -1;
-            break;
-        }
+    const PlannedMemory *memory = memoryOf(step);
+    switch (step.kind) {
+    case Step::Kind::Query:
+        endQuery(step, memory);
+        return;
+    case Step::Kind::Command:
+    case Step::Kind::Empty:
+        endCommand(step, memory);
+        return;
+    case Step::Kind::HeldRead:
         ++m_index;
         return;
     }
+}
 
-    if (step.refusable) {
-        // Band and channel commands have no reply of their own, so a "?"
-        // in their wait is theirs (or, in quick pacing, beyond those the
-        // queries behind them got).
-        const bool answered = stepAnswered(step);
-        const quint64 probeBusy = probed ? quint64(m_probes - (answered ? 1 : 0)) : 0;
-        if (busy > probeBusy) {
-            if (step.earlyEnd == Step::EarlyEnd::FollowingBn)
-                stop(TransferOutcome::NoReply,
-                     QStringLiteral("The radio refused to change to %1")
-                         .arg(TransferPlanner::bandName(step.band)),
-                     busyAdvice());
-            else
-                stop(TransferOutcome::NoReply,
-                     QStringLiteral("The radio refused to recall %1 (busy)").arg(name),
-                     busyAdvice());
-            return;
-        }
-    }
-    if (probed && !stepAnswered(step)) {
+void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
+{
+    const Answers now = answers();
+    if (!owedMet()) {
         // The radio answers in order, so a query that follows within the
         // same memory closes this wait too: a radio that holds commands
-        // during a band change answers them once it is done.
+        // during a band change answers them once it is done. What this
+        // step's probe must report is then confirmed there.
         const bool queryNext = m_index + 1 < m_plan.steps.size() &&
                                m_plan.steps.at(m_index + 1).kind == Step::Kind::Query &&
                                m_plan.steps.at(m_index + 1).memory == step.memory;
-        if (queryNext && busy == 0) {
-            if (step.earlyEnd == Step::EarlyEnd::FollowingBn && step.bandMustMatch) {
-                m_bandToConfirm = step;
-                m_bnBeforeBand = m_before.bn;
+        if (queryNext && now.busy == m_before.busy) {
+            if (m_owed.mc || m_owed.bn) {
+                m_toConfirm.pending = true;
+                m_toConfirm.channel = m_owed.mc ? step.channel : -1;
+                m_toConfirm.band = -1;
+                if (m_owed.bn) {
+                    const bool mustMatch = step.earlyEnd == Step::EarlyEnd::FollowingBn
+                                               ? step.bandMustMatch
+                                               : step.confirmBand >= 0;
+                    if (mustMatch)
+                        m_toConfirm.band = step.earlyEnd == Step::EarlyEnd::FollowingBn
+                                               ? step.band
+                                               : step.confirmBand;
+                }
+                m_toConfirm.before = m_before;
             }
             ++m_index;
             return;
         }
-        stop(TransferOutcome::NoReply,
-             busy > 0 ? QStringLiteral("The radio answered busy (\"?\") for %1").arg(name)
-                      : QStringLiteral("No reply from the radio for %1").arg(name),
-             QStringLiteral("Check that the radio is on, out of its menus and its cable in, then "
-                            "try again."));
+        stopUnanswered(step);
         return;
     }
-    if (probed && step.earlyEnd == Step::EarlyEnd::FollowingBn && step.bandMustMatch &&
-        m_lastBand != step.band) {
-        stopOnWrongBand(step, memory);
-        return;
+    int band = -1;
+    if (m_owed.bn) {
+        if (step.earlyEnd == Step::EarlyEnd::FollowingBn && step.bandMustMatch)
+            band = step.band;
+        else if (step.earlyEnd != Step::EarlyEnd::FollowingBn && step.confirmBand >= 0)
+            band = step.confirmBand;
     }
+    if (!confirmed(m_owed.mc ? step.channel : -1, band, memory))
+        return;
     if (step.closesChannel)
         m_channelOpen = false;
+    // The last step of a store: the memory holds what was sent.
+    if (memory && memory->write && m_index + 1 == memory->checkStep)
+        m_fates[step.memory] = Fate::StoredUnchecked;
     ++m_index;
 }
 
-void TransferRunner::stopOnWrongBand(const Step &step, const PlannedMemory *memory)
+void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
+{
+    if (!owedMet()) {
+        stopUnanswered(step);
+        return;
+    }
+    if (m_toConfirm.pending) {
+        const ToConfirm c = m_toConfirm;
+        m_toConfirm = ToConfirm();
+        const Answers now = answers();
+        QStringList missing;
+        if (c.channel >= 0 && now.mc == c.before.mc)
+            missing << QStringLiteral("MC");
+        if (c.band >= 0 && now.bn == c.before.bn)
+            missing << QStringLiteral("BN");
+        if (!missing.isEmpty()) {
+            stop(TransferOutcome::NoReply,
+                 Msg::partlyAnswered({QStringLiteral("FA"), QStringLiteral("FB"),
+                                      QStringLiteral("MD"), QStringLiteral("FT")},
+                                     missing, nameOf(step)),
+                 Msg::partlyAnsweredAdvice());
+            return;
+        }
+        if (!confirmed(c.channel, c.band, memory))
+            return;
+    }
+    switch (step.use) {
+    case Step::Use::None:
+        break;
+    case Step::Use::Copy:
+    case Step::Use::CopyUnlessEmpty:
+        copyInto(step.target, step.use == Step::Use::CopyUnlessEmpty);
+        if (memory)
+            m_fates[step.memory] = isHeld(step.target.bank) ? Fate::ReadIntoBackup : Fate::Read;
+        break;
+    case Step::Use::Compare:
+        compareStored(step, memory);
+        return;
+    }
+    ++m_index;
+}
+
+void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory)
+{
+    const int mem = step.memory;
+    if (compare(step.expected)) {
+        // A store that checked after a pause teaches the pause.
+        if (m_settle.memory == mem && m_rewriting != mem)
+            m_settle.learned = m_settle.trying;
+        m_settle.memory = -1;
+        m_rewriting = -1;
+        if (memory)
+            m_fates[mem] = Fate::StoredChecked;
+        ++m_index;
+        return;
+    }
+    if (!memory) {
+        ++m_index;
+        return;
+    }
+    m_progressed = -1;
+    m_settle.pausedAt = -1;
+    // Once a pause has not helped and none has, the fault lies elsewhere.
+    if (m_settle.memory == mem && m_settle.learned <= 0)
+        m_settle.useless = true;
+    if (quick() && m_settle.memory != mem && !m_settle.useless) {
+        // The keys may still have been taking effect, and the check's own
+        // recall may then have spoilt the store: stored again in quick
+        // pacing, with a longer pause before its check.
+        m_settle.memory = mem;
+        m_settle.trying =
+            m_settle.learned > 0 ? std::min(2 * m_settle.learned, LongestSettle) : FirstSettle;
+        m_index = memory->firstStep;
+        return;
+    }
+    if (m_rewriting != mem) {
+        // Once more, with the fixed waits, then checked again.
+        m_rewriting = mem;
+        m_index = memory->firstStep;
+        return;
+    }
+    m_fates[mem] = Fate::Differs;
+    m_rewriting = -1;
+    m_settle.memory = -1;
+    ++m_index;
+}
+
+bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memory)
+{
+    if (channel >= 0 && m_lastChannel != channel) {
+        QString what = memory ? memory->name : TransferPlanner::channelName(channel);
+        if (!memory || !isGroupBank(memory->ref.bank) || memory->channel != channel)
+            what = Msg::withChannel(what, TransferPlanner::channelName(channel));
+        stop(TransferOutcome::NoReply, Msg::notRecalled(what, m_mcReplies ? m_lastChannel : -1),
+             Msg::notRecalledAdvice());
+        return false;
+    }
+    if (band >= 0 && m_lastBand != band) {
+        stopOnWrongBand(band, memory);
+        return false;
+    }
+    return true;
+}
+
+void TransferRunner::stopUnanswered(const Step &step)
+{
+    const Answers now = answers();
+    const QString name = nameOf(step);
+    const bool busy = now.busy > m_before.busy;
+    if (step.kind == Step::Kind::Query) {
+        m_late.pending = true;
+        m_late.withDb = step.withDb;
+        m_late.wait = step.modelDependent && m_kx3 ? step.kx3Wait : step.wait;
+        m_late.at = m_before;
+    }
+    if (busy) {
+        QString why = Msg::busyFor(name);
+        if (step.kind != Step::Kind::Query && step.refusable)
+            why = step.earlyEnd == Step::EarlyEnd::FollowingBn
+                      ? Msg::refusedBand(TransferPlanner::bandName(step.band))
+                      : Msg::refusedRecall(name);
+        stop(TransferOutcome::NoReply, why, Msg::busyAdvice());
+        return;
+    }
+    // Which queries went unanswered, in the order they were sent.
+    struct Letter
+    {
+        const char *name;
+        quint64 before, now;
+        bool asked;
+    };
+    const Letter letters[] = {
+        {"FA", m_before.fa, now.fa, m_owed.query || m_owed.fa},
+        {"FB", m_before.fb, now.fb, m_owed.query},
+        {"MD", m_before.md, now.md, m_owed.query},
+        {"MD$", m_before.mdB, now.mdB, m_owed.query},
+        {"FT", m_before.ft, now.ft, m_owed.query},
+        {"DB", m_before.db, now.db, m_owed.query && m_owed.withDb},
+        {"MC", m_before.mc, now.mc, m_owed.mc},
+        {"BN", m_before.bn, now.bn, m_owed.bn},
+    };
+    QStringList answered, missing;
+    for (const Letter &l : letters) {
+        if (!l.asked)
+            continue;
+        (l.now != l.before ? answered : missing) << QLatin1String(l.name);
+    }
+    if (answered.isEmpty())
+        stop(TransferOutcome::NoReply, Msg::noReplyFor(name), Msg::silentAdvice());
+    else
+        stop(TransferOutcome::NoReply, Msg::partlyAnswered(answered, missing, name),
+             Msg::partlyAnsweredAdvice());
+}
+
+void TransferRunner::stopOnWrongBand(int band, const PlannedMemory *memory)
 {
     stop(TransferOutcome::Refused,
-         QStringLiteral("The radio stayed on %1 when asked for %2; nothing was %3 %2")
-             .arg(TransferPlanner::bandName(m_lastBand), TransferPlanner::bandName(step.band),
-                  memory && memory->write ? QStringLiteral("stored into")
-                                          : QStringLiteral("read into")),
-         QStringLiteral("Select %1 on the radio (or check that it takes band commands), "
-                        "then try again.")
-             .arg(TransferPlanner::bandName(step.band)));
+         Msg::wrongBand(TransferPlanner::bandName(m_lastBand), TransferPlanner::bandName(band),
+                        memory ? memory->write : m_plan.writes()),
+         Msg::wrongBandAdvice(TransferPlanner::bandName(band)));
 }
 
 bool TransferRunner::compare(const StoredExpectation &e) const
@@ -587,7 +765,7 @@ void TransferRunner::copyInto(const MemoryRef &ref, bool unlessEmpty)
         r.setModeB(s.bMode);
         r.setSplit(s.splitIsOn);
     }
-    if (ref.bank == MemoryRef::Bank::Bands || ref.bank == MemoryRef::Bank::Groups)
+    if (!isHeld(ref.bank))
         emit tableChanged(tagOf(ref));
 }
 
@@ -595,17 +773,96 @@ void TransferRunner::linkLost()
 {
     if (!m_running)
         return;
-    QString advice = QStringLiteral("Plug the radio in again, then start the transfer again.");
+    QString advice = Msg::plugInAgainAdvice();
     if (m_channelOpen && m_index < m_plan.steps.size()) {
-        const int mem = current().memory;
-        if (mem >= 0 && mem < m_plan.memories.size())
-            advice = QStringLiteral("%1 may now be empty in the radio: write it again once the "
-                                    "radio is back.")
-                         .arg(m_plan.memories.at(mem).name);
-        advice[0] = advice[0].toUpper();
+        if (const PlannedMemory *memory = memoryOf(current()))
+            advice = Msg::mayBeEmptyAdvice(memory->name);
     }
-    stop(TransferOutcome::LinkLost, QStringLiteral("Radio disconnected during the transfer"),
-         advice);
+    stop(TransferOutcome::LinkLost, Msg::linkLost(), advice);
+}
+
+// --- Outcomes -----------------------------------------------------------------
+
+QString TransferRunner::nameOf(const Step &step) const
+{
+    const PlannedMemory *memory = memoryOf(step);
+    return memory ? memory->name : QString();
+}
+
+QString TransferRunner::describe(const QList<int> &indices) const
+{
+    QStringList parts;
+    int i = 0;
+    while (i < indices.size()) {
+        int j = i;
+        const PlannedMemory &a = m_plan.memories.at(indices.at(i));
+        // A run: consecutive memories of the plan in one kind of bank.
+        while (j + 1 < indices.size() && indices.at(j + 1) == indices.at(j) + 1 &&
+               isGroupBank(m_plan.memories.at(indices.at(j + 1)).ref.bank) ==
+                   isGroupBank(a.ref.bank))
+            ++j;
+        const PlannedMemory &b = m_plan.memories.at(indices.at(j));
+        const bool channels =
+            isGroupBank(a.ref.bank) && isGroupBank(b.ref.bank) && a.channel >= 0 && b.channel >= 0;
+        parts << Msg::run(a.name, b.name, channels,
+                          isBandBank(a.ref.bank) && a.ref.list == b.ref.list, a.channel, b.channel,
+                          b.ref.slot);
+        i = j + 1;
+    }
+    return Msg::runs(parts);
+}
+
+TransferRunner::ByFate TransferRunner::collectFates()
+{
+    ByFate by;
+    for (int i = 0; i < int(m_plan.memories.size()); ++i) {
+        const PlannedMemory &m = m_plan.memories.at(i);
+        switch (m_fates.at(i)) {
+        case Fate::NotTouched:
+            // A write's own read of what the radio held is listed apart.
+            (m_plan.writes() && !m.write ? by.unread : by.untouched) << i;
+            m_result.notTouched << m.name;
+            continue;
+        case Fate::Begun:
+            continue;
+        case Fate::Read:
+            by.read << i;
+            m_result.read << m.name;
+            break;
+        case Fate::ReadIntoBackup:
+            by.backup << i;
+            m_result.readIntoBackup << m.name;
+            break;
+        case Fate::StoredUnchecked:
+            by.unchecked << i;
+            m_result.storedUnchecked << m.name;
+            break;
+        case Fate::StoredChecked:
+            by.checked << i;
+            m_result.storedChecked << m.name;
+            break;
+        case Fate::Differs:
+            by.differs << i;
+            m_result.failedChecks << m.ref;
+            break;
+        }
+        // The window backs up after a read by this list.
+        m_result.done << m.name;
+    }
+    return by;
+}
+
+void TransferRunner::finishPlan()
+{
+    const ByFate by = collectFates();
+    if (by.differs.isEmpty()) {
+        finish(TransferOutcome::Done, m_plan.doneMessage);
+        return;
+    }
+    QStringList names;
+    for (int i : by.differs)
+        names << m_plan.memories.at(i).name;
+    finish(TransferOutcome::CheckFailed, Msg::checksFailed(names));
 }
 
 void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QString &advice)
@@ -613,36 +870,49 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
     const int count = int(m_plan.memories.size());
     int at = m_index < m_plan.steps.size() ? m_plan.steps.at(m_index).memory : count;
     at = std::clamp(at, 0, count);
-    // The memory it stopped at is neither done nor untouched, unless the
-    // stop came before its first step.
-    const bool atFirst =
-        at < count && m_index <= m_plan.memories.at(at).firstStep && m_rewriting != at;
-    const int untouchedFrom = atFirst ? at : at + 1;
+    // The memory it stopped at counts as begun, unless the stop came
+    // before its first step.
+    const bool atFirst = at < count && m_index <= m_plan.memories.at(at).firstStep &&
+                         m_rewriting != at && m_fates.at(at) == Fate::NotTouched;
+    if (at < count && !atFirst && m_fates.at(at) == Fate::NotTouched)
+        m_fates[at] = Fate::Begun;
+    // A store cut short, or one whose check was: the radio may hold
+    // anything there.
+    if (at < count && !atFirst && m_plan.memories.at(at).write &&
+        (m_fates.at(at) == Fate::Begun ||
+         (m_fates.at(at) == Fate::StoredUnchecked && m_plan.checked)))
+        m_result.stoppedInside = m_plan.memories.at(at).ref;
     QString message = why;
     if (at < count) {
         m_result.stoppedAt = m_plan.memories.at(at).name;
         if (count > 1 && !why.contains(m_result.stoppedAt))
-            message += (atFirst ? QStringLiteral(" before %1") : QStringLiteral(" at %1"))
-                           .arg(m_result.stoppedAt);
+            message += atFirst ? Msg::before(m_result.stoppedAt) : Msg::at(m_result.stoppedAt);
     }
-    for (int i = 0; i < std::min(at, count); ++i)
-        m_result.done << m_plan.memories.at(i).name;
-    for (int i = untouchedFrom; i < count; ++i)
-        m_result.notTouched << m_plan.memories.at(i).name;
+    const ByFate by = collectFates();
     if (count > 1) {
         QStringList parts;
-        if (at > 0)
-            parts << QStringLiteral("Done: %1").arg(describe(m_plan.memories, 0, at - 1));
-        if (untouchedFrom < count)
-            parts << QStringLiteral("%1: %2")
-                         .arg(parts.isEmpty() ? QStringLiteral("Not touched")
-                                              : QStringLiteral("not touched"))
-                         .arg(describe(m_plan.memories, untouchedFrom, count - 1));
-        if (!parts.isEmpty())
-            message = sentence(message) + u' ' + parts.join(QStringLiteral("; "));
+        if (!by.read.isEmpty())
+            parts << Msg::readInto(describe(by.read));
+        if (!by.backup.isEmpty())
+            parts << Msg::readIntoBackup(describe(by.backup));
+        if (!by.checked.isEmpty())
+            parts << Msg::storedChecked(describe(by.checked));
+        if (!by.unchecked.isEmpty())
+            parts << Msg::storedNotChecked(describe(by.unchecked));
+        if (!by.differs.isEmpty())
+            parts << Msg::readBackDifferently(describe(by.differs));
+        if (m_plan.writes() && by.checked.isEmpty() && by.unchecked.isEmpty() &&
+            by.differs.isEmpty())
+            parts << Msg::nothingStored();
+        if (!by.unread.isEmpty())
+            parts << Msg::notReadIntoBackup(describe(by.unread));
+        if (!by.untouched.isEmpty())
+            parts << Msg::notTouched(describe(by.untouched));
+        for (const QString &part : std::as_const(parts))
+            message = Msg::sentence(message) + u' ' + part;
     }
     if (!advice.isEmpty())
-        message = sentence(message) + u' ' + advice;
+        message = Msg::sentence(message) + u' ' + advice;
     finish(outcome, message);
 }
 
@@ -661,43 +931,20 @@ void TransferRunner::finish(TransferOutcome outcome, const QString &message)
     emit finished(outcome, message);
 }
 
-QString TransferRunner::refusalFor() const
-{
-    const LinkStatus s = m_radio.linkStatus();
-    const QString port = s.portName.isEmpty() ? s.devicePath : s.portName;
-    switch (s.problem) {
-    case LinkStatus::Problem::None:
-    case LinkStatus::Problem::NotConfigured:
-        break;
-    case LinkStatus::Problem::NotPresent:
-        return QStringLiteral("No radio connected: the port %1 is not present. Plug in the "
-                              "radio's cable, or choose its port in Preferences")
-            .arg(port);
-    case LinkStatus::Problem::Busy:
-        return QStringLiteral("No radio connected: the port %1 is busy, another program holds "
-                              "it. Close that program; memdeck opens the port once it is free")
-            .arg(port);
-    case LinkStatus::Problem::PermissionDenied:
-        return QStringLiteral("No radio connected: you may not open %1. Add yourself to the "
-                              "group \"%2\" and log in again")
-            .arg(port, s.ownerGroup.isEmpty() ? QStringLiteral("dialout") : s.ownerGroup);
-    case LinkStatus::Problem::OpenFailed:
-        return QStringLiteral("No radio connected: %1 could not be opened (%2). Check the cable "
-                              "and the port in Preferences")
-            .arg(port, s.detail);
-    case LinkStatus::Problem::Removed:
-        return QStringLiteral("No radio connected: the port %1 was removed. Plug the radio in "
-                              "again")
-            .arg(port);
-    }
-    return QStringLiteral("No radio connected: choose the serial port in Preferences");
-}
-
 TransferRunner::Answers TransferRunner::answers() const
 {
     const RadioSnapshot &s = m_radio.snapshot();
-    return {s.faReplies, s.fbReplies, s.mdReplies,   s.mdBReplies,
-            s.ftReplies, s.dbReplies, s.busyReplies, m_bnReplies};
+    Answers a;
+    a.fa = s.faReplies;
+    a.fb = s.fbReplies;
+    a.md = s.mdReplies;
+    a.mdB = s.mdBReplies;
+    a.ft = s.ftReplies;
+    a.db = s.dbReplies;
+    a.busy = s.busyReplies;
+    a.bn = m_bnReplies;
+    a.mc = m_mcReplies;
+    return a;
 }
 
 bool TransferRunner::answeredSince(const Answers &before, bool withDb) const

@@ -19,7 +19,7 @@ enum class TransferOutcome
     Done,
     Refused,     // nothing sent: a record that cannot be stored, a radio on the wrong band
     NoRadio,     // no port open; nothing sent, nothing changed
-    NoReply,     // the radio did not answer in full, or refused a recall or band change
+    NoReply,     // the radio did not answer in full, refused or ignored a recall or band change
     LinkLost,    // the port went away mid-transfer; what was done stays
     Cancelled,   // stopped by the user between two memories
     CheckFailed, // every memory sent, but some read back differently
@@ -38,15 +38,28 @@ struct TransferResult
 {
     TransferOutcome outcome = TransferOutcome::Done;
     QString message;
-    QString stoppedAt;             // the memory it stopped at; empty when it ran through
-    QStringList done;              // names of the memories gone through
-    QStringList notTouched;        // names of the memories never begun
+    QString stoppedAt;      // the memory it stopped at; empty when it ran through
+    QStringList done;       // names of the memories read or stored
+    QStringList notTouched; // names of the memories never begun
+    // By what happened to them, in plan order.
+    QStringList read;              // into the tables
+    QStringList readIntoBackup;    // into the held banks, before a write
+    QStringList storedChecked;     // stored and read back as the record says
+    QStringList storedUnchecked;   // stored, not read back
     QList<MemoryRef> failedChecks; // records whose memory still read back differently
+    // The record whose store a write stopped inside, or whose check it
+    // stopped before it could end: the radio may hold anything there.
+    MemoryRef stoppedInside;
 };
 
 // Executes transfer plans against the radio, one at a time, driven by the
 // clock's callbacks and the radio's replies: nothing waits inside a call.
 // Every wait's end is taken from the plan's start, so waits do not drift.
+//
+// A step sends its commands and then waits in one phase at a time: for an
+// earlier query's late answer, for its own wait and the answers it is owed
+// (with pauses before asking again after a busy "?"), or for a settle
+// pause before a check.
 class TransferRunner : public QObject
 {
     Q_OBJECT
@@ -57,8 +70,11 @@ public:
 
     // Starts the plan and runs its first step at once. False, after
     // finished(), when it is refused (the plan's own refusal, no radio, or
-    // another transfer under way; that one goes on untouched).
+    // another transfer under way; that one goes on untouched). With
+    // `confirm` (default: when the plan checks its stores) fixed pacing too
+    // proves every recall with "MC;" and every band with "BN;".
     bool start(const TransferPlan &plan, TransferPacing pacing);
+    bool start(const TransferPlan &plan, TransferPacing pacing, bool confirm);
     // Stops at the next point between two memories; never inside a store.
     void cancel();
     bool isRunning() const { return m_running; }
@@ -68,9 +84,21 @@ public:
     const MemoryBank &heldGroups() const;
     // The plan running, or the last one.
     const TransferPlan &plan() const { return m_plan; }
+    // The pause before a check that quick pacing found the keys need; 0
+    // until a check has needed one.
+    double learnedSettle() const { return m_settle.learned; }
 
-    // A "?" to a query is asked again this often at most.
-    static constexpr int BusyRetries = 2;
+    // A busy "?" is asked again after pauses that grow from the first by
+    // the factor, until this long after the step began (a band change can
+    // take well over a second) or its own wait, whichever is longer.
+    static constexpr double BusyDeadline = 3.0;
+    static constexpr double FirstBusyPause = 0.05;
+    static constexpr double BusyPauseGrowth = 1.5;
+    // How long an answer owed to a step without a wait of its own may take.
+    static constexpr double ConfirmCeiling = 1.0;
+    // The pauses before a check tried after a failed quick check.
+    static constexpr double FirstSettle = 0.2;
+    static constexpr double LongestSettle = 1.0;
 
 signals:
     // A transfer began now (its first command goes out next).
@@ -85,41 +113,124 @@ signals:
     void finished(TransferOutcome outcome, const QString &message);
 
 private:
+    // Replies counted so far, by kind.
     struct Answers
     {
-        quint64 fa, fb, md, mdB, ft, db, busy, bn;
+        quint64 fa = 0, fb = 0, md = 0, mdB = 0, ft = 0, db = 0, busy = 0, bn = 0, mc = 0;
     };
-    enum class Wait
+    enum class Phase
     {
-        None,
-        Owed, // for an earlier query's late answer
-        Step,
-        Retry, // a pause before asking again after a "?"
+        Idle,
+        OwedAnswer, // an earlier query's late answer is given its time
+        StepWait,   // the step's wait, and the answers owed to it
+        Settle,     // a pause before a check's recall
+    };
+    // What the step under way must hear before it ends.
+    struct Owed
+    {
+        bool query = false; // the step's own query
+        bool withDb = false;
+        bool fa = false;    // "FA;" behind commands, marking them taken
+        bool mc = false;    // "MC;" behind a recall
+        bool bn = false;    // "BN;" behind a band command or a band store's settings
+        QStringList probes; // what goes behind the commands
+        bool any() const { return query || fa || mc || bn; }
+    };
+    // A query whose answer had not come when its wait ended: it may still
+    // be on its way and must not be taken for the next one's.
+    struct LateAnswer
+    {
+        bool pending = false;
+        bool withDb = false;
+        double wait = 0;
+        Answers at;
+    };
+    // A recall or band whose "MC;"/"BN;" had not been answered when its
+    // wait ended: the radio answers in order, so the answer must come
+    // before the next query's.
+    struct ToConfirm
+    {
+        bool pending = false;
+        int channel = -1;
+        int band = -1;
+        Answers before;
+    };
+    struct BusyRetry
+    {
+        int count = 0;    // asked again so far in this step
+        int timer = 0;    // the pause under way
+        quint64 seen = 0; // "?" answers already handled
+        quint64 atLastSend = 0;
+        double deadline = 0;
+    };
+    // Quick stores made again with a pause before their check, and the
+    // pause that worked.
+    struct Settle
+    {
+        int memory = -1; // being stored again
+        double trying = 0;
+        double learned = 0;
+        int pausedAt = -1;    // step before which the learned pause was made
+        bool useless = false; // a pause was tried and did not help
+    };
+    // What happened to each memory of the plan.
+    enum class Fate
+    {
+        NotTouched,
+        Begun,
+        Read,
+        ReadIntoBackup,
+        StoredUnchecked,
+        StoredChecked,
+        Differs,
     };
 
     void runSteps();
     bool beginStep(const TransferStep &step);
+    Owed owedFor(const TransferStep &step, double length) const;
     void beginWait(const TransferStep &step, double length);
+    void armTimer(double at);
     void replyArrived(const QString &reply);
     void linkLost();
     // Cancels the wait's timers; nothing is waited for afterwards.
     void stopWaiting();
-    void waitEnded(bool early);
-    void retryTimeout();
-    bool stepAnswered(const TransferStep &step) const;
+    void timerFired();
+    void busyAnswered();
+    void askAgain();
+    void waitEnded(double anchor);
+    void pauseFor(Phase phase, double seconds);
+    bool owedMet() const;
+    bool lateAnswerCame() const;
+
     void endStep(const TransferStep &step);
-    void stopOnWrongBand(const TransferStep &step, const PlannedMemory *memory);
+    void endQuery(const TransferStep &step, const PlannedMemory *memory);
+    void endCommand(const TransferStep &step, const PlannedMemory *memory);
+    void compareStored(const TransferStep &step, const PlannedMemory *memory);
+    void stopUnanswered(const TransferStep &step);
+    bool confirmed(int channel, int band, const PlannedMemory *memory);
+    void stopOnWrongBand(int band, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
     MemoryDataSet &record(const MemoryRef &ref);
+    // The memories by what happened to them, as indices into the plan's;
+    // also fills the result's lists.
+    struct ByFate
+    {
+        QList<int> read, backup, checked, unchecked, differs, unread, untouched;
+    };
+    ByFate collectFates();
+    void finishPlan();
     void finish(TransferOutcome outcome, const QString &message);
     void stop(TransferOutcome outcome, const QString &why, const QString &advice);
-    QString refusalFor() const;
+    QString describe(const QList<int> &memories) const;
+    QString nameOf(const TransferStep &step) const;
 
     Answers answers() const;
     bool answeredSince(const Answers &before, bool withDb) const;
     bool quick() const;
+    bool proving() const { return quick() || m_confirm; }
     const TransferStep &current() const { return m_plan.steps.at(m_index); }
+    const PlannedMemory *memoryOf(const TransferStep &step) const;
 
     RadioInterface &m_radio;
     Clock &m_clock;
@@ -130,38 +241,39 @@ private:
 
     TransferPlan m_plan;
     TransferPacing m_pacing = TransferPacing::Fixed;
+    bool m_confirm = false;
     bool m_running = false;
     bool m_cancelRequested = false;
     int m_index = 0;
     int m_progressed = -1; // the memory last announced
-    double m_anchor = 0;   // when the current step began, as planned
-    double m_deadline = 0;
     bool m_kx3 = false;
-    Wait m_wait = Wait::None;
+
+    Phase m_phase = Phase::Idle;
     int m_timer = 0;
-    int m_retryTimer = 0;
-    Answers m_before{};
-    quint64 m_bnBand = 0;
-    int m_probes = 0;    // queries or "FA;"/"BN;" sent for this step
-    int m_lastBand = -1; // band of the last "BN" reply
+    double m_anchor = 0;   // when the current step began, as planned
+    double m_began = 0;    // when it began, in fact
+    double m_deadline = 0; // its fixed wait's end
+    double m_ceiling = 0;  // the latest its answers may come
+    double m_timerAt = 0;
+    QStringList m_commands; // what the step sent, for the model connected
+    Answers m_before;
+    Owed m_owed;
+    LateAnswer m_late;
+    ToConfirm m_toConfirm;
+    BusyRetry m_busy;
+    Settle m_settle;
+    int m_lastBand = -1;    // of the last "BN" reply
+    int m_lastChannel = -1; // of the last "MC" reply
+    quint64 m_bnReplies = 0;
+    quint64 m_mcReplies = 0;
+    double m_lastKeyAt = 0; // when the last key code went out
+
     // Set while a storable channel's opening keys have emptied it and its
     // store has not ended.
     bool m_channelOpen = false;
     // The memory being written again after a failed check, with fixed waits.
     int m_rewriting = -1;
-    QList<int> m_failed;
-    quint64 m_bnReplies = 0;
-    // A band command still to be confirmed by the "BN" answer that comes
-    // before the next query's answer.
-    std::optional<TransferStep> m_bandToConfirm;
-    quint64 m_bnBeforeBand = 0;
-
-    // A query whose answer had not come when its wait ended: that answer
-    // may still be on its way and must not be taken for the next one's.
-    bool m_answerOwed = false;
-    bool m_owedWithDb = false;
-    double m_owedWait = 0;
-    Answers m_owedAt{};
+    QList<Fate> m_fates;
 
     TransferResult m_result;
 };

@@ -227,4 +227,14 @@ void RadioActions::transferFinished()
                          tr("The radio did not read back what was written here, even after a "
                             "second write."));
     }
+    // The row whose store the transfer stopped inside.
+    const MemoryRef &stopped = m_transfer->lastResult().stoppedInside;
+    if (stopped.bank == MemoryRef::Bank::Bands || stopped.bank == MemoryRef::Bank::Groups) {
+        const int tag = stopped.bank == MemoryRef::Bank::Bands
+                            ? TagScheme::bandTable(stopped.list)
+                            : TagScheme::groupTable(stopped.list);
+        m_tables.markRow(tag, stopped.slot,
+                         tr("The transfer stopped while storing or checking this memory: the "
+                            "radio may hold anything here. Write it again."));
+    }
 }

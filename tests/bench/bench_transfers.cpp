@@ -6,7 +6,10 @@
 // with checking.
 //
 //   bench_transfers            quick cases measured, fixed ones as planned
-//   bench_transfers --full     everything measured (takes about 20 minutes)
+//   bench_transfers --slow     adds a slow radio: keys that act 0.15 s late,
+//                              band changes of 1.0 s, replies after 100 ms
+//   bench_transfers --full     everything measured (takes about 20 minutes;
+//                              with --slow about an hour)
 //   bench_transfers --write-everything   adds the quick whole-radio write
 //   bench_transfers --fixed-group        only the fixed group write, with how
 //                                        far its end falls from its planned total
@@ -124,6 +127,16 @@ public:
         return r;
     }
 
+    // The radio as the bench begins with it.
+    void resetRadio()
+    {
+        m_sim.setReplyDelayMs(LatencyMs);
+        m_sim.setBandChangeMs(BandChangeMs);
+        m_sim.setKeyEffectDelayMs(0);
+    }
+
+    double learnedSettle() { return m_transfer.runner().learnedSettle(); }
+
     Sim &sim() { return m_sim; }
     MemoryBank &bands() { return m_bands; }
     MemoryBank &groups() { return m_groups; }
@@ -164,10 +177,19 @@ bool sameAsRadio(Sim &sim, const MemoryBank &bands, const MemoryBank &groups, in
 
 void report(const char *what, double fixed, bool fixedMeasured, const Result &quick)
 {
-    std::printf("%-40s %9.1f s%s %9.1f s  %6.1fx\n", what, fixed, fixedMeasured ? " " : "*",
+    std::printf("%-48s %9.1f s%s %9.1f s  %6.1fx\n", what, fixed, fixedMeasured ? " " : "*",
                 quick.seconds, quick.seconds > 0 ? fixed / quick.seconds : 0.0);
     std::fflush(stdout);
 }
+
+// The radio's way of being slow in one case, set before and undone after.
+struct Slowness
+{
+    const char *what;
+    int keyEffectMs = 0;
+    int bandChangeMs = BandChangeMs;
+    int latencyMs = LatencyMs;
+};
 
 } // namespace
 
@@ -178,6 +200,7 @@ int main(int argc, char *argv[])
     const bool full = args.contains(QStringLiteral("--full"));
     const bool writeEverything = full || args.contains(QStringLiteral("--write-everything"));
     const bool fixedGroup = args.contains(QStringLiteral("--fixed-group"));
+    const bool slow = args.contains(QStringLiteral("--slow"));
 
     Bench bench;
     if (!bench.open()) {
@@ -208,7 +231,7 @@ int main(int argc, char *argv[])
     }
     std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
                 BandChangeMs);
-    std::printf("%-40s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
+    std::printf("%-48s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
 
     // Whole-radio read.
     {
@@ -273,6 +296,56 @@ int main(int argc, char *argv[])
         check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
               "quick whole write", quick);
         report("write the whole radio, checked", fixed, full, quick);
+    }
+    if (slow) {
+        const Slowness cases[] = {
+            {"write one group, checked, keys 0.15 s late", 150},
+            {"read the whole radio, band changes 1.0 s", 0, 1000},
+            {"read the whole radio, replies after 100 ms", 0, BandChangeMs, 100},
+            {"write one group, checked, replies after 100 ms", 0, BandChangeMs, 100},
+        };
+        for (const Slowness &c : cases) {
+            const bool read = QByteArray(c.what).startsWith("read");
+            auto slowRadio = [&] {
+                bench.resetRadio();
+                bench.sim().setKeyEffectDelayMs(c.keyEffectMs);
+                bench.sim().setBandChangeMs(c.bandChangeMs);
+                bench.sim().setReplyDelayMs(c.latencyMs);
+            };
+            auto start = [read](MemoryTransfer &t) {
+                return read ? t.readEverything() : t.writeGpGroup(3);
+            };
+            auto same = [&] {
+                return read ? sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true)
+                            : sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false);
+            };
+            fillRadio(bench.sim());
+            fillBanks(bench.bands(), bench.groups());
+            double fixed =
+                read ? TransferPlanner::readEverything(bench.bands(), bench.groups())
+                           .totalWait(false)
+                     : TransferPlanner::writeGpGroup(bench.groups(), 3, true).totalWait(false);
+            if (full) {
+                slowRadio();
+                const Result r = bench.run(TransferPacing::Fixed, start);
+                check(r.ok && same(), c.what, r);
+                fixed = r.seconds;
+                fillRadio(bench.sim());
+                fillBanks(bench.bands(), bench.groups());
+            }
+            if (read) {
+                bench.bands() = MemoryBank::emptyBandBank();
+                bench.groups() = MemoryBank::emptyGpBank();
+            }
+            slowRadio();
+            const Result quick = bench.run(TransferPacing::Quick, start);
+            check(quick.ok && same(), c.what, quick);
+            report(c.what, fixed, full, quick);
+            if (c.keyEffectMs > 0)
+                std::printf("%-48s %.2f s\n", "  pause learned before each check",
+                            bench.learnedSettle());
+        }
+        bench.resetRadio();
     }
     return failures == 0 ? 0 : 1;
 }

@@ -180,7 +180,17 @@ void ScriptedRadio::handle(const QString &command)
                   : QStringLiteral("DB%1").arg(double(v.aHz) / 1e6, 7, 'f', 3, QLatin1Char(' ')));
     } else if (starts("MC")) {
         const qint64 n = argument(command, 2);
+        if (n < 0) {
+            reply(QStringLiteral("MC%1").arg(qMax(m_recalled, 0), 3, 10, QLatin1Char('0')));
+            return;
+        }
+        // An ignored recall leaves the VFOs and the channel as they were.
+        if (m_ignoresRecalls)
+            return;
         m_recalled = int(n);
+        // A quick memory lives in its band.
+        if (n >= 100 && n < 144 && !m_ignoresBand)
+            m_band = int(n - 100) / 4;
         m_keyState = 0;
         const auto it = m_channels.constFind(int(n));
         if (it == m_channels.constEnd()) {
@@ -201,7 +211,11 @@ void ScriptedRadio::handle(const QString &command)
         reply(m_model == Model::KX3 ? QStringLiteral("OM APF---TB--02")
                                     : QStringLiteral("OM AP-S-F-L----"));
     } else if (starts("SW")) {
-        handleKey(command);
+        if (m_keyEffectDelay > 0)
+            m_clock.deliver(m_clock.now() + m_keyEffectDelay,
+                            [this, command] { handleKey(command); });
+        else
+            handleKey(command);
     }
     // Key presses (SWT, SWH) and anything else have no answer.
 }

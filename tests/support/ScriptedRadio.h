@@ -58,6 +58,11 @@ public:
     void setRefused(const QStringList &prefixes) { m_refused = prefixes; }
     // Takes band commands without changing band.
     void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
+    // Takes recalls ("MCnnn;") without doing anything; "MC;" still answers.
+    void setIgnoresRecalls(bool ignores) { m_ignoresRecalls = ignores; }
+    // Key codes act this long after they came in; what follows them is
+    // handled at once.
+    void setKeyEffectDelay(double seconds) { m_keyEffectDelay = seconds; }
     // Takes store keys without storing.
     void setIgnoresStoreKeys(bool ignores) { m_ignoresKeys = ignores; }
     // Parses the option report of that model, as the link does on opening.
@@ -105,6 +110,8 @@ private:
     QStringList m_refused;
     bool m_ignoresBand = false;
     bool m_ignoresKeys = false;
+    bool m_ignoresRecalls = false;
+    double m_keyEffectDelay = 0;
     int m_keyState = 0; // 1 after a store key, 2 after the clear key
     bool m_silent = false;
     int m_silentAfter = -1;

@@ -198,6 +198,11 @@ void SimulatedRadio::take(const QByteArray &command)
         return;
     }
     const bool key = command.startsWith("SWT") || command.startsWith("SWH");
+    if (key && m_keyEffectDelayMs > 0 && m_bandBusyUntil.hasExpired()) {
+        QTimer::singleShot(m_keyEffectDelayMs, Qt::PreciseTimer, this,
+                           [this, command] { handle(command); });
+        return;
+    }
     if (key && m_keyDelayMs > 0 && m_bandBusyUntil.hasExpired()) {
         m_keyPending = true;
         QTimer::singleShot(m_keyDelayMs, Qt::PreciseTimer, this, [this, command] {
@@ -258,6 +263,10 @@ void SimulatedRadio::handle(const QByteArray &command)
             reply("?");
             return;
         }
+    }
+    for (const QString &query : std::as_const(m_unanswered)) {
+        if (command == query.toLatin1())
+            return;
     }
     if (command.startsWith("SWT") || command.startsWith("SWH")) {
         // Key presses have no reply, taken or not.
@@ -351,6 +360,12 @@ void SimulatedRadio::handle(const QByteArray &command)
             return;
         }
         const qint64 n = argument(command, 2);
+        if (command.size() == 5 && n >= 0 && n < ChannelCount && m_refusesRecalls) {
+            reply("?");
+            return;
+        }
+        if (command.size() == 5 && n >= 0 && n < ChannelCount && m_ignoresRecalls)
+            return;
         if (command.size() == 5 && n >= 0 && n < ChannelCount) {
             m_recalled = int(n);
             if (n >= 100)

@@ -107,9 +107,20 @@ public:
     // A key code takes effect this long after it came in; the commands
     // behind it wait for it, as the radio handles them in order.
     void setKeyDelayMs(int ms) { m_keyDelayMs = ms; }
+    // A key code takes effect this long after it came in, while the
+    // commands behind it are handled at once: a check right after a store
+    // may still read what the memory held before.
+    void setKeyEffectDelayMs(int ms) { m_keyEffectDelayMs = ms; }
+    // Takes recalls ("MCnnn;") without recalling; "MC;" still answers.
+    void setIgnoresRecalls(bool ignores) { m_ignoresRecalls = ignores; }
+    // Answers recalls with "?;" and does not recall; "MC;" still answers.
+    void setRefusesRecalls(bool refuses) { m_refusesRecalls = refuses; }
+    // These queries (e.g. "DB") get no answer at all; the others do.
+    void setUnanswered(const QStringList &queries) { m_unanswered = queries; }
     // Takes store keys (and every other key) without doing anything.
     void setIgnoresKeys(bool ignores) { m_ignoresKeys = ignores; }
-    // Takes band commands without changing band; "BN;" still answers.
+    // Takes band commands without changing band (a recall of another
+    // band's quick memory still changes it); "BN;" still answers.
     void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
     // Band changes made so far.
     int bandChanges() const { return m_bandChanges; }
@@ -198,6 +209,10 @@ private:
     int m_bandChangeMs = 0;
     int m_keyDelayMs = 0;
     bool m_ignoresKeys = false;
+    int m_keyEffectDelayMs = 0;
+    bool m_ignoresRecalls = false;
+    bool m_refusesRecalls = false;
+    QStringList m_unanswered;
     bool m_ignoresBand = false;
     int m_bandChanges = 0;
     QDeadlineTimer m_bandBusyUntil;

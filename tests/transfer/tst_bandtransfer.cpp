@@ -283,9 +283,10 @@ void TestBandTransfer::writeBandMem_data()
                               << (k.model == M::KX3 ? 1.0 : 0.1);
     }
 
+    // Split off is sent even without a VFO B mode: the radio may be in split.
     QTest::newRow("frequency A exactly 1.0 kHz")
         << M::K3 << 0 << makeRecord(1.0, 0.0, 2, -1)
-        << lines({"0.000 MD2;", "0.000 SWT15;", "0.100 SWT21;"}) << 0.1;
+        << lines({"0.000 MD2;", "0.000 FR0;", "0.000 SWT15;", "0.100 SWT21;"}) << 0.1;
     QTest::newRow("no VFO B mode, split on")
         << M::K3 << 0 << makeRecord(7000.0, 7001.0, 1, -1, true)
         << lines({"0.000 FA00007000000;", "0.000 FB00007001000;", "0.000 MD1;", "0.000 SWT15;",

@@ -245,7 +245,9 @@ void TestGpTransfer::writeGpGroup()
              lines({"0.000 MC020;", "3.100 MC021;", "4.500 MC022;", "5.900 MC023;", "7.300 MC024;",
                     "8.700 MC025;", "11.300 MC026;", "12.700 MC027;", "14.100 MC028;",
                     "15.500 MC029;"}));
-    QCOMPARE(rig.radio.commands().size(), 11 + 8 + 8 * 4);
+    // The sixth, split off without a VFO B mode, also gets "FR0;".
+    QCOMPARE(rig.radio.commands().size(), 11 + 8 + 8 * 4 + 1);
+    QVERIFY(rig.radio.commands().contains(QStringLiteral("FR0;")));
     QCOMPARE(rig.clock.totalWaited(), 16.9);
 
     QCOMPARE(withoutId(rig.groups.record(2, 0)), first);

@@ -13,11 +13,12 @@ private slots:
     void quickReadEndsEachWaitOnItsAnswer();
     void quickReadCopiesWhatFixedCopies();
     void silentRadioStopsAtTheCeiling();
-    void busyAnswerIsAskedAgainTwice();
+    void busyAnswerIsAskedAgainUntilTheDeadline();
     void refusedRecallStopsTheRead();
     void checkedWriteReadsBackEveryMemory_data();
     void checkedWriteReadsBackEveryMemory();
     void failedCheckIsWrittenOnceMoreThenNamed();
+    void lateKeysTeachAPauseBeforeTheCheck();
     void emptiedChannelIsCheckedByNotSet();
     void bandMemoryWithoutFrequencyIsNotCompared();
     void wrongBandStopsTheVfoRead();
@@ -56,10 +57,10 @@ void TestQuickPacing::quickReadEndsEachWaitOnItsAnswer()
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setLatency(0.02);
     QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
-    // The band command is followed by "BN;", each recall by "FA;"; the
-    // next command goes out as soon as the answer is in.
+    // The band command is followed by "BN;", each recall by "MC;", which
+    // proves it; the next command goes out as soon as the answer is in.
     QCOMPARE(rig.radio.commands().mid(0, 5),
-             texts({"BN05;", "BN;", "MC120;", "FA;", "FA;FB;MD;MD$;DT;FT;DB;"}));
+             texts({"BN05;", "BN;", "MC120;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
     QCOMPARE(rig.radio.timedLog().value(2), QStringLiteral("0.020 MC120;"));
     // Nine round trips of 20 ms instead of 6.6 s of waits.
     QVERIFY2(rig.clock.now() < 0.2, qPrintable(QString::number(rig.clock.now())));
@@ -90,21 +91,28 @@ void TestQuickPacing::silentRadioStopsAtTheCeiling()
     // The query behind the recall gets its time too, so the stop comes
     // when it would in fixed pacing; nothing more is sent.
     QCOMPARE(rig.clock.now(), 2.1);
-    QCOMPARE(rig.radio.commands(), texts({"MC030;", "FA;", "FA;FB;MD;MD$;DT;FT;DB;"}));
+    QCOMPARE(rig.radio.commands(), texts({"MC030;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
     QVERIFY(
         rig.messages.value(0).startsWith(QLatin1String("No reply from the radio for channel 30")));
 }
 
-void TestQuickPacing::busyAnswerIsAskedAgainTwice()
+void TestQuickPacing::busyAnswerIsAskedAgainUntilTheDeadline()
 {
     TransferRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setRefused({QStringLiteral("FA"), QStringLiteral("FB"), QStringLiteral("MD"),
                           QStringLiteral("DT"), QStringLiteral("FT"), QStringLiteral("DB")});
     QCOMPARE(rig.run([&] { rig.transfer.readVfoIntoGpMem(3, 7); }), TransferOutcome::NoReply);
-    // Asked three times in all, within the 0.2 s ceiling.
-    QCOMPARE(count(rig.radio.commands(), TransferPlanner::vfoQuery()), 3);
-    QVERIFY(rig.clock.now() <= 0.2 + 1e-9);
+    // Asked again after pauses that grow, for as long as a slow band
+    // change may take, then stopped as busy.
+    const QList<ScriptedRadio::Sent> &sent = rig.radio.sent();
+    QVERIFY(sent.size() >= 5);
+    for (int i = 2; i < sent.size(); ++i)
+        QVERIFY(sent.at(i).time - sent.at(i - 1).time > sent.at(i - 1).time - sent.at(i - 2).time);
+    QVERIFY(sent.last().time <= TransferRunner::BusyDeadline + 1e-9);
+    QVERIFY2(rig.clock.now() >= TransferRunner::BusyDeadline - 0.5,
+             qPrintable(QString::number(rig.clock.now())));
+    QVERIFY(rig.clock.now() <= TransferRunner::BusyDeadline + 0.5 + 1e-9);
     QVERIFY2(rig.messages.value(0).contains(QLatin1String("busy")),
              qPrintable(rig.messages.value(0)));
     QCOMPARE(rig.groups.record(3, 7), MemoryBank::emptyGpBank().record(3, 7));
@@ -167,8 +175,10 @@ void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
     for (int s = 0; s < 4; ++s)
         rig.bands.record(0, s) = makeRecord(1830.0 + s, 1840.0, 2, 2);
     QCOMPARE(rig.run([&] { rig.transfer.writeAllBand(0); }), TransferOutcome::CheckFailed);
-    // Every memory was stored twice, the second time with the fixed waits.
-    QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT21;")), 2);
+    // M1 was stored three times: in quick pacing, again with a pause before
+    // its check, then with the fixed waits. A pause had not helped, so the
+    // others went straight to the fixed waits.
+    QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT21;")), 3);
     QCOMPARE(count(rig.radio.commands(), QStringLiteral("SWT39;")), 2);
     const TransferResult &r = rig.transfer.lastResult();
     QCOMPARE(r.failedChecks.size(), 4);
@@ -178,6 +188,31 @@ void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
     QVERIFY(r.message.contains(QLatin1String("marked")));
     // Nothing in the bank changed.
     QCOMPARE(rig.bands.record(0, 3), makeRecord(1833.0, 1840.0, 2, 2));
+}
+
+void TestQuickPacing::lateKeysTeachAPauseBeforeTheCheck()
+{
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.transfer.setCheckWrites(true);
+    rig.radio.setLatency(0.02);
+    rig.radio.setKeyEffectDelay(0.15);
+    storableGroup(rig, 2);
+    QCOMPARE(rig.run([&] { rig.transfer.writeGpGroup(2); }), TransferOutcome::Done);
+    // The first check came before the keys had acted, and its recall
+    // spoilt the store: channel 20 was stored again in quick pacing with a
+    // pause after its keys, and that pause served the other nine.
+    QCOMPARE(rig.transfer.runner().learnedSettle(), TransferRunner::FirstSettle);
+    QCOMPARE(rig.progress.filter(QStringLiteral("again")),
+             QStringList{QStringLiteral("Writing channel 20 again 1/10")});
+    const QStringList sent = rig.radio.commands();
+    QCOMPARE(count(sent, QStringLiteral("MC020;")), 4);
+    for (int s = 1; s < 10; ++s)
+        QCOMPARE(count(sent, QStringLiteral("MC02%1;").arg(s)), 2);
+    for (int s = 0; s < 10; ++s)
+        QCOMPARE(rig.radio.channels().value(20 + s).aHz, qint64(7000000 + 1000 * s));
+    // Quick pacing still: far from the fixed waits' 31 s.
+    QVERIFY2(rig.clock.now() < 10.0, qPrintable(QString::number(rig.clock.now())));
 }
 
 void TestQuickPacing::emptiedChannelIsCheckedByNotSet()
@@ -251,8 +286,8 @@ void TestQuickPacing::cancelStopsBetweenMemories()
     QCOMPARE(r.done, texts({"channel 20", "channel 21", "channel 22", "channel 23"}));
     QCOMPARE(r.notTouched.size(), 6);
     QVERIFY2(r.message.startsWith(QStringLiteral(
-                 "Cancelled before channel 24. Done: channels 20\u201323; not touched: "
-                 "channels 24\u201329")),
+                 "Cancelled before channel 24. Stored, not checked: channels 20\u201323. Not "
+                 "touched: channels 24\u201329")),
              qPrintable(r.message));
 }
 

@@ -1,14 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link/EventLoopClock.h"
-#include "link/ReplyParser.h"
-#include "link/TransceiverLink.h"
-#include "memory/MemoryBank.h"
-#include "support/SimulatedRadio.h"
-#include "transfer/LinkedRadio.h"
-#include "transfer/MemoryTransfer.h"
-
-#include <QSignalSpy>
-#include <QTest>
+#include "SerialLine.h"
 
 // The runner over the real serial path: the link opens the simulated
 // radio's pseudo-terminal, and quick pacing meets a radio that takes time
@@ -25,69 +16,7 @@ private slots:
     void bandChangeLongerThanItsWait();
 };
 
-namespace {
-
 using Sim = SimulatedRadio;
-
-Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false)
-{
-    Sim::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = modeB;
-    v.split = split;
-    return v;
-}
-
-struct Line
-{
-    // Real time: quick pacing is bounded by the radio's answers, and its
-    // ceilings are the waits as they stand.
-    explicit Line(double scale = 1.0) : clock(scale)
-    {
-        sim.setReplyDelayMs(5);
-        sim.setBandChangeMs(30);
-        sim.setKeyDelayMs(3);
-        link.openSerPort(sim.devicePath(), {});
-        QTest::qWait(50); // the probe and its answer
-        transfer.setPacing(TransferPacing::Quick);
-        transfer.setCheckWrites(true);
-    }
-    bool open() const { return sim.isValid() && link.isOpen(); }
-
-    // Starts and waits for the end; the outcome.
-    TransferOutcome run(const std::function<bool()> &start, int timeoutMs = 30000)
-    {
-        QSignalSpy done(&transfer, &MemoryTransfer::finished);
-        if (start())
-            done.wait(timeoutMs);
-        return transfer.lastResult().outcome;
-    }
-
-    Sim sim{Sim::Model::K3};
-    TransceiverLink link;
-    ReplyParser parser;
-    LinkedRadio radio{&link, &parser};
-    EventLoopClock clock;
-    MemoryBank bands = MemoryBank::emptyBandBank();
-    MemoryBank groups = MemoryBank::emptyGpBank();
-    MemoryTransfer transfer{radio, clock, bands, groups};
-};
-
-void storable(MemoryBank &groups, int group)
-{
-    for (int s = 0; s < 10; ++s) {
-        MemoryDataSet &r = groups.record(group, s);
-        r.setFrequencyA(21000.0 + s);
-        r.setFrequencyB(21100.5);
-        r.setModeA(s % 2 ? 2 : 3); // USB, DATA FSK D
-        r.setModeB(1);
-        r.setSplit(s == 4);
-    }
-}
-
-} // namespace
 
 void TestSerialTransfers::quickReadOfAGroup()
 {
@@ -145,8 +74,9 @@ void TestSerialTransfers::failingCheckIsReported()
     const TransferResult &r = line.transfer.lastResult();
     QCOMPARE(r.failedChecks.size(), 1);
     QVERIFY2(r.message.contains(QLatin1String("channel 13")), qPrintable(r.message));
-    // Stored twice, then read back twice.
-    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 4);
+    // Stored and read back three times: in quick pacing, again in quick
+    // pacing with a pause before the check, then with the fixed waits.
+    QCOMPARE(line.sim.commandLog().count(QStringLiteral("MC013;")), 6);
     QVERIFY(line.sim.channel(13).empty);
 }
 

@@ -19,6 +19,9 @@ private slots:
     void safePointsFallBetweenMemories_data();
     void safePointsFallBetweenMemories();
     void checkingAddsARecallAndQuery();
+    void checkingConfirmsTheBand();
+    void splitOffIsAlwaysSent_data();
+    void splitOffIsAlwaysSent();
     void wholeRadio();
     void refusals();
 };
@@ -145,7 +148,7 @@ void TestTransferPlans::readAllBandSteps()
         const Step &query = p.steps.at(2 + 2 * s);
         QCOMPARE(recall.commands, QStringList{QStringLiteral("MC12%1;").arg(s)});
         QCOMPARE(recall.wait, 0.2);
-        QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingFa);
+        QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingMc);
         QVERIFY(recall.refusable);
         QCOMPARE(query.commands, QStringList{TransferPlanner::memoryQuery()});
         QCOMPARE(query.wait, 1.2);
@@ -244,6 +247,69 @@ void TestTransferPlans::checkingAddsARecallAndQuery()
     QVERIFY(band.memories.at(1).uncheckable);
     QCOMPARE(band.memories.at(1).checkStep, band.memories.at(1).endStep);
     QVERIFY(band.doneMessage.contains(QLatin1String("not checked")));
+}
+
+void TestTransferPlans::checkingConfirmsTheBand()
+{
+    // Unchecked, a row store sends no band command: the band only locates
+    // the record. Checked, the radio is put on the band, and the settings
+    // and the check's recall must both find it there.
+    const TransferPlan plain = plan(WriteBandMem, false);
+    for (const Step &s : plain.steps) {
+        QVERIFY(s.band < 0 && s.confirmBand < 0);
+        QVERIFY(!s.commands.join(QString()).contains(QLatin1String("BN")));
+    }
+    const TransferPlan checked = plan(WriteBandMem, true);
+    const Step &lead = checked.steps.first();
+    QCOMPARE(lead.commands, QStringList{QStringLiteral("BN05;")});
+    QVERIFY(lead.bandMustMatch);
+    QVERIFY(lead.safePoint);
+    QCOMPARE(checked.steps.at(1).commands.first(), QStringLiteral("FA00001832000;"));
+    QCOMPARE(checked.steps.at(1).confirmBand, 5);
+    const Step &recall = checked.steps.at(checked.memories.first().checkStep);
+    QCOMPARE(recall.commands, QStringList{QStringLiteral("MC122;")});
+    QCOMPARE(recall.channel, 122);
+    QCOMPARE(recall.confirmBand, 5);
+    QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingMc);
+    // The whole band: one band command ahead of the four stores.
+    const TransferPlan band = plan(WriteAllBand, true);
+    int bandCommands = 0;
+    for (const Step &s : band.steps)
+        bandCommands += s.commands.contains(QStringLiteral("BN05;")) ? 1 : 0;
+    QCOMPARE(bandCommands, 1);
+    QCOMPARE(band.steps.first().bandMustMatch, true);
+}
+
+void TestTransferPlans::splitOffIsAlwaysSent_data()
+{
+    QTest::addColumn<MemoryDataSet>("record");
+    QTest::addColumn<QString>("split"); // the split command, or none
+    QTest::addColumn<bool>("compared");
+    QTest::newRow("split off, no VFO B") << makeRecord(14074.0, 0.0, 2, -1) << "FR0;" << true;
+    QTest::newRow("split off, VFO B") << makeRecord(14074.0, 7100.0, 2, 1) << "FR0;" << true;
+    QTest::newRow("split on, VFO B") << makeRecord(14074.0, 7100.0, 2, 1, true) << "FT1;" << true;
+    // Split on needs a VFO B mode; without one it is left as it was.
+    QTest::newRow("split on, no VFO B mode")
+        << makeRecord(14074.0, 7100.0, 2, -1, true) << "" << false;
+    // A record that sets nothing stores what the VFOs hold, split included.
+    QTest::newRow("unset") << makeRecord(0.0, 0.0, -1, -1) << "" << false;
+}
+
+void TestTransferPlans::splitOffIsAlwaysSent()
+{
+    QFETCH(MemoryDataSet, record);
+    QFETCH(QString, split);
+    QFETCH(bool, compared);
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    bands.record(5, 0) = record;
+    const TransferPlan p = TransferPlanner::writeAllBand(bands, 5, true);
+    QStringList sent;
+    for (int i = 0; i < p.memories.first().checkStep; ++i)
+        sent << p.steps.at(i).commands;
+    QCOMPARE(sent.contains(QStringLiteral("FR0;")), split == QLatin1String("FR0;"));
+    QCOMPARE(sent.contains(QStringLiteral("FT1;")), split == QLatin1String("FT1;"));
+    if (p.memories.first().checkStep < p.memories.first().endStep)
+        QCOMPARE(p.steps.at(p.memories.first().endStep - 1).expected.compareSplit, compared);
 }
 
 void TestTransferPlans::wholeRadio()

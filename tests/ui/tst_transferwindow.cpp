@@ -234,6 +234,15 @@ void TestTransferWindow::failedChecksAreMarkedInTheirRows()
     rig.ui.button(QStringLiteral("buttonWriteGroup3"))->click();
     rig.clock.runUntilIdle();
     QVERIFY(model->rowMark(0).isEmpty());
+
+    // A write that stops inside a store marks that row alone.
+    rig.radio.goSilentAfterWaits(int(rig.clock.waits().size()) + 1);
+    rig.ui.button(QStringLiteral("buttonWriteGroup3"))->click();
+    rig.clock.runUntilIdle();
+    QVERIFY2(rig.message().startsWith(QLatin1String("No reply from the radio for channel 30")),
+             qPrintable(rig.message()));
+    QVERIFY(model->rowMark(0).contains(QLatin1String("stopped")));
+    QVERIFY(model->rowMark(1).isEmpty());
 }
 
 QTEST_MAIN(TestTransferWindow)
