@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SerialLine.h"
 
 // Radios that do not do what they are told, over the real serial path:

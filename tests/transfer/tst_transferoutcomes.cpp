@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SerialLine.h"
 
 // Slow radios and how a transfer tells what it did, over the real serial
