@@ -277,8 +277,9 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
                                  .arg(location)
                                  .arg(rowOf.value(location)));
         } else if (isReversedChirpMode(cell(Mode))) {
-            refuse(Mode, QStringLiteral("mode \"%1\" is reversed; memdeck's memories hold no "
-                                        "reversed modes, and the plain mode would be another one")
+            refuse(Mode, QCoreApplication::translate(
+                             "ChirpCsv", "mode \"%1\" is reversed; memdeck's memories hold no "
+                                         "reversed modes, and the plain mode would be another one")
                              .arg(cell(Mode)));
         } else if (!modeOfChirp(cell(Mode), &mode)) {
             refuse(Mode, QCoreApplication::translate(
@@ -371,23 +372,25 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
             out.leftOut.append({what, {row.line}});
         };
         if (!cell(Name).isEmpty())
-            leftOut(QStringLiteral("names"));
+            leftOut(QCoreApplication::translate("ChirpCsv", "names"));
         if (!cell(Tone).isEmpty())
-            leftOut(QStringLiteral("tones"));
+            leftOut(QCoreApplication::translate("ChirpCsv", "tones"));
         if (!cell(Skip).isEmpty())
-            leftOut(QStringLiteral("skip flags"));
+            leftOut(QCoreApplication::translate("ChirpCsv", "skip flags"));
         if (!cell(Comment).isEmpty() && !exact)
-            leftOut(QStringLiteral("comments"));
+            leftOut(QCoreApplication::translate("ChirpCsv", "comments"));
         if (duplex == QLatin1String("off"))
-            leftOut(QStringLiteral("duplex \"off\" (transmit inhibited)"));
+            leftOut(QCoreApplication::translate("ChirpCsv", "duplex \"off\" (transmit inhibited)"));
 
         rowOf.insert(location, row.line);
         out.entries.append({BankKind::Groups, location / MemoryBank::GroupSlots,
                             location % MemoryBank::GroupSlots, r});
     }
     // Always told in one order, whatever row had what first.
-    const QStringList order{QStringLiteral("names"), QStringLiteral("tones"),
-                            QStringLiteral("skip flags"), QStringLiteral("comments")};
+    const QStringList order{QCoreApplication::translate("ChirpCsv", "names"),
+                            QCoreApplication::translate("ChirpCsv", "tones"),
+                            QCoreApplication::translate("ChirpCsv", "skip flags"),
+                            QCoreApplication::translate("ChirpCsv", "comments")};
     std::stable_sort(out.leftOut.begin(), out.leftOut.end(),
                      [&](const MemoryImport::LeftOut &a, const MemoryImport::LeftOut &b) {
                          const auto rank = [&](const QString &what) {

@@ -82,9 +82,12 @@ namespace {
 QString outOfRange(double kHz)
 {
     if (kHz < FrequencyPolicy::LowestKHz)
-        return tr("%1 is below the radio's lowest frequency, 500 kHz")
+        return QCoreApplication::translate("FrequencyPolicy",
+                                           "%1 is below the radio's lowest frequency, 500 kHz")
             .arg(FrequencyPolicy::kHzText(kHz));
-    return tr("%1 is outside the radio's range (500 kHz to 30 MHz and 48 to 54 MHz)")
+    return QCoreApplication::translate(
+               "FrequencyPolicy",
+               "%1 is outside the radio's range (500 kHz to 30 MHz and 48 to 54 MHz)")
         .arg(FrequencyPolicy::kHzText(kHz));
 }
 
@@ -92,10 +95,14 @@ QString transverterOnly(double kHz, const FrequencyPolicy::Band &band)
 {
     const QString name = QString::fromLatin1(band.name);
     if (name == QLatin1String("2 m"))
-        return tr("%1 is in the 2 m band: only in a transverter band set up on the radio, or on "
-                  "a KX3 with its 2 m module")
+        return QCoreApplication::translate(
+                   "FrequencyPolicy",
+                   "%1 is in the 2 m band: only in a transverter band set up on the radio, or on "
+                   "a KX3 with its 2 m module")
             .arg(FrequencyPolicy::kHzText(kHz));
-    return tr("%1 is in the %2 band: only in a transverter band set up on the radio")
+    return QCoreApplication::translate(
+               "FrequencyPolicy",
+               "%1 is in the %2 band: only in a transverter band set up on the radio")
         .arg(FrequencyPolicy::kHzText(kHz), name);
 }
 

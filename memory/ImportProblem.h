@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Why a piece of imported text was refused, and where. Rows and columns
@@ -18,10 +19,11 @@ struct ImportProblem
     {
         QString where;
         if (row > 0)
-            where = QStringLiteral("Row %1").arg(row);
+            where = QCoreApplication::translate("ImportProblem", "Row %1").arg(row);
         if (column > 0) {
-            where += where.isEmpty() ? QStringLiteral("Column %1").arg(column)
-                                     : QStringLiteral(", column %1").arg(column);
+            where += where.isEmpty()
+                         ? QCoreApplication::translate("ImportProblem", "Column %1").arg(column)
+                         : QCoreApplication::translate("ImportProblem", ", column %1").arg(column);
             if (!columnName.isEmpty())
                 where += QStringLiteral(" (%1)").arg(columnName);
         }

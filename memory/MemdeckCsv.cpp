@@ -199,7 +199,8 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
             if (columns.at(c).field != MemoryCells::Field::Ignored ||
                 row.cells.at(c).trimmed().isEmpty())
                 continue;
-            const QString what = QStringLiteral("cells of column \"%1\"").arg(columns.at(c).name);
+            const QString what = QCoreApplication::translate("MemdeckCsv", "cells of column \"%1\"")
+                                     .arg(columns.at(c).name);
             auto l = std::find_if(out.leftOut.begin(), out.leftOut.end(),
                                   [&](const MemoryImport::LeftOut &x) { return x.what == what; });
             if (l == out.leftOut.end())

@@ -92,7 +92,7 @@ QString MemoryImport::leftOutDetails() const
         QStringList rows;
         for (int r : l.rows)
             rows.append(QString::number(r));
-        lines.append(QStringLiteral("%1 %2, rows %3")
+        lines.append(QCoreApplication::translate("MemoryImport", "%1 %2, rows %3")
                          .arg(l.rows.size())
                          .arg(l.what, rows.join(QStringLiteral(", "))));
     }
@@ -110,7 +110,7 @@ QStringList MemoryImport::questions() const
         const QString name =
             e.bank == BankKind::Bands
                 ? MemoryName::bandMemory(e.list, e.slot)
-                : QStringLiteral("channel %1")
+                : QCoreApplication::translate("MemoryImport", "channel %1")
                       .arg(MemoryName::channel(e.list * MemoryBank::GroupSlots + e.slot));
         out.append(QStringLiteral("%1: %2").arg(name, asks));
     }

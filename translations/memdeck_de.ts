@@ -23,12 +23,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <source>Show memdeck</source>
-        <translation>memdeck zeigen</translation>
+        <source>&amp;Show memdeck</source>
+        <translation>memdeck &amp;zeigen</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -78,6 +78,10 @@
     <message>
         <source>Restored the backup of %1; the memories it replaced could not be backed up: %2</source>
         <translation>Die Sicherung vom %1 wurde wiederhergestellt; die ersetzten Speicher konnten nicht gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>It holds what no memory can hold, so nothing was restored. %1</source>
+        <translation>Sie enthält, was kein Speicher aufnehmen kann; daher wurde nichts wiederhergestellt. %1</translation>
     </message>
 </context>
 <context>
@@ -326,6 +330,30 @@
         <source>the file holds no channel with a frequency</source>
         <translation>die Datei enthält keinen Kanal mit einer Frequenz</translation>
     </message>
+    <message>
+        <source>mode &quot;%1&quot; is reversed; memdeck&apos;s memories hold no reversed modes, and the plain mode would be another one</source>
+        <translation>die Betriebsart „%1“ ist umgekehrt; die Speicher von memdeck enthalten keine umgekehrten Betriebsarten, und die einfache Betriebsart wäre eine andere</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>tones</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>skip flags</source>
+        <translation>Skip-Markierungen</translation>
+    </message>
+    <message>
+        <source>comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>duplex &quot;off&quot; (transmit inhibited)</source>
+        <translation>Duplex „off“ (Senden gesperrt)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -403,6 +431,29 @@ Kein Speicher wurde geändert.</translation>
         <translation>%1
 
 %2</translation>
+    </message>
+    <message>
+        <source>; left out: %1</source>
+        <translation>; ausgelassen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n only in a transverter band or outside the amateur bands</source>
+        <translation>
+            <numerusform>; %n nur in einem Transverterband oder außerhalb der Amateurfunkbänder</numerusform>
+            <numerusform>; %n nur in einem Transverterband oder außerhalb der Amateurfunkbänder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, as a K3 or KX3 memory has no place for them:</source>
+        <translation>Ausgelassen, da ein Speicher des K3 oder KX3 keinen Platz dafür hat:</translation>
+    </message>
+    <message>
+        <source>Marked, and asked about before a write:</source>
+        <translation>Markiert; vor dem Schreiben wird nachgefragt:</translation>
+    </message>
+    <message>
+        <source>Not everything in %1 was imported as it stands.</source>
+        <translation>Nicht alles in %1 wurde unverändert importiert.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +576,10 @@ Kein Speicher wurde geändert.</translation>
         <source>%1 %2.</source>
         <translation>%1 %2.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted. %1 (for %2)</source>
+        <translation>Nichts wurde eingefügt. %1 (für %2)</translation>
+    </message>
 </context>
 <context>
     <name>FilePanels</name>
@@ -534,10 +589,81 @@ Kein Speicher wurde geändert.</translation>
     </message>
 </context>
 <context>
+    <name>FrequencyPolicy</name>
+    <message>
+        <source>%1 is below the radio&apos;s lowest frequency, 500 kHz</source>
+        <translation>%1 liegt unter der niedrigsten Frequenz des Funkgeräts, 500 kHz</translation>
+    </message>
+    <message>
+        <source>%1 is outside the radio&apos;s range (500 kHz to 30 MHz and 48 to 54 MHz)</source>
+        <translation>%1 liegt außerhalb des Bereichs des Funkgeräts (500 kHz bis 30 MHz und 48 bis 54 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 is in the 2 m band: only in a transverter band set up on the radio, or on a KX3 with its 2 m module</source>
+        <translation>%1 liegt im 2-m-Band: nur in einem am Funkgerät eingerichteten Transverterband oder bei einem KX3 mit seinem 2-m-Modul</translation>
+    </message>
+    <message>
+        <source>%1 is in the %2 band: only in a transverter band set up on the radio</source>
+        <translation>%1 liegt im Band %2: nur in einem am Funkgerät eingerichteten Transverterband</translation>
+    </message>
+    <message>
+        <source>the frequency is not a number</source>
+        <translation>die Frequenz ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: a frequency cannot be negative</source>
+        <translation>%1: eine Frequenz kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>%1 is in the %2 band; band memories hold 160 m to 6 m</source>
+        <translation>%1 liegt im Band %2; Bandspeicher nehmen 160 m bis 6 m auf</translation>
+    </message>
+    <message>
+        <source>%1 is in the %2 band, not in %3: the radio would store it into a %2 quick memory</source>
+        <translation>%1 liegt im Band %2, nicht im Band %3: das Funkgerät würde sie in einem Schnellspeicher für %2 speichern</translation>
+    </message>
+    <message>
+        <source>%1 is in no amateur band; the radio may store it into another band&apos;s quick memory than %2</source>
+        <translation>%1 liegt in keinem Amateurfunkband; das Funkgerät speichert sie womöglich im Schnellspeicher eines anderen Bands als %2</translation>
+    </message>
+    <message>
+        <source> and in no amateur band a transverter could serve</source>
+        <translation> und in keinem Amateurfunkband, das ein Transverter abdecken könnte</translation>
+    </message>
+    <message>
+        <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
+        <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
+    </message>
+    <message>
+        <source>%1 has no mode A; a memory with a frequency needs its mode</source>
+        <translation>%1 hat keine Betriebsart A; ein Speicher mit einer Frequenz braucht seine Betriebsart</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>As %1 it would be in range: a spreadsheet may have read the decimal point as a digit-group mark (LibreOffice Calc does so in a German or other decimal-comma locale). Check the language set for the column in the spreadsheet&apos;s text import, or its locale.</source>
+        <translation>Als %1 läge sie im Bereich: Eine Tabellenkalkulation hat den Dezimalpunkt womöglich als Tausendertrennzeichen gelesen (LibreOffice Calc tut das bei deutschem oder einem anderen Gebietsschema mit Dezimalkomma). Prüfen Sie die Sprache, die beim Textimport der Tabellenkalkulation für die Spalte eingestellt ist, oder ihr Gebietsschema.</translation>
+    </message>
+    <message>
+        <source>As %1 it would be in range: a digit-group mark may have been read as a decimal point (&quot;14,070&quot; written for 14070 kHz in an English locale, or &quot;14.070&quot; in a German one). memdeck reads numbers without digit groups: check the spreadsheet&apos;s number format and locale.</source>
+        <translation>Als %1 läge sie im Bereich: Ein Tausendertrennzeichen wurde womöglich als Dezimalzeichen gelesen („14,070“ für 14070 kHz in einem englischen Gebietsschema geschrieben oder „14.070“ in einem deutschen). memdeck liest Zahlen ohne Tausendertrennzeichen: Prüfen Sie Zahlenformat und Gebietsschema der Tabellenkalkulation.</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyText</name>
     <message>
         <source>&quot;%1&quot; is not a frequency</source>
         <translation>„%1“ ist keine Frequenz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has digit groups or more than one decimal mark; write the number without groups, e.g. 14070.150</source>
+        <translation>„%1“ hat Tausendertrennzeichen oder mehr als ein Dezimalzeichen; schreiben Sie die Zahl ohne Tausendertrennzeichen, z. B. 14070.150</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a comma; this file takes a decimal point, e.g. 14.070150</source>
+        <translation>„%1“ hat ein Komma; diese Datei verlangt einen Dezimalpunkt, z. B. 14.070150</translation>
     </message>
 </context>
 <context>
@@ -593,6 +719,21 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>Export…</source>
         <translation>Exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProblem</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>, column %1</source>
+        <translation>, Spalte %1</translation>
     </message>
 </context>
 <context>
@@ -740,6 +881,10 @@ Kein Speicher wurde geändert.</translation>
         <source>the file holds no memories</source>
         <translation>die Datei enthält keine Speicher</translation>
     </message>
+    <message>
+        <source>cells of column &quot;%1&quot;</source>
+        <translation>Zellen der Spalte „%1“</translation>
+    </message>
 </context>
 <context>
     <name>MemoryCells</name>
@@ -828,6 +973,18 @@ Kein Speicher wurde geändert.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The memory file was not imported.</source>
+        <translation>Die Speicherdatei wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1
+
+No memory has changed.</source>
+        <translation>%1
+
+Kein Speicher wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryFileCommands</name>
@@ -850,6 +1007,14 @@ Kein Speicher wurde geändert.</translation>
         <source>it holds channels of more than one memory group (%1 and %2); a memory group takes the channels of one group</source>
         <translation>sie enthält Kanäle mehrerer Speichergruppen (%1 und %2); eine Speichergruppe nimmt nur die Kanäle einer Gruppe auf</translation>
     </message>
+    <message>
+        <source>%1 %2, rows %3</source>
+        <translation>%1 %2, Zeilen %3</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
 </context>
 <context>
     <name>MemoryTableModel</name>
@@ -860,10 +1025,6 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>Store %1 into the radio</source>
         <translation>%1 im Funkgerät speichern</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
     </message>
     <message>
         <source>Write</source>
@@ -921,6 +1082,10 @@ Kein Speicher wurde geändert.</translation>
         <source>%1: &quot;%2&quot; is not a mode.</source>
         <translation>%1: „%2“ ist keine Betriebsart.</translation>
     </message>
+    <message>
+        <source>Take VFOs</source>
+        <translation>VFOs übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>MemoryTables</name>
@@ -944,6 +1109,14 @@ Kein Speicher wurde geändert.</translation>
         <source>Edit %1</source>
         <translation>%1 bearbeiten</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>ModeDelegate</name>
@@ -957,6 +1130,14 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>unknown mode &quot;%1&quot;; the modes are %2</source>
         <translation>unbekannte Betriebsart „%1“; die Betriebsarten sind %2</translation>
+    </message>
+    <message>
+        <source>mode &quot;%1&quot; (reversed) cannot be kept: memdeck&apos;s memories hold %2; choose one of them</source>
+        <translation>die Betriebsart „%1“ (umgekehrt) kann nicht übernommen werden: Die Speicher von memdeck enthalten %2; wählen Sie eine davon</translation>
+    </message>
+    <message>
+        <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
+        <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1183,17 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     <message>
         <source>Memory groups 0 to 9 in this window are replaced by those of the file.</source>
         <translation>Die Speichergruppen 0 bis 9 in diesem Fenster werden durch die der Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>No memory would change.</source>
+        <translation>Kein Speicher würde sich ändern.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories would change.</source>
+        <translation>
+            <numerusform>%n Speicher würde sich ändern.</numerusform>
+            <numerusform>%n Speicher würden sich ändern.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1280,41 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     <message>
         <source>The radio did not read back what was written here, even after a second write.</source>
         <translation>Das Funkgerät gab beim Zurücklesen nicht wieder, was hier geschrieben wurde, auch nicht nach einem zweiten Schreiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent to the radio. %1 (and %n more)</source>
+        <translation>
+            <numerusform>Nichts wurde an das Funkgerät gesendet. %1 (und %n weiterer)</numerusform>
+            <numerusform>Nichts wurde an das Funkgerät gesendet. %1 (und %n weitere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio. %1</source>
+        <translation>Nichts wurde an das Funkgerät gesendet. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio.</source>
+        <translation>Nichts wurde an das Funkgerät gesendet.</translation>
+    </message>
+    <message>
+        <source>These memories cannot be stored as they are:
+
+%1
+
+Correct them and write again.</source>
+        <translation>Diese Speicher können nicht so gespeichert werden, wie sie sind:
+
+%1
+
+Korrigieren Sie sie und schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Write memories the radio may not store as shown?</source>
+        <translation>Speicher schreiben, die das Funkgerät womöglich nicht so speichert, wie sie angezeigt werden?</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
     </message>
 </context>
 <context>
@@ -1183,10 +1410,6 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
         <translation>Aus Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>memdeck keeps a backup of both memory banks before every write to the radio and after every read. Restoring one puts its band memories and general-purpose channels 0 to 99 into the tables; nothing is sent to the radio.</source>
-        <translation>memdeck sichert beide Speicherbänke vor jedem Schreiben in das Funkgerät und nach jedem Lesen. Eine Sicherung wiederherzustellen bringt ihre Bandspeicher und die Allzweckkanäle 0 bis 99 in die Tabellen; an das Funkgerät wird nichts gesendet.</translation>
-    </message>
-    <message>
         <source>Backups</source>
         <translation>Sicherungen</translation>
     </message>
@@ -1221,6 +1444,17 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>memdeck keeps a backup of both memory banks before every write to the radio and after every read. Restoring one puts its band memories and general-purpose channels 00–99 into the tables; nothing is sent to the radio.</source>
+        <translation>memdeck sichert beide Speicherbänke vor jedem Schreiben in das Funkgerät und nach jedem Lesen. Eine Sicherung wiederherzustellen bringt ihre Bandspeicher und die Allzweckkanäle 00–99 in die Tabellen; an das Funkgerät wird nichts gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>SilentRadioWatch</name>
+    <message>
+        <source>The radio on %1 does not answer at %2 baud. Most likely its RS232 speed (CONFIG:RS232) is another: set both to the same, or use Find Radio in Preferences. Is the radio on?</source>
+        <translation>Das Funkgerät an %1 antwortet nicht bei %2 Baud. Höchstwahrscheinlich ist seine RS232-Geschwindigkeit (CONFIG:RS232) eine andere: Stellen Sie beide gleich ein, oder verwenden Sie „Funkgerät suchen“ in den Einstellungen. Ist das Funkgerät eingeschaltet?</translation>
     </message>
 </context>
 <context>
@@ -1697,56 +1931,20 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Both Banks…</source>
-        <translation>Beide Bänke…</translation>
-    </message>
-    <message>
         <source>Take band memories and channels from a memdeck CSV file; memories without a row stay as they are</source>
         <translation>Bandspeicher und Kanäle aus einer memdeck-CSV-Datei übernehmen; Speicher ohne Zeile bleiben, wie sie sind</translation>
-    </message>
-    <message>
-        <source>Into the Group Shown…</source>
-        <translation>In die gezeigte Gruppe…</translation>
     </message>
     <message>
         <source>Take the channels of one memory group from a memdeck CSV file into the group whose tab is shown</source>
         <translation>Die Kanäle einer Speichergruppe aus einer memdeck-CSV-Datei in die Gruppe übernehmen, deren Reiter gezeigt wird</translation>
     </message>
     <message>
-        <source>CHIRP CSV, All Channels…</source>
-        <translation>CHIRP-CSV, alle Kanäle…</translation>
-    </message>
-    <message>
-        <source>Take channels 0 to 99 from a CHIRP CSV file; channels without a row stay as they are</source>
-        <translation>Die Kanäle 0 bis 99 aus einer CHIRP-CSV-Datei übernehmen; Kanäle ohne Zeile bleiben, wie sie sind</translation>
-    </message>
-    <message>
-        <source>CHIRP CSV into the Group Shown…</source>
-        <translation>CHIRP-CSV in die gezeigte Gruppe…</translation>
-    </message>
-    <message>
         <source>Take the channels of one memory group from a CHIRP CSV file into the group whose tab is shown</source>
         <translation>Die Kanäle einer Speichergruppe aus einer CHIRP-CSV-Datei in die Gruppe übernehmen, deren Reiter gezeigt wird</translation>
     </message>
     <message>
-        <source>Save all band memories and channels 00 to 99 as a memdeck CSV file</source>
-        <translation>Alle Bandspeicher und die Kanäle 00 bis 99 als memdeck-CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>The Group Shown…</source>
-        <translation>Die gezeigte Gruppe…</translation>
-    </message>
-    <message>
         <source>Save the channels of the group whose tab is shown as a memdeck CSV file</source>
         <translation>Die Kanäle der Gruppe, deren Reiter gezeigt wird, als memdeck-CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Save channels 0 to 99 as a CHIRP CSV file</source>
-        <translation>Die Kanäle 0 bis 99 als CHIRP-CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>CHIRP CSV, the Group Shown…</source>
-        <translation>CHIRP-CSV, die gezeigte Gruppe…</translation>
     </message>
     <message>
         <source>Save the channels of the group whose tab is shown as a CHIRP CSV file</source>
@@ -1848,6 +2046,46 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>F1</source>
         <translation>F1</translation>
     </message>
+    <message>
+        <source>Band memories and general-purpose memories</source>
+        <translation>Bandspeicher und Allzweckspeicher</translation>
+    </message>
+    <message>
+        <source>&amp;Both Banks…</source>
+        <translation>&amp;Beide Bänke…</translation>
+    </message>
+    <message>
+        <source>Into the &amp;Group Shown…</source>
+        <translation>In die gezeigte &amp;Gruppe…</translation>
+    </message>
+    <message>
+        <source>&amp;CHIRP CSV, All Channels…</source>
+        <translation>&amp;CHIRP-CSV, alle Kanäle…</translation>
+    </message>
+    <message>
+        <source>Take channels 00–99 from a CHIRP CSV file; channels without a row stay as they are</source>
+        <translation>Die Kanäle 00–99 aus einer CHIRP-CSV-Datei übernehmen; Kanäle ohne Zeile bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV &amp;into the Group Shown…</source>
+        <translation>CHIRP-CSV &amp;in die gezeigte Gruppe…</translation>
+    </message>
+    <message>
+        <source>Save all band memories and channels 00–99 as a memdeck CSV file</source>
+        <translation>Alle Bandspeicher und die Kanäle 00–99 als memdeck-CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>The &amp;Group Shown…</source>
+        <translation>Die gezeigte &amp;Gruppe…</translation>
+    </message>
+    <message>
+        <source>Save channels 00–99 as a CHIRP CSV file</source>
+        <translation>Die Kanäle 00–99 als CHIRP-CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV, &amp;the Group Shown…</source>
+        <translation>CHIRP-CSV, &amp;die gezeigte Gruppe…</translation>
+    </message>
 </context>
 <context>
     <name>WinPefs</name>
@@ -1878,10 +2116,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>Baud rate</source>
         <translation>Baudrate</translation>
-    </message>
-    <message>
-        <source>With no baud rate chosen the radio is driven at 38400 baud.</source>
-        <translation>Ohne gewählte Baudrate wird das Funkgerät mit 38400 Baud betrieben.</translation>
     </message>
     <message>
         <source>Transfers</source>
@@ -1931,16 +2165,68 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>The baud rate must match the radio&apos;s own (its menu CONFIG:RS232). With none chosen the radio is driven at 38400 baud.</source>
+        <translation>Die Baudrate muss der des Funkgeräts entsprechen (sein Menü CONFIG:RS232). Ohne gewählte Baudrate wird das Funkgerät mit 38400 Baud betrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Radio</source>
+        <translation>&amp;Funkgerät suchen</translation>
+    </message>
+    <message>
+        <source>Tries every serial port, and the one typed above, at 4800, 9600, 19200 and 38400 baud, and chooses the first where the radio answers.</source>
+        <translation>Probiert jede serielle Schnittstelle und die oben eingegebene mit 4800, 9600, 19200 und 38400 Baud aus und wählt die erste, an der das Funkgerät antwortet.</translation>
+    </message>
+    <message>
+        <source>Find Radio</source>
+        <translation>Funkgerät suchen</translation>
+    </message>
+    <message>
+        <source>Find Radio result</source>
+        <translation>Ergebnis der Funkgerätesuche</translation>
+    </message>
+    <message>
+        <source>Asking %1 at %2 baud… (%3 of %4)</source>
+        <translation>Frage %1 mit %2 Baud an… (%3 von %4)</translation>
+    </message>
+    <message>
+        <source>Waits until the transfer has ended: looking takes the port.</source>
+        <translation>Wartet, bis die Übertragung beendet ist: Die Suche belegt die Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Stopped looking.</source>
+        <translation>Suche angehalten.</translation>
+    </message>
+    <message>
+        <source>No serial port is present. Plug in the radio&apos;s cable, or type the port&apos;s device path above.</source>
+        <translation>Keine serielle Schnittstelle vorhanden. Schließen Sie das Kabel des Funkgeräts an oder geben Sie oben den Gerätepfad der Schnittstelle ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Looking</source>
+        <translation>Suche &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>Stop looking for the radio</source>
+        <translation>Die Suche nach dem Funkgerät anhalten</translation>
+    </message>
+    <message>
+        <source>A %1 answered on %2 at %3 baud. OK keeps these settings.</source>
+        <translation>Ein %1 hat an %2 mit %3 Baud geantwortet. OK übernimmt diese Einstellungen.</translation>
+    </message>
+    <message>
+        <source>No radio answered at 4800, 9600, 19200 or 38400 baud. Check that the radio is on and its cable plugged in.</source>
+        <translation>Bei 4800, 9600, 19200 und 38400 Baud hat kein Funkgerät geantwortet. Prüfen Sie, ob das Funkgerät eingeschaltet und sein Kabel eingesteckt ist.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1.</source>
+        <translation>Nicht geöffnet: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WriteEverythingDialog</name>
     <message>
         <source>Write Everything to Radio</source>
         <translation>Alles in das Funkgerät schreiben</translation>
-    </message>
-    <message>
-        <source>What the write overwrites</source>
-        <translation>Was das Schreiben überschreibt</translation>
     </message>
     <message>
         <source>Read the radio first and keep what it held as a backup</source>
@@ -1955,10 +2241,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <translation>Schreiben oder abbrechen</translation>
     </message>
     <message>
-        <source>Write all %1 memories to the radio? Every band quick memory and general-purpose channels 0 to 99 in the radio are overwritten with what the tables hold; the radio cannot undo it.</source>
-        <translation>Alle %1 Speicher in das Funkgerät schreiben? Jeder Band-Schnellspeicher und die Allzweckkanäle 0 bis 99 im Funkgerät werden mit dem Inhalt der Tabellen überschrieben; das Funkgerät kann das nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>&amp;Write Everything</source>
         <translation>Alles &amp;schreiben</translation>
     </message>
@@ -1969,6 +2251,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Write all %1 memories to the radio? Every band quick memory and general-purpose channels 00–99 in the radio are overwritten with what the tables hold; the radio cannot undo it.</source>
+        <translation>Alle %1 Speicher in das Funkgerät schreiben? Jeder Band-Schnellspeicher und die Allzweckkanäle 00–99 im Funkgerät werden mit dem Inhalt der Tabellen überschrieben; das Funkgerät kann das nicht rückgängig machen.</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,8 @@ WriteEverythingDialog::WriteEverythingDialog(int memories, QWidget *parent)
     ui->setupUi(this);
     ui->labelQuestion->setText(
         tr("Write all %1 memories to the radio? Every band quick memory and general-purpose "
-           "channels 00\u201399 in the radio are overwritten with what the tables hold; the radio "
+           "channels 00\u2013"
+           "99 in the radio are overwritten with what the tables hold; the radio "
            "cannot undo it.")
             .arg(memories));
     // Read out whole, as the name of the label and as what the dialog is about.

@@ -37,33 +37,55 @@ QString plain(QString text)
     return text.trimmed();
 }
 
-// The finished German texts of the catalogue, as patterns: a "%1" stands for
-// any value. Texts that are nothing but placeholders and punctuation say
-// nothing about the language and are left out. Unfinished ones do not count:
-// what the window shows of them is English.
+// The finished German texts of the catalogue, as patterns: a "%1" (or the
+// count "%n" of a plural form) stands for any value. Texts that are nothing
+// but placeholders and punctuation say nothing about the language and are
+// left out. Unfinished ones do not count: what the window shows of them is
+// English.
 QList<QRegularExpression> germanPatterns(const QString &tsPath)
 {
     QList<QRegularExpression> patterns;
     QFile file(tsPath);
     if (!file.open(QIODevice::ReadOnly))
         return patterns;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement ||
-            xml.name() != QLatin1String("translation"))
-            continue;
-        const bool done = xml.attributes().value(QLatin1String("type")).isEmpty();
-        const QString text = plain(xml.readElementText());
-        if (!done || text.isEmpty())
-            continue;
-        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    static const QRegularExpression placeholder(QStringLiteral("%(?:\\d|n)"));
+    const auto add = [&patterns](const QString &raw) {
+        const QString text = plain(raw);
         if (QString(text).remove(placeholder).count(QRegularExpression(QStringLiteral("\\w"))) < 3)
-            continue;
-        QString re = QRegularExpression::escape(text);
-        re.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".*"));
+            return;
+        QString re;
+        qsizetype from = 0;
+        for (auto m = placeholder.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch one = m.next();
+            re += QRegularExpression::escape(text.mid(from, one.capturedStart() - from)) +
+                  QStringLiteral(".*");
+            from = one.capturedEnd();
+        }
+        re += QRegularExpression::escape(text.mid(from));
         patterns << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(re),
                                        QRegularExpression::DotMatchesEverythingOption);
+    };
+    // A plural text holds its forms as <numerusform> children of its
+    // <translation>; every form is a German text.
+    QXmlStreamReader xml(&file);
+    bool numerus = false;
+    bool done = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("translation")) {
+            done = xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (!numerus && done)
+                add(xml.readElementText());
+        } else if (xml.name() == QLatin1String("numerusform") && done) {
+            add(xml.readElementText());
+        }
     }
+    // A catalogue read only in part would let English through unseen.
+    if (xml.hasError())
+        patterns.clear();
     return patterns;
 }
 
