@@ -186,6 +186,11 @@ void WinMain::windowDidLoad()
     // The transfers write the frequencies with their 11-digit formatter.
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
+    // The link reads a flooding port only while a transfer waits for answers.
+    connect(m_transfer.get(), &MemoryTransfer::started, m_link.get(),
+            [this] { m_link->setTransferRunning(true); });
+    connect(m_transfer.get(), &MemoryTransfer::finished, m_link.get(),
+            [this] { m_link->setTransferRunning(false); });
     m_transfers->setTransfer(m_transfer.get());
     m_radioActions->setTransfer(m_transfer.get());
     connectControls();

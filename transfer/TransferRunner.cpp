@@ -688,6 +688,10 @@ QString TransferRunner::refusalFor() const
         return QStringLiteral("No radio connected: the port %1 was removed. Plug the radio in "
                               "again")
             .arg(port);
+    case LinkStatus::Problem::Garbage:
+        return QStringLiteral("No radio connected: memdeck closed the port %1, %2. Check the "
+                              "port in Preferences")
+            .arg(port, s.detail);
     }
     return QStringLiteral("No radio connected: choose the serial port in Preferences");
 }
