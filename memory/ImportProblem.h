@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memory/MessageQuote.h"
+
 #include <QString>
 
 // Why a piece of imported text was refused, and where. Rows and columns
@@ -12,7 +14,8 @@ struct ImportProblem
     QString columnName; // the header's name of the column, if it has one
     QString reason;
 
-    // "Row 4, column 3 (Mode A): unknown mode "USX"", or just the reason.
+    // "Row 4, column 3 (Mode A): unknown mode "USX"", or just the reason;
+    // a long quoted value is shortened to its head.
     QString text() const
     {
         QString where;
@@ -24,6 +27,7 @@ struct ImportProblem
             if (!columnName.isEmpty())
                 where += QStringLiteral(" (%1)").arg(columnName);
         }
-        return where.isEmpty() ? reason : where + QStringLiteral(": ") + reason;
+        return MessageQuote::bounded(where.isEmpty() ? reason
+                                                     : where + QStringLiteral(": ") + reason);
     }
 };

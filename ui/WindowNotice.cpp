@@ -1,5 +1,7 @@
 #include "ui/WindowNotice.h"
 
+#include "memory/MessageQuote.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -9,7 +11,7 @@ QMessageBox *WindowNotice::open(QWidget *parent, const QString &objectName, cons
     auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), title,
                                 QMessageBox::Ok, parent);
     box->setObjectName(objectName);
-    box->setInformativeText(details);
+    box->setInformativeText(MessageQuote::bounded(details));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
