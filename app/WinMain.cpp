@@ -5,6 +5,8 @@
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
+#include "memory/MemdeckCsv.h"
+#include "memory/MemoryFile.h"
 #include "memory/TagScheme.h"
 #include "transfer/LinkedRadio.h"
 #include "ui/BackupMenuActions.h"
@@ -22,6 +24,7 @@
 #include "ui/PreferenceSettings.h"
 #include "ui/PreferencesSheet.h"
 #include "ui/PrefixedButtons.h"
+#include "ui/QuitQuestion.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
 #include "ui/StartupNotice.h"
@@ -224,8 +227,7 @@ void WinMain::connectControls()
     connect(ui->actionPreferences, &QAction::triggered, this, &WinMain::menuPreferencesWin);
     connect(ui->actionHelp, &QAction::triggered, this, &WinMain::menuHelpHelp);
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
-    connect(ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    connect(ui->actionQuit, &QAction::triggered, this, &WinMain::requestQuit, Qt::QueuedConnection);
     m_csvMenu->connectTo({ui->actionImportCsv, ui->actionImportCsvGroup, ui->actionImportChirp,
                           ui->actionImportChirpGroup, ui->actionExportCsv, ui->actionExportCsvGroup,
                           ui->actionExportChirp, ui->actionExportChirpGroup},
@@ -355,6 +357,46 @@ void WinMain::appQuitts()
         return;
     m_quitDone = true;
     storeBanks();
+}
+
+void WinMain::requestQuit()
+{
+    if (m_tables->banksExist() && m_store.isFailing()) {
+        const BankStore::StoreResult result = m_store.store(alllBandsArray, allTenArray);
+        StoredBankNotices::showStoreResult(this, result);
+        if (!result.ok() && !keepUnsavedBeforeQuit(result.file, result.reason)) {
+            // Closing the window may have asked to quit: the memories stay in view.
+            showWindow();
+            return;
+        }
+    }
+    emit quitAccepted();
+}
+
+bool WinMain::keepUnsavedBeforeQuit(const QString &file, const QString &reason)
+{
+    for (;;) {
+        switch (QuitQuestion::ask(this, file, reason)) {
+        case QuitQuestion::Choice::Cancel:
+            return false;
+        case QuitQuestion::Choice::QuitAnyway:
+            return true;
+        case QuitQuestion::Choice::SaveToFile:
+            break;
+        }
+        const QString path = m_panels->chooseSaveFile(this, QStringLiteral("csv"), tr("CSV file"));
+        if (path.isEmpty())
+            continue; // back to the question
+        QString error;
+        if (MemoryFile::writeFile(path, MemdeckCsv::writeAll(alllBandsArray, allTenArray), &error))
+            return true;
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        tr("The memories could not be saved to the file."), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("quitSaveProblem"));
+        box.setInformativeText(error);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
 }
 
 void WinMain::closeEvent(QCloseEvent *event)
