@@ -31,7 +31,12 @@ void onField(void *text, size_t length, void *data)
         c->current.line = c->rowStartLine;
         c->rowOpen = true;
     }
-    c->current.cells.append(QString::fromUtf8(static_cast<const char *>(text), qsizetype(length)));
+    // Not QString::fromUtf8, which drops a U+FEFF at the start of every
+    // cell: a cell must read back as it was written.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    c->current.cells.append(
+        decoder.decode(QByteArrayView(static_cast<const char *>(text), qsizetype(length))));
 }
 
 void onRowEnd(int, void *data)
@@ -129,6 +134,9 @@ bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, Q
     }
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&parser, isSpace);
+    // libcsv grows a cell's buffer by this much at a time; its default of
+    // 128 bytes makes a cell of megabytes cost a copy per 128 bytes.
+    csv_set_blk_size(&parser, 64 * 1024);
 
     Collector c;
     // Feed line by line so every row knows its line. A line starts a row

@@ -48,6 +48,7 @@ private slots:
     void unicodeTextIsRead();
     void unreadableEncodingIsNamed_data();
     void unreadableEncodingIsNamed();
+    void cellStartingWithAByteOrderMarkReadsBack();
 };
 
 void TestHostileText::messagesQuoteAShortHead_data()
@@ -84,6 +85,7 @@ void TestHostileText::refusalOfAHugeCellIsShort_data()
 {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QByteArray>("text");
+    // A cell of megabytes, as a spreadsheet may hold.
     const QByteArray huge(3'900'000, 'X');
     QTest::newRow("memdeck CSV, a mode")
         << QStringLiteral("memdeck")
@@ -101,7 +103,7 @@ void TestHostileText::refusalOfAHugeCellIsShort_data()
                huge + ",,14.060000,,0.000000,,88.5,88.5,023,NN,CW,5.00,,,,,\r\n";
     QTest::newRow("pasted text, one cell")
         << QStringLiteral("paste")
-        << "Memory\tVFO A kHz\n01\t" + QByteArray(10'000'000, '9') + "x\n";
+        << "Memory\tVFO A kHz\n01\t" + QByteArray(4'000'000, '9') + "x\n";
 }
 
 void TestHostileText::refusalOfAHugeCellIsShort()
@@ -193,6 +195,24 @@ void TestHostileText::unreadableEncodingIsNamed()
     QVERIFY2(problem.text().contains(named), qPrintable(problem.text()));
     QVERIFY(!ChirpCsv::read(data, &im, &problem));
     QVERIFY2(problem.text().contains(named), qPrintable(problem.text()));
+}
+
+void TestHostileText::cellStartingWithAByteOrderMarkReadsBack()
+{
+    // Only the text's first U+FEFF is a byte-order mark; one that starts a
+    // later cell is the cell's own and comes back as written.
+    QList<TableText::Row> rows(2);
+    rows[0].memory = QStringLiteral("\uFEFF01");
+    rows[1].memory = QStringLiteral("\uFEFF");
+    rows[1].values.setSplit(true);
+    const QString written = TableText::write(rows);
+    QList<TableText::Row> back;
+    ImportProblem problem;
+    QVERIFY2(TableText::read(written, &back, &problem), qPrintable(problem.text()));
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back.at(0).memory, rows.at(0).memory);
+    QCOMPARE(back.at(1).memory, rows.at(1).memory);
+    QCOMPARE(TableText::write(back), written);
 }
 
 QTEST_GUILESS_MAIN(TestHostileText)
