@@ -28,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    // The group a one-group file goes into, from the input, so both reach
-    // every group.
-    const int target = size > 0 ? data[0] % 11 : 0;
+    // The group a one-group file goes into, from the input. Not group 10:
+    // its file names channels 100 to 109, which the reader refuses (files
+    // carry channels 00 to 99), so it does not read back.
+    const int target = size > 0 ? data[0] % 10 : 0;
     for (int group : {-1, target}) {
         MemoryImport imported;
         ImportProblem problem;
