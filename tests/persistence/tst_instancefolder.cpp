@@ -33,9 +33,16 @@ namespace {
 // No account is needed: the kernel knows a user by number alone.
 constexpr uid_t strangerId = 54321;
 
+pid_t startAsStranger(const std::function<int()> &action);
+int finish(pid_t pid);
+
+// Root can become another user unless its container forbids it.
 bool canActAsStranger()
 {
-    return ::geteuid() == 0;
+    static const bool can =
+        ::geteuid() == 0 &&
+        finish(startAsStranger([] { return ::getuid() == strangerId ? 0 : 1; })) == 0;
+    return can;
 }
 
 // Runs `action` in a child process as the other user. The child does only
@@ -173,7 +180,7 @@ void TestInstanceFolder::onlyAPrivateFolderIsUsed()
     QFETCH(bool, stranger);
     QFETCH(bool, used);
     if (stranger && !canActAsStranger())
-        QSKIP("acting as another local user needs root");
+        QSKIP("acting as another local user needs root, allowed to change its user");
 
     QTemporaryDir own, cache;
     // The other user's things go straight into /tmp, where they can write.
@@ -292,7 +299,7 @@ void TestInstanceFolder::noPrivateFolderMeansNoHandOff()
 void TestInstanceFolder::anotherUsersClientIsIgnored()
 {
     if (!canActAsStranger())
-        QSKIP("acting as another local user needs root");
+        QSKIP("acting as another local user needs root, allowed to change its user");
     QTemporaryDir dir;
     SingleInstance instance(QStringLiteral("memdeck"), dir.path());
     QCOMPARE(instance.claim(), SingleInstance::Role::First);
@@ -329,7 +336,7 @@ void TestInstanceFolder::anotherUsersClientIsIgnored()
 void TestInstanceFolder::anotherUsersListenerGetsNothing()
 {
     if (!canActAsStranger())
-        QSKIP("acting as another local user needs root");
+        QSKIP("acting as another local user needs root, allowed to change its user");
     // The lock is held and the socket is another user's: a later start
     // hands it nothing and says whose it is.
     QTemporaryDir dir;
@@ -366,7 +373,7 @@ void TestInstanceFolder::anotherUsersListenerGetsNothing()
 void TestInstanceFolder::lockInTheOwnFolderCannotBeRemovedByOthers()
 {
     if (!canActAsStranger())
-        QSKIP("acting as another local user needs root");
+        QSKIP("acting as another local user needs root, allowed to change its user");
     // Removing the lock would let a second program store the same banks.
     QTemporaryDir cache;
     const QString noRuntime = cache.filePath(QStringLiteral("missing"));
