@@ -29,9 +29,10 @@ const QByteArray openPrefix = QByteArrayLiteral("open ");
 const QByteArray answer = QByteArrayLiteral("ok\n");
 
 // Long enough for a first instance that has the lock but is still setting
-// up its window, short enough that a wedged one does not keep the user
-// waiting.
-constexpr int answerWaitMs = 5000;
+// up its window (memdeck answers only once the window is up, on a loaded
+// machine seconds after its start), short enough that a wedged one does
+// not keep the user waiting long.
+constexpr int answerWaitMs = 10000;
 // A request is a few lines; anything larger is not one of ours.
 constexpr qsizetype maxRequestBytes = 256 * 1024;
 // A client that connects and then says nothing is dropped after this.
