@@ -55,6 +55,8 @@ void AppDelegate::applicationDidFinishLaunching()
     if (auto *front = winMainCtrler->findChild<QAction *>(QStringLiteral("actionWindowFront")))
         connect(front, &QAction::triggered, this, &AppDelegate::menuWindowFront);
     connect(winMainCtrler.get(), &WinMain::windowClosed, this, &AppDelegate::mainWindowClosed);
+    connect(winMainCtrler.get(), &WinMain::quitAccepted, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
     winMainCtrler->showWindow();
     // The icons and the tray wait until the window has drawn itself once:
     // nothing in them is needed to see it, and the user waits for that.
@@ -94,7 +96,7 @@ void AppDelegate::addIcons()
         auto *menu = new QMenu(winMainCtrler.get());
         menu->addAction(tr("&Show memdeck"), this, &AppDelegate::menuWindowFront);
         menu->addSeparator();
-        menu->addAction(tr("&Quit"), qApp, &QCoreApplication::quit);
+        menu->addAction(tr("&Quit"), winMainCtrler.get(), &WinMain::requestQuit);
         m_tray->setContextMenu(menu);
         connect(m_tray, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
@@ -136,5 +138,5 @@ void AppDelegate::mainWindowClosed()
     // (the banks are stored on the way out).
     addIcons();
     if (!m_tray)
-        QCoreApplication::quit();
+        winMainCtrler->requestQuit();
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -29,9 +30,10 @@ const QByteArray openPrefix = QByteArrayLiteral("open ");
 const QByteArray answer = QByteArrayLiteral("ok\n");
 
 // Long enough for a first instance that has the lock but is still setting
-// up its window, short enough that a wedged one does not keep the user
-// waiting.
-constexpr int answerWaitMs = 5000;
+// up its window (memdeck answers only once the window is up, on a loaded
+// machine seconds after its start), short enough that a wedged one does
+// not keep the user waiting long.
+constexpr int answerWaitMs = 10000;
 // A request is a few lines; anything larger is not one of ours.
 constexpr qsizetype maxRequestBytes = 256 * 1024;
 // A client that connects and then says nothing is dropped after this.
@@ -62,11 +64,39 @@ bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
     }
 }
 
+// The user at the other end of a connected Unix-domain socket; -1 when
+// the system does not say.
+qint64 peerUid(int fd)
+{
+    ucred cred{};
+    socklen_t size = sizeof(cred);
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0 || size != sizeof(cred))
+        return -1;
+    return qint64(cred.uid);
+}
+
+bool isOwnUser(int fd)
+{
+    return peerUid(fd) == qint64(::geteuid());
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder, QObject *parent)
-    : QObject(parent), m_name(name), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    : QObject(parent), m_name(name)
 {
+    if (folder.isEmpty()) {
+        const FolderChoice choice = defaultFolder();
+        m_folder = choice.folder;
+        m_folderNote = choice.note;
+        return;
+    }
+    QString why;
+    if (isPrivateFolder(folder, &why))
+        m_folder = folder;
+    else
+        m_folderNote = tr("The folder %1 is not used for the single-instance lock: %2")
+                           .arg(QDir::toNativeSeparators(folder), why);
 }
 
 SingleInstance::~SingleInstance()
@@ -83,17 +113,82 @@ SingleInstance::~SingleInstance()
     }
 }
 
-QString SingleInstance::defaultFolder()
+bool SingleInstance::isPrivateFolder(const QString &path, QString *why)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime;
-    // Per user, so that one user's program never stands in for another's.
-    const QString own = QDir::tempPath() + QStringLiteral("/memdeck-%1").arg(::getuid());
-    QDir().mkpath(own);
-    QFile::setPermissions(own,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return own;
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat link;
+    if (::lstat(encoded.constData(), &link) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)) + u'.');
+    if (S_ISLNK(link.st_mode))
+        return fail(tr("it is a symbolic link."));
+    // Judged on what was opened, so a folder swapped in after lstat() is
+    // caught as well.
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno == ENOTDIR ? tr("it is not a folder.")
+                                     : QString::fromLocal8Bit(std::strerror(errno)) + u'.');
+    struct stat st;
+    const int statted = ::fstat(fd, &st);
+    ::close(fd);
+    if (statted != 0 || !S_ISDIR(st.st_mode))
+        return fail(tr("it is not a folder."));
+    if (st.st_uid != ::geteuid())
+        return fail(tr("it belongs to another user (uid %1).").arg(st.st_uid));
+    if ((st.st_mode & 07777) != 0700)
+        return fail(tr("its mode is %1, not 0700.")
+                        .arg(QString::number(st.st_mode & 07777, 8).rightJustified(4, u'0')));
+    return true;
+}
+
+SingleInstance::FolderChoice SingleInstance::chooseFolder(const QStringList &runtimeFolders,
+                                                          const QString &privateFolder)
+{
+    QStringList notes;
+    for (const QString &runtime : runtimeFolders) {
+        if (runtime.isEmpty())
+            continue;
+        QString why;
+        if (isPrivateFolder(runtime, &why))
+            return {runtime, notes.join(u' ')};
+        struct stat st;
+        if (::lstat(QFile::encodeName(runtime).constData(), &st) == 0)
+            notes << tr("The runtime folder %1 is not used: %2")
+                         .arg(QDir::toNativeSeparators(runtime), why);
+    }
+    if (!privateFolder.isEmpty()) {
+        QDir().mkpath(QFileInfo(privateFolder).absolutePath());
+        // Made with its final mode at once: never, even for a moment, open
+        // to anyone else.
+        ::mkdir(QFile::encodeName(privateFolder).constData(), 0700);
+        QString why;
+        if (isPrivateFolder(privateFolder, &why))
+            return {privateFolder, notes.join(u' ')};
+        notes << tr("The folder %1 is not used either: %2")
+                     .arg(QDir::toNativeSeparators(privateFolder), why);
+    }
+    notes << tr("memdeck runs without the single-instance lock: a second start of memdeck "
+                "cannot hand its files to this one.");
+    return {QString(), notes.join(u' ')};
+}
+
+SingleInstance::FolderChoice SingleInstance::defaultFolder()
+{
+    // Not QStandardPaths: without $XDG_RUNTIME_DIR it falls back to a
+    // folder in /tmp, where another user may have made it first.
+    QStringList runtime;
+    const QString set = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!set.isEmpty())
+        runtime << set;
+    else
+        runtime << QStringLiteral("/run/user/%1").arg(::geteuid());
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return chooseFolder(runtime,
+                        cache.isEmpty() ? QString() : cache + QStringLiteral("/memdeck/instance"));
 }
 
 QString SingleInstance::lockPath() const
@@ -110,6 +205,10 @@ SingleInstance::Role SingleInstance::claim(const QStringList &files)
 {
     if (m_lock && m_lock->isLocked())
         return Role::First;
+    if (m_folder.isEmpty()) {
+        m_error = m_folderNote;
+        return Role::First;
+    }
     m_lock = std::make_unique<QLockFile>(lockPath());
     // The first instance holds the lock for the whole run, so only a dead
     // owner makes it stale, never its age.
@@ -123,7 +222,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList &files)
                 // stored banks safe, the socket only brings the window up.
                 qWarning("memdeck: cannot listen on %s: %s", qPrintable(serverPath()),
                          std::strerror(errno));
-            } else if (QCoreApplication::instance()) {
+            } else if (QCoreApplication::instance() && !m_serveLater) {
                 serve();
             }
             return Role::First;
@@ -138,6 +237,11 @@ SingleInstance::Role SingleInstance::claim(const QStringList &files)
         const HandOff handed = handOff(files, answerWaitMs - started.elapsed());
         if (handed == HandOff::Answered)
             return Role::HandedOff;
+        if (handed == HandOff::Stranger) {
+            m_error = tr("The socket %1 belongs to another user; memdeck handed nothing to it.")
+                          .arg(QDir::toNativeSeparators(serverPath()));
+            return Role::Failed;
+        }
         // Asking again would open the files twice if the first one is only slow.
         if (handed == HandOff::NoAnswer || started.hasExpired(answerWaitMs))
             break;
@@ -197,6 +301,11 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList &files, qint64
         ::close(fd);
         return HandOff::NoListener;
     }
+    // The files go only to this user's own program.
+    if (!isOwnUser(fd)) {
+        ::close(fd);
+        return HandOff::Stranger;
+    }
     QByteArray request;
     for (const QString &file : files)
         request += openPrefix + QFile::encodeName(file).toPercentEncoding() + '\n';
@@ -239,6 +348,11 @@ void SingleInstance::acceptClients()
         const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return; // EAGAIN: all taken
+        // Only this user may ask for the window or hand over files.
+        if (!isOwnUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         Client client;
         client.fd = fd;
         client.id = m_nextClientId++;

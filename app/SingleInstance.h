@@ -29,14 +29,34 @@ public:
         Failed,    // neither: the lock is held but its owner did not answer
     };
 
-    // `folder` empty: defaultFolder().
+    // `folder` empty: defaultFolder(). A folder that is not private (see
+    // isPrivateFolder) is not used at all: claim() then hands nothing off.
     explicit SingleInstance(const QString &name, const QString &folder = QString(),
                             QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The user's runtime folder, or a per-user folder under the temporary
-    // folder when the system has none.
-    static QString defaultFolder();
+    // Where the lock and the socket may go, and what was passed over on the
+    // way, for standard error. `folder` empty: nowhere safe was found.
+    struct FolderChoice
+    {
+        QString folder;
+        QString note;
+    };
+    // The first private folder of `runtimeFolders`; else `privateFolder`,
+    // made with mode 0700 if it is missing (its parents too).
+    static FolderChoice chooseFolder(const QStringList &runtimeFolders,
+                                     const QString &privateFolder);
+    // The user's runtime folder ($XDG_RUNTIME_DIR, else /run/user/<uid>),
+    // else a folder of memdeck's own in the user's cache folder.
+    static FolderChoice defaultFolder();
+    // A real folder (not a symbolic link), owned by this user, mode 0700:
+    // nobody else can plant, remove or replace what is in it. Otherwise
+    // false and why, a sentence's end.
+    static bool isPrivateFolder(const QString &path, QString *why = nullptr);
+    // The folder in use, empty when there is none.
+    QString folder() const { return m_folder; }
+    // Why the folder asked for is not used; empty when it is.
+    QString folderNote() const { return m_folderNote; }
 
     // `files`: absolute paths a later start hands to the first.
     Role claim(const QStringList &files = QStringList());
@@ -46,9 +66,12 @@ public:
     QString errorString() const { return m_error; }
 
     // Starts answering later starts. claim() does so itself when an
-    // application object exists; without one (the program parses its
-    // command line first) call this once there is.
+    // application object exists, unless serveLater() was called; a later
+    // start waits for the answer meanwhile.
     void serve();
+    // claim() does not serve: the program answers once it is ready, so an
+    // answer tells a later start (and a test) that the window is up.
+    void serveLater() { m_serveLater = true; }
 
 signals:
     // A later start asked for the window.
@@ -70,6 +93,7 @@ private:
         NoListener, // nobody to ask yet
         Answered,
         NoAnswer, // asked, but no answer in time
+        Stranger, // the socket is another user's
     };
 
     bool listenOnSocket();
@@ -80,7 +104,9 @@ private:
 
     QString m_name;
     QString m_folder;
+    QString m_folderNote;
     QString m_error;
+    bool m_serveLater = false;
     std::unique_ptr<QLockFile> m_lock;
     int m_listenFd = -1;
     QSocketNotifier *m_listenNotifier = nullptr;

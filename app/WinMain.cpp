@@ -7,6 +7,8 @@
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
+#include "memory/MemdeckCsv.h"
+#include "memory/MemoryFile.h"
 #include "memory/TagScheme.h"
 #include "transfer/LinkedRadio.h"
 #include "ui/AboutBox.h"
@@ -26,6 +28,7 @@
 #include "ui/PreferenceSettings.h"
 #include "ui/PreferencesSheet.h"
 #include "ui/PrefixedButtons.h"
+#include "ui/QuitQuestion.h"
 #include "ui/RadioActions.h"
 #include "ui/SetupNotice.h"
 #include "ui/SilentRadioWatch.h"
@@ -221,6 +224,11 @@ void WinMain::windowDidLoad()
     // The transfers write the frequencies with their 11-digit formatter.
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
     connect(m_transfer.get(), &MemoryTransfer::tableChanged, this, &WinMain::reloadTableWithTag);
+    // The link reads a flooding port only while a transfer waits for answers.
+    connect(m_transfer.get(), &MemoryTransfer::started, m_link.get(),
+            [this] { m_link->setTransferRunning(true); });
+    connect(m_transfer.get(), &MemoryTransfer::finished, m_link.get(),
+            [this] { m_link->setTransferRunning(false); });
     m_transfers->setTransfer(m_transfer.get());
     m_silentRadio = new SilentRadioWatch(*m_link, *m_clock, this);
     connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
@@ -270,8 +278,7 @@ void WinMain::connectControls()
     connect(ui->actionHelp, &QAction::triggered, this, &WinMain::menuHelpHelp);
     connect(ui->actionAbout, &QAction::triggered, this, &WinMain::menuHelpAbout);
     connect(ui->actionManual, &QAction::triggered, this, [this] { UserManual::open(this); });
-    connect(ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    connect(ui->actionQuit, &QAction::triggered, this, &WinMain::requestQuit, Qt::QueuedConnection);
     m_csvMenu->connectTo({ui->actionImportCsv, ui->actionImportCsvGroup, ui->actionImportChirp,
                           ui->actionImportChirpGroup, ui->actionExportCsv, ui->actionExportCsvGroup,
                           ui->actionExportChirp, ui->actionExportChirpGroup},
@@ -407,6 +414,46 @@ void WinMain::appQuitts()
     if (isVisible())
         WindowLayout::store(this, ui->splitterBanks, settings());
     storeBanks();
+}
+
+void WinMain::requestQuit()
+{
+    if (m_tables->banksExist() && m_store.isFailing()) {
+        const BankStore::StoreResult result = m_store.store(alllBandsArray, allTenArray);
+        StoredBankNotices::showStoreResult(this, result);
+        if (!result.ok() && !keepUnsavedBeforeQuit(result.file, result.reason)) {
+            // Closing the window may have asked to quit: the memories stay in view.
+            showWindow();
+            return;
+        }
+    }
+    emit quitAccepted();
+}
+
+bool WinMain::keepUnsavedBeforeQuit(const QString &file, const QString &reason)
+{
+    for (;;) {
+        switch (QuitQuestion::ask(this, file, reason)) {
+        case QuitQuestion::Choice::Cancel:
+            return false;
+        case QuitQuestion::Choice::QuitAnyway:
+            return true;
+        case QuitQuestion::Choice::SaveToFile:
+            break;
+        }
+        const QString path = m_panels->chooseSaveFile(this, QStringLiteral("csv"), tr("CSV file"));
+        if (path.isEmpty())
+            continue; // back to the question
+        QString error;
+        if (MemoryFile::writeFile(path, MemdeckCsv::writeAll(alllBandsArray, allTenArray), &error))
+            return true;
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        tr("The memories could not be saved to the file."), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("quitSaveProblem"));
+        box.setInformativeText(error);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }
 }
 
 void WinMain::closeEvent(QCloseEvent *event)

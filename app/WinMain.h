@@ -170,10 +170,17 @@ public slots:
     void openSerPort();
     void serialPortsAdded();
     void appQuitts();
+    // Quit, as the menu and the tray ask for it. When the memories could
+    // not be stored, tries once more, and if that fails asks whether to
+    // save them to a file first, quit anyway, or go on; quitAccepted()
+    // follows unless the user goes on.
+    void requestQuit();
 
 signals:
     // The user closed the window; the application goes on.
     void windowClosed();
+    // requestQuit() found nothing left to lose: the application may end.
+    void quitAccepted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -187,6 +194,9 @@ private:
     // A tab page's buttons, to theirs.
     void connectPageButtons(QWidget *page);
     void recordsChanged(const RecordChanges &now);
+    // Asks what to do with memories that could not be stored; false when
+    // the user goes on instead of quitting.
+    bool keepUnsavedBeforeQuit(const QString &file, const QString &reason);
 
     int senderTag() const;
 

@@ -57,13 +57,22 @@ int main(int argc, char *argv[])
     // The window stays hidden, not gone, when closed; Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before anything another process can see exists (the lock, the
+    // socket): a signal from here on ends the program through its quit step.
+    QuitOnSignal quitOnSignal;
+
     // Before the banks are loaded: a second program must not store its own
     // copy over the first one's.
     SingleInstance instance(QStringLiteral("memdeck"));
+    // Later starts are answered once the window is up, so an answer means
+    // this program is ready.
+    instance.serveLater();
     switch (instance.claim(request.files)) {
     case SingleInstance::Role::First:
         if (!instance.errorString().isEmpty())
             std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.errorString()));
+        else if (!instance.folderNote().isEmpty())
+            std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.folderNote()));
         break;
     case SingleInstance::Role::HandedOff:
         return 0;
@@ -73,12 +82,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QuitOnSignal quitOnSignal;
     AppDelegate delegate;
     quitOnSignal.setMayQuit(
         [&delegate] { return !delegate.winMain() || !delegate.winMain()->isTransferRunning(); });
     delegate.listenForShowRequests(&instance);
     delegate.openFiles(request.files);
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    QTimer::singleShot(0, &delegate, [&delegate, &instance] {
+        delegate.applicationDidFinishLaunching();
+        instance.serve();
+    });
     return app.exec();
 }

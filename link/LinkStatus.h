@@ -15,6 +15,7 @@ struct LinkStatus
         PermissionDenied, // the user may not open the device (group "dialout")
         OpenFailed,       // any other failure to open
         Removed,          // the device went away while open
+        Garbage,          // closed: the device sent far more than any radio could
     };
 
     bool open = false;

@@ -8,6 +8,21 @@
 
 #include <QSaveFile>
 
+namespace {
+
+// The head of a long text, then how much there was in all.
+QString bounded(const QString &text)
+{
+    if (text.size() <= TrafficLog::MaxLineChars)
+        return text;
+    qsizetype cut = TrafficLog::MaxLineChars;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("\u2026 (%1 characters)").arg(text.size());
+}
+
+} // namespace
+
 QString TrafficLog::Line::toText() const
 {
     static const QString marks[] = {QStringLiteral("TX"), QStringLiteral("RX"),
@@ -47,10 +62,14 @@ void TrafficLog::attach(TransceiverLink *link)
         });
     connect(link, &TransceiverLink::replyReceived, this, &TrafficLog::addReceived);
     connect(link, &TransceiverLink::chunkDropped, this, [this](const QByteArray &chunk) {
+        QString hex =
+            QString::fromLatin1(chunk.first(qMin(chunk.size(), DroppedBytesShown)).toHex(' '));
+        if (chunk.size() > DroppedBytesShown)
+            hex += QStringLiteral(" \u2026");
         addNote(QCoreApplication::translate("TrafficLog",
                                             "dropped %1 received bytes that are not UTF-8: %2")
                     .arg(chunk.size())
-                    .arg(QString::fromLatin1(chunk.toHex(' '))));
+                    .arg(hex));
     });
     connect(link, &TransceiverLink::statusChanged, this, &TrafficLog::onStatus);
     m_wasOpen = link->isOpen();
@@ -68,6 +87,9 @@ void TrafficLog::onStatus(const LinkStatus &status)
         append(
             Kind::Note,
             QCoreApplication::translate("TrafficLog", "port %1 went away").arg(status.devicePath));
+    } else if (!status.open && m_wasOpen && status.problem == LinkStatus::Problem::Garbage) {
+        append(Kind::Note, QCoreApplication::translate("TrafficLog", "port %1 closed: %2")
+                               .arg(status.devicePath, status.detail));
     }
     m_wasOpen = status.open;
 }
@@ -98,14 +120,20 @@ void TrafficLog::addNote(const QString &text)
 void TrafficLog::clear()
 {
     m_lines.clear();
+    m_chars = 0;
     emit cleared();
 }
 
 void TrafficLog::append(Kind kind, const QString &text)
 {
-    if (m_lines.size() >= size_t(MaxLines))
+    Line line{now() - m_origin, kind, bounded(text)};
+    while (!m_lines.empty() &&
+           (m_lines.size() >= size_t(MaxLines) || m_chars + line.text.size() > MaxChars)) {
+        m_chars -= m_lines.front().text.size();
         m_lines.pop_front();
-    m_lines.push_back(Line{now() - m_origin, kind, text});
+    }
+    m_chars += line.text.size();
+    m_lines.push_back(std::move(line));
     emit lineAdded(m_lines.back());
 }
 

@@ -15,12 +15,19 @@ struct LinkStatus;
 // What went over the line to the radio and back, for the user to look at:
 // every command string written and every reply received, each with its time
 // in milliseconds since the transfer began (before the first transfer,
-// since the port opened). Newest last; only the last MaxLines are kept.
+// since the port opened). Newest last; only the last MaxLines are kept,
+// and no more than MaxChars characters in all: a line holds at most
+// MaxLineChars characters of what went over the line, then how much more
+// there was, so a device that sends garbage costs bounded memory.
 class TrafficLog : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int MaxLines = 5000;
+    static constexpr qsizetype MaxLineChars = 200;
+    static constexpr qsizetype MaxChars = 512 * 1024;
+    // Received bytes shown in hex when a chunk is dropped.
+    static constexpr qsizetype DroppedBytesShown = 16;
 
     enum class Kind
     {
@@ -49,6 +56,8 @@ public:
     void attach(TransceiverLink *link);
 
     const std::deque<Line> &lines() const { return m_lines; }
+    // Characters the kept lines hold, without times and marks.
+    qsizetype chars() const { return m_chars; }
     // Every line, each ended by "\n".
     QString text() const;
 
@@ -80,6 +89,7 @@ private:
     bool m_transferBegun = false;
     bool m_wasOpen = false;
     std::deque<Line> m_lines;
+    qsizetype m_chars = 0;
 };
 
 Q_DECLARE_METATYPE(TrafficLog::Line)

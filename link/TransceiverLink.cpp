@@ -43,6 +43,17 @@ struct TransceiverLink::Private
     QString portName;
     QString baudRate;
     PortPathWatcher *watcher = nullptr; // when watching is on
+    bool transferRunning = false;
+    // Received since the last command, the opening or the transfer's end.
+    qint64 unasked = 0;
+
+    bool isFlooding(qsizetype bytes)
+    {
+        if (transferRunning)
+            return false;
+        unasked += bytes;
+        return unasked > MaxUnaskedBytes;
+    }
 
     // The path the configured port is found under.
     QString devicePathOf(const QString &name) const
@@ -78,6 +89,10 @@ TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
 
     connect(d->facility.get(), &SerialPortFacility::dataReceived, this,
             [this](const QByteArray &chunk) {
+                if (d->isFlooding(chunk.size())) {
+                    closeForGarbage();
+                    return;
+                }
                 if (!d->framer.feed(
                         chunk, [this](QStringView reply) { emit replyReceived(reply.toString()); }))
                     emit chunkDropped(chunk);
@@ -93,6 +108,27 @@ TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
 }
 
 TransceiverLink::~TransceiverLink() = default;
+
+void TransceiverLink::closeForGarbage()
+{
+    if (!d->facility->isOpen())
+        return;
+    d->facility->close();
+    d->status.open = false;
+    d->status.problem = LinkStatus::Problem::Garbage;
+    d->status.detail =
+        tr("the device sent more than %1 MiB that nothing asked for; it may not be the radio")
+            .arg(MaxUnaskedBytes / (1024 * 1024));
+    emit statusChanged(d->status);
+    emit portRemoved();
+    d->updateWatch();
+}
+
+void TransceiverLink::setTransferRunning(bool running)
+{
+    d->transferRunning = running;
+    d->unasked = 0;
+}
 
 void TransceiverLink::openSerPort(const QString &portName, const QString &baudRate)
 {
@@ -133,6 +169,7 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
     }
     status.devicePath = devicePath;
 
+    d->unasked = 0;
     const SerialPortFacility::OpenOutcome outcome =
         d->facility->open(devicePath, baudFromText(baudRate));
     status.problem = outcome.problem;
@@ -188,6 +225,7 @@ void TransceiverLink::writeToTrx(const QString &commands)
         return;
     }
     emit commandSent(commands);
+    d->unasked = 0;
     if (!d->facility->write(commands.toLatin1()))
         emit commandWriteFailed(commands);
 }

@@ -16,6 +16,12 @@ class TransceiverLink : public QObject
 {
     Q_OBJECT
 public:
+    // A radio speaks when spoken to: its automatic reports are off (the
+    // probe's "AI0;"). When this much arrives while no transfer runs and
+    // no command was sent since, the device sends garbage, and the link
+    // closes the port rather than spend a core reading it.
+    static constexpr qint64 MaxUnaskedBytes = 1024 * 1024;
+
     // Takes ownership of `facility`; a default one over QSerialPort when null.
     explicit TransceiverLink(SerialPortFacility *facility = nullptr, QObject *parent = nullptr);
     ~TransceiverLink() override;
@@ -44,6 +50,10 @@ public:
     // The facility in use, still owned by the link.
     SerialPortFacility *facility() const;
 
+    // While a transfer runs, everything received is read, however much:
+    // the transfer ends in bounded time and judges the answers itself.
+    void setTransferRunning(bool running);
+
 signals:
     // One reply, without its ";", in order of arrival.
     void replyReceived(const QString &reply);
@@ -56,10 +66,13 @@ signals:
     // A received chunk that is not valid UTF-8, dropped whole.
     void chunkDropped(const QByteArray &chunk);
     void statusChanged(const LinkStatus &status);
-    // The open port's device went away; the port is closed already.
+    // The open port is lost: its device went away, or the link closed it
+    // because it sent garbage (status() says which).
     void portRemoved();
 
 private:
+    void closeForGarbage();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -134,12 +134,15 @@ QList<BackupFolder::Entry> BackupFolder::list() const
 }
 
 bool BackupFolder::read(const Entry &entry, QVariantList *bandNumbers, QVariantList *channelNumbers,
-                        QString *error)
+                        QString *error, QString *failedFile)
 {
     QVariantList bands, channels;
-    if (!readNumbers(entry.bandFile, MemoryFileKind::AllBand, &bands, error) ||
-        !readNumbers(entry.channelFile, MemoryFileKind::AllGp, &channels, error))
+    const bool bandsRead = readNumbers(entry.bandFile, MemoryFileKind::AllBand, &bands, error);
+    if (!bandsRead || !readNumbers(entry.channelFile, MemoryFileKind::AllGp, &channels, error)) {
+        if (failedFile)
+            *failedFile = bandsRead ? entry.channelFile : entry.bandFile;
         return false;
+    }
     if (bandNumbers)
         *bandNumbers = std::move(bands);
     if (channelNumbers)

@@ -45,9 +45,9 @@ public:
 
     // The number lists of a backup's two files, ready for MemoryFile::apply
     // (AllBand and AllGp kinds). False with a reason when either cannot be
-    // read any more.
+    // read any more, and in `failedFile` (if given) the file that could not.
     static bool read(const Entry &entry, QVariantList *bandNumbers, QVariantList *channelNumbers,
-                     QString *error);
+                     QString *error, QString *failedFile = nullptr);
 
 private:
     struct Found;

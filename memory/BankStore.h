@@ -57,6 +57,8 @@ public:
     };
     // Stores both banks and flushes the settings to disk.
     StoreResult store(const MemoryBank &bands, const MemoryBank &groups);
+    // The last store failed: the banks on disk are older than the window's.
+    bool isFailing() const { return m_failing; }
 
 private:
     struct Found;

@@ -2,6 +2,7 @@
 #include "memory/CsvReader.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 #include <csv.h>
 
@@ -32,7 +33,12 @@ void onField(void *text, size_t length, void *data)
         c->current.line = c->rowStartLine;
         c->rowOpen = true;
     }
-    c->current.cells.append(QString::fromUtf8(static_cast<const char *>(text), qsizetype(length)));
+    // Not QString::fromUtf8, which drops a U+FEFF at the start of every
+    // cell: a cell must read back as it was written.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    c->current.cells.append(
+        decoder.decode(QByteArrayView(static_cast<const char *>(text), qsizetype(length))));
 }
 
 void onRowEnd(int, void *data)
@@ -51,14 +57,76 @@ int isSpace(unsigned char c)
     return c == CSV_SPACE ? 1 : 0;
 }
 
+bool pairedSurrogates(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool CsvReader::toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason)
+{
+    struct Mark
+    {
+        QByteArrayView bytes;
+        QStringDecoder::Encoding encoding;
+        const char *name;
+        qsizetype unit; // bytes per code unit
+    };
+    // UTF-32 LE before UTF-16 LE: its mark begins with the other's.
+    static const Mark marks[] = {
+        {QByteArrayView("\xFF\xFE\x00\x00", 4), QStringDecoder::Utf32LE, "UTF-32 little-endian", 4},
+        {QByteArrayView("\x00\x00\xFE\xFF", 4), QStringDecoder::Utf32BE, "UTF-32 big-endian", 4},
+        {QByteArrayView("\xFF\xFE", 2), QStringDecoder::Utf16LE, "UTF-16 little-endian", 2},
+        {QByteArrayView("\xFE\xFF", 2), QStringDecoder::Utf16BE, "UTF-16 big-endian", 2},
+    };
+    if (data.startsWith("\xEF\xBB\xBF")) {
+        *utf8 = data.mid(3);
+        return true;
+    }
+    for (const Mark &mark : marks) {
+        if (!data.startsWith(mark.bytes))
+            continue;
+        const QByteArrayView payload = QByteArrayView(data).sliced(mark.bytes.size());
+        QStringDecoder decoder(mark.encoding, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(payload);
+        // The decoder lets a cut-off unit and a lone surrogate through.
+        if (decoder.hasError() || payload.size() % mark.unit != 0 || !pairedSurrogates(text)) {
+            if (reason)
+                *reason = QStringLiteral("the file is marked as %1 text but is not valid %1; "
+                                         "save it as UTF-8 CSV")
+                              .arg(QLatin1String(mark.name));
+            return false;
+        }
+        *utf8 = text.toUtf8();
+        return true;
+    }
+    // Latin letters in UTF-16 have a zero byte beside each; no CSV of
+    // memories has zero bytes otherwise.
+    const qsizetype probe = qMin<qsizetype>(data.size(), 64);
+    if (probe >= 2 && data.left(probe).count('\0') * 3 >= probe) {
+        if (reason)
+            *reason = QStringLiteral("the file looks like UTF-16 text without a byte-order mark; "
+                                     "save it as UTF-8 CSV");
+        return false;
+    }
+    *utf8 = data;
+    return true;
+}
 
 bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, QString *reason)
 {
     rows->clear();
-    QByteArray text = data;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
+    QByteArray text;
+    if (!toUtf8(data, &text, reason))
+        return false;
 
     csv_parser parser;
     if (csv_init(&parser, CSV_APPEND_NULL) != 0) {
@@ -68,6 +136,9 @@ bool CsvReader::read(const QByteArray &data, char delimiter, QList<Row> *rows, Q
     }
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&parser, isSpace);
+    // libcsv grows a cell's buffer by this much at a time; its default of
+    // 128 bytes makes a cell of megabytes cost a copy per 128 bytes.
+    csv_set_blk_size(&parser, 64 * 1024);
 
     Collector c;
     // Feed line by line so every row knows its line. A line starts a row

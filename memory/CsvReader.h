@@ -11,7 +11,10 @@
 // quotes), CRLF, LF or CR line ends, a leading UTF-8 byte-order mark
 // dropped. Cells are UTF-8 and keep their spaces; a row keeps as many
 // cells as its line has (trailing empty cells a spreadsheet left out are
-// simply missing).
+// simply missing). Text with a UTF-16 or UTF-32 byte-order mark (what a
+// spreadsheet saves as "Unicode text") is decoded first; text that looks
+// like UTF-16 without one, or does not decode, is refused naming its
+// encoding.
 class CsvReader
 {
 public:
@@ -31,4 +34,9 @@ public:
     // places. Returns false with a reason when a quoted cell is not closed
     // or the parser fails; `rows` is then left empty.
     static bool read(const QByteArray &data, char delimiter, QList<Row> *rows, QString *reason);
+
+    // `data` as UTF-8, without a byte-order mark: decoded from UTF-16 or
+    // UTF-32 when a byte-order mark says so. False with a reason naming the
+    // encoding when it cannot be read as text.
+    static bool toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason);
 };

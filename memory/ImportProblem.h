@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "memory/MessageQuote.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -14,7 +16,8 @@ struct ImportProblem
     QString columnName; // the header's name of the column, if it has one
     QString reason;
 
-    // "Row 4, column 3 (Mode A): unknown mode "USX"", or just the reason.
+    // "Row 4, column 3 (Mode A): unknown mode "USX"", or just the reason;
+    // a long quoted value is shortened to its head.
     QString text() const
     {
         QString where;
@@ -27,6 +30,7 @@ struct ImportProblem
             if (!columnName.isEmpty())
                 where += QStringLiteral(" (%1)").arg(columnName);
         }
-        return where.isEmpty() ? reason : where + QStringLiteral(": ") + reason;
+        return MessageQuote::bounded(where.isEmpty() ? reason
+                                                     : where + QStringLiteral(": ") + reason);
     }
 };

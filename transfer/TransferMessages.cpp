@@ -218,6 +218,10 @@ QString TransferMessages::noRadio(const LinkStatus &s)
             .arg(port, s.detail);
     case LinkStatus::Problem::Removed:
         return tr("No radio connected: the port %1 was removed. Plug the radio in again").arg(port);
+    case LinkStatus::Problem::Garbage:
+        return tr("No radio connected: memdeck closed the port %1, %2. Check the port in "
+                  "Preferences")
+            .arg(port, s.detail);
     }
     return tr("No radio connected: choose the serial port in Preferences");
 }

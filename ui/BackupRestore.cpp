@@ -20,9 +20,9 @@ BackupRestore::Prepared BackupRestore::prepare(const BackupFolder::Entry &entry,
                                                BackupFolder &backups, const MemoryBank &bands,
                                                const MemoryBank &groups)
 {
-    Prepared result{false, QString(), bands, groups, QString(), QString()};
+    Prepared result{false, QString(), bands, groups, QString(), QString(), QString()};
     QVariantList bandNumbers, channelNumbers;
-    if (!BackupFolder::read(entry, &bandNumbers, &channelNumbers, &result.error))
+    if (!BackupFolder::read(entry, &bandNumbers, &channelNumbers, &result.error, &result.file))
         return result;
     MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, result.bands);
     MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, result.groups);

@@ -20,6 +20,7 @@ struct Prepared
     MemoryBank groups;
     QString title;   // the undo step: "Restore Backup of …"
     QString message; // for the status bar once applied
+    QString file;    // the backup's file that could not be read, when not ok
 };
 
 Prepared prepare(const BackupFolder::Entry &entry, BackupFolder &backups, const MemoryBank &bands,

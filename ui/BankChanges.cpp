@@ -70,7 +70,8 @@ void BankChanges::restoreBackup(const BackupFolder::Entry &entry)
         entry, m_backups, m_editor.bank(BankKind::Bands), m_editor.bank(BankKind::Groups));
     if (!restore.ok) {
         m_beep();
-        emit fileProblem(tr("The backup could not be read."), m_backups.dir(), restore.error);
+        emit fileProblem(tr("The backup could not be read."),
+                         restore.file.isEmpty() ? m_backups.dir() : restore.file, restore.error);
         return;
     }
     replaceBanks(&restore.bands, &restore.groups, restore.title);

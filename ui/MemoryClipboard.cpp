@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
+#include <QLocale>
 #include <QMimeData>
 
 namespace {
@@ -74,26 +75,58 @@ QMimeData *MemoryClipboard::encode(const QList<TableText::Row> &rows, QChar deci
     return data;
 }
 
+namespace {
+
+bool tooLarge(qsizetype bytes, ImportProblem *problem)
+{
+    if (bytes <= MemoryClipboard::MaxBytes)
+        return false;
+    const QLocale locale = QLocale::system();
+    *problem = ImportProblem();
+    problem->reason =
+        QCoreApplication::translate("MemoryClipboard", "The clipboard holds %1; memdeck pastes at "
+                                                       "most %2, as much as a file may hold.")
+            .arg(locale.formattedDataSize(bytes),
+                 locale.formattedDataSize(MemoryClipboard::MaxBytes));
+    return true;
+}
+
+} // namespace
+
 bool MemoryClipboard::decode(const QMimeData *data, QList<TableText::Row> *rows,
                              ImportProblem *problem, TableText::Layout *layout,
                              int firstValueColumn)
 {
-    if (data && data->hasFormat(mimeType()) && readPrivateForm(data->data(mimeType()), rows)) {
-        if (layout) {
-            layout->hadHeader = true;
-            layout->columns.clear();
-            for (const QString &name : TableText::header())
-                layout->columns.append(MemoryCells::columnOfHeader(name));
+    if (data && data->hasFormat(mimeType())) {
+        const QByteArray form = data->data(mimeType());
+        if (tooLarge(form.size(), problem))
+            return false;
+        if (readPrivateForm(form, rows)) {
+            if (layout) {
+                layout->hadHeader = true;
+                layout->columns.clear();
+                for (const QString &name : TableText::header())
+                    layout->columns.append(MemoryCells::columnOfHeader(name));
+            }
+            for (int i = 0; i < rows->size(); ++i)
+                (*rows)[i].line = i + 1;
+            return true;
         }
-        for (int i = 0; i < rows->size(); ++i)
-            (*rows)[i].line = i + 1;
-        return true;
     }
-    if (!data || !data->hasText() || data->text().trimmed().isEmpty()) {
+    const QString text = data && data->hasText() ? data->text() : QString();
+    // Counted as UTF-8 would hold it, without making the copy.
+    qsizetype bytes = text.size();
+    for (qsizetype i = 0; i < text.size() && bytes <= MaxBytes; ++i) {
+        const char16_t c = text.at(i).unicode();
+        bytes += c >= 0x80 ? (c >= 0x800 && !QChar::isSurrogate(c) ? 2 : 1) : 0;
+    }
+    if (tooLarge(bytes, problem))
+        return false;
+    if (text.trimmed().isEmpty()) {
         *problem = ImportProblem();
         problem->reason = QCoreApplication::translate(
             "MemoryClipboard", "The clipboard holds no memories and no text.");
         return false;
     }
-    return TableText::read(data->text(), rows, problem, layout, firstValueColumn);
+    return TableText::read(text, rows, problem, layout, firstValueColumn);
 }

@@ -18,6 +18,10 @@ namespace MemoryClipboard {
 
 QString mimeType(); // "application/x-memdeck-memories"
 
+// Either form larger than this is refused, as a file of that size is: no
+// table holds anywhere near as much.
+constexpr qsizetype MaxBytes = 4 << 20;
+
 // All forms of `rows`, numbers with `decimalPoint` in the text forms; the
 // caller hands it to the clipboard.
 QMimeData *encode(const QList<TableText::Row> &rows, QChar decimalPoint = QLatin1Char('.'));
@@ -25,7 +29,8 @@ QMimeData *encode(const QList<TableText::Row> &rows, QChar decimalPoint = QLatin
 // memdeck or a spreadsheet wrote it; `firstValueColumn` as for
 // TableText::read). `layout` says which columns the rows carry (all of them
 // for memdeck's own form). False with the problem, and `rows` untouched,
-// when nothing usable is there or a cell cannot be taken.
+// when nothing usable is there, it is larger than MaxBytes, or a cell
+// cannot be taken.
 bool decode(const QMimeData *data, QList<TableText::Row> *rows, ImportProblem *problem,
             TableText::Layout *layout = nullptr, int firstValueColumn = -1);
 

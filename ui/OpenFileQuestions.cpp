@@ -10,16 +10,36 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 OpenFileQuestions::OpenFileQuestions(QWidget *window, std::function<bool()> busy, QObject *parent)
     : QObject(parent), m_window(window), m_busy(std::move(busy))
 {
 }
 
+namespace {
+
+bool isMemoryFileName(const QString &path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    for (MemoryFileKind kind :
+         {MemoryFileKind::Group, MemoryFileKind::AllGp, MemoryFileKind::AllBand}) {
+        if (ext == MemoryFile::extension(kind))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void OpenFileQuestions::ask(const QStringList &paths)
 {
-    m_filesToOpen += paths;
+    if (paths.isEmpty())
+        return;
+    m_batches.append(paths);
     if (!m_fileQuestion)
         askAboutNextFile();
 }
@@ -45,12 +65,21 @@ static bool kindByContent(const QString &path, MemoryFileKind *kind)
 
 void OpenFileQuestions::askAboutNextFile()
 {
-    if (m_fileQuestion || m_filesToOpen.isEmpty())
+    if (m_fileQuestion || (m_filesToOpen.isEmpty() && m_batches.isEmpty()))
         return;
     if (m_busy()) {
         // The banks are in use; ask once the transfer has returned.
         QTimer::singleShot(250, this, &OpenFileQuestions::askAboutNextFile);
         return;
+    }
+    if (m_filesToOpen.isEmpty()) {
+        const QStringList batch = m_batches.takeFirst();
+        const int memoryFiles = int(std::count_if(batch.begin(), batch.end(), isMemoryFileName));
+        if (memoryFiles > 1) {
+            askAboutBatch(batch, memoryFiles);
+            return;
+        }
+        m_filesToOpen = batch;
     }
     const QString path = m_filesToOpen.takeFirst();
     const QString name = QFileInfo(path).fileName();
@@ -91,6 +120,12 @@ void OpenFileQuestions::askAboutNextFile()
         QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
         return;
     }
+    if (kind != MemoryFileKind::Group && m_approved.removeOne(path)) {
+        emit confirmed(kind, 0, path);
+        QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
+        return;
+    }
+    m_approved.removeOne(path);
 
     QDialog *question = nullptr;
     std::function<int()> chosenGroup = [] { return 0; };
@@ -156,4 +191,47 @@ void OpenFileQuestions::askAboutNextFile()
                 [answered](int result) { answered(result == QDialog::Accepted); });
     }
     NoticeQueue::open(question);
+}
+
+void OpenFileQuestions::askAboutBatch(const QStringList &paths, int memoryFiles)
+{
+    constexpr int namesShown = 10;
+    QStringList names;
+    for (const QString &path : paths) {
+        if (names.size() == namesShown)
+            break;
+        names << QFileInfo(path).fileName();
+    }
+    QString list = names.join(u'\n');
+    if (paths.size() > namesShown)
+        list += u'\n' + tr("\u2026 and %L1 more").arg(paths.size() - namesShown);
+
+    auto *box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                                tr("Import %L1 memory files?").arg(memoryFiles),
+                                QMessageBox::NoButton, m_window);
+    box->setInformativeText(
+        tr("Each file replaces the memories it holds, one after the other; a memory group "
+           "file still asks for its group.\n\n%1")
+            .arg(list));
+    QAbstractButton *all = box->addButton(tr("Import All"), QMessageBox::AcceptRole);
+    all->setObjectName(QStringLiteral("buttonImportAll"));
+    QAbstractButton *none = box->addButton(tr("Skip All"), QMessageBox::RejectRole);
+    none->setObjectName(QStringLiteral("buttonSkipAll"));
+    QAbstractButton *each =
+        box->addButton(tr("Choose for Each File\u2026"), QMessageBox::ActionRole);
+    each->setObjectName(QStringLiteral("buttonChooseEach"));
+    box->setEscapeButton(none);
+    box->setObjectName(QStringLiteral("openFilesQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    m_fileQuestion = box;
+    connect(box, &QMessageBox::buttonClicked, this, [this, paths, all, each](QAbstractButton *b) {
+        m_fileQuestion = nullptr;
+        if (b == all || b == each)
+            m_filesToOpen += paths;
+        if (b == all)
+            m_approved += paths;
+        QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
+    });
+    box->open();
 }

@@ -14,7 +14,10 @@ class QWidget;
 
 // Memory files handed to the window from outside (the command line, the
 // file manager): each is imported only once the user has confirmed it, and
-// for a memory group file chosen the group, one question at a time.
+// for a memory group file chosen the group, one question at a time. Several
+// memory files handed over at once get one question first: import them all
+// (a group file still asks for its group), skip them all, or choose for
+// each file.
 class OpenFileQuestions : public QObject
 {
     Q_OBJECT
@@ -40,10 +43,14 @@ signals:
 
 private:
     void askAboutNextFile();
+    // The question about a batch of several memory files.
+    void askAboutBatch(const QStringList &paths, int memoryFiles);
 
     QWidget *m_window;
     std::function<bool()> m_busy;
     Check m_check;
     QStringList m_filesToOpen;
+    QList<QStringList> m_batches; // handed over, not yet asked about
+    QStringList m_approved;       // by "Import All": imported without a question
     QPointer<QDialog> m_fileQuestion;
 };

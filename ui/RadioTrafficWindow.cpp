@@ -24,14 +24,19 @@ RadioTrafficWindow::RadioTrafficWindow(TrafficLog *log, FilePanels *panels, QWid
     ui->textTraffic->setMaximumBlockCount(TrafficLog::MaxLines);
     // Copy and Select All from the keyboard, although the text is read-only.
     ui->textTraffic->setContextMenuPolicy(Qt::DefaultContextMenu);
-    fill();
+    m_stale = true;
 
-    // The widget follows the newest line while the user is at the end, and
-    // leaves the view alone while they read further up.
-    connect(m_log, &TrafficLog::lineAdded, this, [this](const TrafficLog::Line &line) {
-        ui->textTraffic->appendPlainText(line.toText());
+    m_batchTimer.setSingleShot(true);
+    m_batchTimer.setInterval(1000 / BatchesPerSecond);
+    connect(&m_batchTimer, &QTimer::timeout, this, &RadioTrafficWindow::addWaitingLines);
+    connect(m_log, &TrafficLog::lineAdded, this,
+            [this](const TrafficLog::Line &line) { addLine(line.toText()); });
+    connect(m_log, &TrafficLog::cleared, this, [this] {
+        if (isVisible())
+            fill();
+        else
+            m_stale = true;
     });
-    connect(m_log, &TrafficLog::cleared, this, &RadioTrafficWindow::fill);
     connect(ui->buttonClear, &QPushButton::clicked, m_log, &TrafficLog::clear);
     connect(ui->buttonCopy, &QPushButton::clicked, this, &RadioTrafficWindow::copy);
     connect(ui->buttonSaveAs, &QPushButton::clicked, this, &RadioTrafficWindow::saveAs);
@@ -49,8 +54,54 @@ void RadioTrafficWindow::keyPressEvent(QKeyEvent *event)
 
 RadioTrafficWindow::~RadioTrafficWindow() = default;
 
+void RadioTrafficWindow::showEvent(QShowEvent *event)
+{
+    if (m_stale)
+        fill();
+    QWidget::showEvent(event);
+}
+
+void RadioTrafficWindow::hideEvent(QHideEvent *event)
+{
+    // A hidden view lays out nothing; it catches up from the log.
+    m_batchTimer.stop();
+    if (!m_waiting.isEmpty())
+        m_stale = true;
+    m_waiting.clear();
+    QWidget::hideEvent(event);
+}
+
+void RadioTrafficWindow::addLine(const QString &text)
+{
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_waiting.append(text);
+    // The view keeps no more than the log does.
+    if (m_waiting.size() > 2 * TrafficLog::MaxLines)
+        m_waiting.erase(m_waiting.begin(), m_waiting.end() - TrafficLog::MaxLines);
+    if (!m_batchTimer.isActive())
+        m_batchTimer.start();
+}
+
+void RadioTrafficWindow::addWaitingLines()
+{
+    if (m_waiting.isEmpty())
+        return;
+    if (m_waiting.size() > TrafficLog::MaxLines)
+        m_waiting.erase(m_waiting.begin(), m_waiting.end() - TrafficLog::MaxLines);
+    // The widget follows the newest line while the user is at the end, and
+    // leaves the view alone while they read further up.
+    ui->textTraffic->appendPlainText(m_waiting.join(u'\n'));
+    m_waiting.clear();
+}
+
 void RadioTrafficWindow::fill()
 {
+    m_stale = false;
+    m_waiting.clear();
+    m_batchTimer.stop();
     QString all = m_log->text();
     if (all.endsWith(u'\n'))
         all.chop(1);

@@ -51,6 +51,9 @@ QString toolTip(const LinkStatus &status)
     }
     case P::Removed:
         return tr("%1: the device was removed").arg(port);
+    case P::Garbage:
+        return tr("%1: closed, %2. Check the port in Preferences; OK there opens it again.")
+            .arg(port, status.detail);
     case P::OpenFailed:
     case P::None:
         break;

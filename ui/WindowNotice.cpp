@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowNotice.h"
 
+#include "memory/MessageQuote.h"
 #include "ui/NoticeQueue.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ QMessageBox *WindowNotice::open(QWidget *parent, const QString &objectName, cons
     auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), title,
                                 QMessageBox::Ok, parent);
     box->setObjectName(objectName);
-    box->setInformativeText(details);
+    box->setInformativeText(MessageQuote::bounded(details));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     NoticeQueue::open(box);

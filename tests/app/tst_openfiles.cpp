@@ -4,6 +4,7 @@
 #include "memory/FrequencyPolicy.h"
 #include "memory/MemoryFile.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QStandardPaths>
@@ -89,6 +90,9 @@ private slots:
     void asksOneFileAtATime();
     void refusesOtherFiles();
     void refusesAFileBeforeAskingAboutIt();
+    void manyFilesGetOneQuestion_data();
+    void manyFilesGetOneQuestion();
+    void thousandsOfFilesAreSkippedAtOnce();
 };
 
 void TestOpenFiles::asksBeforeImporting_data()
@@ -245,6 +249,84 @@ void TestOpenFiles::refusesAFileBeforeAskingAboutIt()
                  QLatin1String("160 m M1: 7040.000 kHz is in the 40 m band, not in 160 m")),
              qPrintable(notice->informativeText()));
     QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
+}
+
+void TestOpenFiles::manyFilesGetOneQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("Import All") << QStringLiteral("buttonImportAll") << true;
+    QTest::newRow("Skip All") << QStringLiteral("buttonSkipAll") << false;
+    QTest::newRow("Choose for Each File") << QStringLiteral("buttonChooseEach") << true;
+}
+
+void TestOpenFiles::manyFilesGetOneQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, imported);
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    const QStringList files = {
+        writeMemoryFile(rig.dir, QStringLiteral("b.kx3"), MemoryFileKind::AllBand, 3573.0),
+        writeMemoryFile(rig.dir, QStringLiteral("all.kx2"), MemoryFileKind::AllGp, 7000.0),
+        writeMemoryFile(rig.dir, QStringLiteral("g.kx1"), MemoryFileKind::Group, 14074.0)};
+    win.openMemoryFiles(files);
+
+    QMessageBox *batch = nullptr;
+    QTRY_VERIFY((batch = rig.messageBox(QStringLiteral("openFilesQuestion"))));
+    QVERIFY(!question(rig));
+    for (const QString &f : files)
+        QVERIFY(batch->informativeText().contains(QFileInfo(f).fileName()));
+    batch->findChild<QAbstractButton *>(button)->click();
+
+    QStringList asked;
+    if (button == QLatin1String("buttonChooseEach")) {
+        // Each file on its own, in order.
+        for (int i = 0; i < 3; ++i) {
+            QDialog *each = nullptr;
+            QTRY_VERIFY((each = question(rig)) &&
+                        !asked.contains(each->property("path").toString()));
+            asked << each->property("path").toString();
+            answer(each, true, 4);
+        }
+        QCOMPARE(asked, files);
+    } else if (imported) {
+        // Only the group file asks, for its group.
+        QDialog *group = nullptr;
+        QTRY_VERIFY((group = question(rig)));
+        QCOMPARE(group->property("path").toString(), files.at(2));
+        answer(group, true, 4);
+    }
+    QTRY_VERIFY(!question(rig));
+    QVERIFY(!rig.messageBox(QStringLiteral("openFilesQuestion")));
+    QTRY_COMPARE(win.bandBank().record(10, 0).frequencyA(), imported ? 3573.0 : 0.0);
+    QCOMPARE(win.gpBank().record(1, 0).frequencyA(), imported ? 7000.0 : 0.0);
+    QCOMPARE(win.gpBank().record(4, 0).frequencyA(), imported ? 14074.0 : 0.0);
+}
+
+void TestOpenFiles::thousandsOfFilesAreSkippedAtOnce()
+{
+    // 5,000 files on a command line: one question, and Skip All means all.
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    QStringList files;
+    for (int i = 0; i < 5000; ++i)
+        files << rig.dir.filePath(QStringLiteral("m%1.kx2").arg(i));
+    win.openMemoryFiles(files);
+    QMessageBox *batch = nullptr;
+    QTRY_VERIFY((batch = rig.messageBox(QStringLiteral("openFilesQuestion"))));
+    QVERIFY(batch->text().contains(QLatin1String("5,000")) ||
+            batch->text().contains(QLatin1String("5000")));
+    QVERIFY(batch->informativeText().size() < 1000);
+    batch->findChild<QAbstractButton *>(QStringLiteral("buttonSkipAll"))->click();
+    QTRY_VERIFY(!rig.messageBox(QStringLiteral("openFilesQuestion")));
+    // Any question left would come from the queue by now.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!question(rig));
+    QVERIFY(!rig.messageBox(QStringLiteral("fileProblem")));
 }
 
 QTEST_MAIN(TestOpenFiles)

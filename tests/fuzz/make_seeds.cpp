@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes starting inputs for the fuzz targets: valid memory files of each
 // kind and stored banks from our own writer, archives a few kilobytes long
-// that expand past the readers' budgets, and reply streams.
+// that expand past the readers' budgets, reply streams, and CSV files and
+// pasted text (also as UTF-16, as spreadsheets save "Unicode text").
 #include "memory/BinaryPlist.h"
+#include "memory/ChirpCsv.h"
 #include "memory/KeyedArchive.h"
+#include "memory/MemdeckCsv.h"
 #include "memory/MemoryBank.h"
 #include "memory/MemoryFile.h"
 #include "memory/StoredBanks.h"
+#include "memory/TableText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <cstdio>
 
 // One string `entries` times: under every entry of a list, shared in the
@@ -104,6 +109,28 @@ int main(int argc, char *argv[])
                                 "FA00000000000;FB0000;MD3;MD$3;DT0;FT0;DBNOT SET;\xff"
                                 "FA0001407\xff"
                                 "4000;FB00007040500;MD9;MD$9;DT1;FT0;DB;"));
+    const auto utf16 = [](const QByteArray &utf8) {
+        QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder.encode(QString::fromUtf8(utf8)));
+    };
+    const QString memdeckCsv = out + QStringLiteral("/memdeckcsv");
+    ok &= put(memdeckCsv, QStringLiteral("all.csv"), MemdeckCsv::writeAll(bands, groups));
+    ok &= put(memdeckCsv, QStringLiteral("group.csv"), MemdeckCsv::writeGroup(groups, 3));
+    ok &= put(memdeckCsv, QStringLiteral("group-utf16.csv"),
+              utf16(MemdeckCsv::writeGroup(groups, 7)));
+    const QString chirpCsv = out + QStringLiteral("/chirpcsv");
+    ok &= put(chirpCsv, QStringLiteral("all.csv"), ChirpCsv::write(groups, 0, 9));
+    ok &= put(chirpCsv, QStringLiteral("group.csv"), ChirpCsv::write(groups, 4, 4));
+    ok &= put(chirpCsv, QStringLiteral("group-utf16.csv"), utf16(ChirpCsv::write(groups, 5, 5)));
+    QList<TableText::Row> rows;
+    for (int s = 0; s < 10; ++s)
+        rows.append(
+            {QStringLiteral("%1").arg(20 + s, 2, 10, QLatin1Char('0')), groups.record(2, s)});
+    const QString table = out + QStringLiteral("/tabletext");
+    ok &= put(table, QStringLiteral("rows.txt"), TableText::write(rows).toUtf8());
+    ok &= put(table, QStringLiteral("spreadsheet.txt"),
+              QByteArrayLiteral("VFO A MHz\tMode A\tSplit\r\n14,060\tcw\tyes\r\n"
+                                "\"7 040,5\"\tDATA\t\r\n\r\n"));
     if (!ok) {
         std::fprintf(stderr, "make_seeds: could not write into %s\n", argv[1]);
         return 1;

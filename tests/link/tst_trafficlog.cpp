@@ -60,6 +60,11 @@ private slots:
     void timesCountFromTheTransferOrThePort();
     void everythingTheLinkSendsAndReceives();
     void overARealPort();
+    void longLinesKeepAShortHead_data();
+    void longLinesKeepAShortHead();
+    void keepsBoundedText();
+    void floodingPortIsClosedWhenNoTransferRuns_data();
+    void floodingPortIsClosedWhenNoTransferRuns();
     void savesToATextFile();
     void failedSaveKeepsTheEarlierFile_data();
     void failedSaveKeepsTheEarlierFile();
@@ -214,6 +219,106 @@ void TestTrafficLog::overARealPort()
     QVERIFY(l.at(4).ms < 20);
     QVERIFY2(l.at(5).ms >= 20 && l.at(5).ms < 2000, qPrintable(l.at(5).toText()));
     QVERIFY(l.at(6).ms >= l.at(5).ms);
+}
+
+void TestTrafficLog::longLinesKeepAShortHead_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<QString>("expected");
+    const QByteArray junk = QByteArray(4095, '\xff');
+    QTest::newRow("a chunk that is not UTF-8")
+        << junk
+        << QStringLiteral("dropped 4095 received bytes that are not UTF-8: ff ff ff ff ff ff ff "
+                          "ff ff ff ff ff ff ff ff ff \u2026");
+    const QByteArray reply = "IF" + QByteArray(100000, '7') + ';';
+    QTest::newRow("a reply far too long")
+        << reply
+        << QStringLiteral("IF") + QString(TrafficLog::MaxLineChars - 2, u'7') +
+               QStringLiteral("\u2026 (100003 characters)");
+    QTest::newRow("a short one, whole")
+        << QByteArray("FA00014060000;") << QStringLiteral("FA00014060000;");
+}
+
+void TestTrafficLog::longLinesKeepAShortHead()
+{
+    QFETCH(QByteArray, chunk);
+    QFETCH(QString, expected);
+    auto *facility = new FakeFacility;
+    TransceiverLink link(facility);
+    TrafficLog log;
+    log.attach(&link);
+    link.openSerPort(QStringLiteral("/dev/fake"), QString());
+    emit facility->dataReceived(chunk);
+    QCOMPARE(log.lines().back().text, expected);
+}
+
+void TestTrafficLog::keepsBoundedText()
+{
+    // Lines as long as they may be: the log holds no more than MaxChars,
+    // however many lines that is, and always the newest.
+    TrafficLog log;
+    const QString longest(TrafficLog::MaxLineChars * 4, u'x');
+    for (int i = 0; i < TrafficLog::MaxLines; ++i)
+        log.addNote(QString::number(i) + longest);
+    QVERIFY2(log.chars() <= TrafficLog::MaxChars, qPrintable(QString::number(log.chars())));
+    qsizetype counted = 0;
+    for (const TrafficLog::Line &line : log.lines())
+        counted += line.text.size();
+    QCOMPARE(counted, log.chars());
+    QVERIFY(log.lines().back().text.startsWith(QString::number(TrafficLog::MaxLines - 1)));
+    QVERIFY(log.text().size() < 2 * TrafficLog::MaxChars);
+    log.clear();
+    QCOMPARE(log.chars(), 0);
+}
+
+void TestTrafficLog::floodingPortIsClosedWhenNoTransferRuns_data()
+{
+    QTest::addColumn<bool>("transfer");
+    QTest::addColumn<bool>("commandHalfway");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no transfer") << false << false << true;
+    QTest::newRow("a transfer runs") << true << false << false;
+    QTest::newRow("a command halfway asked for more") << false << true << false;
+}
+
+void TestTrafficLog::floodingPortIsClosedWhenNoTransferRuns()
+{
+    QFETCH(bool, transfer);
+    QFETCH(bool, commandHalfway);
+    QFETCH(bool, closed);
+    auto *facility = new FakeFacility;
+    TransceiverLink link(facility);
+    TrafficLog log;
+    log.attach(&link);
+    link.openSerPort(QStringLiteral("/dev/fake"), QString());
+    QSignalSpy lost(&link, &TransceiverLink::portRemoved);
+    link.setTransferRunning(transfer);
+
+    // Just over the limit in all, in chunks as a port delivers them.
+    const QByteArray chunk(4096, '\xfe');
+    const qint64 chunks = TransceiverLink::MaxUnaskedBytes / chunk.size() + 1;
+    for (qint64 i = 0; i < chunks && link.isOpen(); ++i) {
+        if (commandHalfway && i == chunks / 2)
+            link.writeToTrx(QStringLiteral("FA;"));
+        emit facility->dataReceived(chunk);
+    }
+    QCOMPARE(!link.isOpen(), closed);
+    QCOMPARE(facility->open_, !closed);
+    QCOMPARE(lost.size(), closed ? 1 : 0);
+    if (closed) {
+        QCOMPARE(link.status().problem, LinkStatus::Problem::Garbage);
+        QVERIFY(log.lines().back().text.contains(QLatin1String("nothing asked for")));
+        // Opening again starts the count afresh.
+        link.openSerPort(QStringLiteral("/dev/fake"), QString());
+        QVERIFY(link.isOpen());
+        emit facility->dataReceived(chunk);
+        QVERIFY(link.isOpen());
+    }
+    // A transfer's end starts the count too; from then on a flood closes.
+    link.setTransferRunning(false);
+    for (qint64 i = 0; i < chunks; ++i)
+        emit facility->dataReceived(chunk);
+    QVERIFY(!link.isOpen());
 }
 
 void TestTrafficLog::savesToATextFile()

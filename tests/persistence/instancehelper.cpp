@@ -3,6 +3,8 @@
 // role it got and, while it runs as the first, every request: "show", and
 // "open <path>" for each file a later start handed over.
 //   persistence_instancehelper <folder> [files to hand over...]
+// A folder of "-" takes the program's own choice of folder; why it passed
+// one over goes to standard error.
 
 #include "app/SingleInstance.h"
 
@@ -16,7 +18,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    SingleInstance instance(QStringLiteral("memdeck"), QString::fromLocal8Bit(argv[1]));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    SingleInstance instance(QStringLiteral("memdeck"),
+                            folder == QLatin1String("-") ? QString() : folder);
+    if (!instance.folderNote().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(instance.folderNote()));
     const auto say = [](const char *line) {
         std::printf("%s\n", line);
         std::fflush(stdout);

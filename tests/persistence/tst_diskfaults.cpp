@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScratchMount.h"
+#include "memory/MemdeckCsv.h"
 #include "memory/MemoryFile.h"
+#include "memory/MemoryImport.h"
 #include "memory/StoredBanks.h"
 #include "memory/TagScheme.h"
 #include "ui/PreferenceSettings.h"
 #include "ui/UiRig.h"
 
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -88,6 +93,8 @@ private slots:
     void preferencesUseTheSettingsReplacedAtLoad();
     void failedStoresAreToldOncePerStreak_data();
     void failedStoresAreToldOncePerStreak();
+    void quitAfterAFailedStoreAsks_data();
+    void quitAfterAFailedStoreAsks();
 
 private:
     // Makes the fault happen in `mount`, or says why it cannot.
@@ -438,6 +445,81 @@ void TestDiskFaults::failedStoresAreToldOncePerStreak()
     QVERIFY(editBand(rig, 1, 14011.0));
     QCOMPARE(visibleBoxes(win, QStringLiteral("storeProblem")), 1);
     QVERIFY(clear(mount, fault));
+}
+
+void TestDiskFaults::quitAfterAFailedStoreAsks_data()
+{
+    QTest::addColumn<bool>("writableAgain"); // before quitting
+    QTest::addColumn<QString>("answer");     // the button, empty: no question
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("the retry stores") << true << QString() << true;
+    QTest::newRow("saved to a file") << false << QStringLiteral("buttonSaveBanks") << true;
+    QTest::newRow("quit and lose the change")
+        << false << QStringLiteral("buttonQuitAnyway") << true;
+    QTest::newRow("cancelled") << false << QStringLiteral("buttonCancel") << false;
+}
+
+void TestDiskFaults::quitAfterAFailedStoreAsks()
+{
+    // A store failed, the edit is only in the window: Quit must not drop it
+    // without a word.
+    QFETCH(bool, writableAgain);
+    QFETCH(QString, answer);
+    QFETCH(bool, quits);
+    ScratchMount mount;
+    QVERIFY(mount.isValid());
+    UiRig rig;
+    rig.settingsPath = mount.filePath(QStringLiteral("memdeck.ini"));
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    QTemporaryDir elsewhere;
+    rig.panels->answer = elsewhere.filePath(QStringLiteral("kept.csv"));
+    QVERIFY(editBand(rig, 0, 14000.0));
+    const QString why = provoke(mount, Fault::ReadOnly);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(editBand(rig, 1, 14001.0));
+    QCOMPARE(visibleBoxes(win, QStringLiteral("storeProblem")), 1);
+    rig.messageBox(QStringLiteral("storeProblem"))->close();
+    if (writableAgain)
+        QVERIFY(clear(mount, Fault::ReadOnly));
+
+    QSignalSpy accepted(&win, &WinMain::quitAccepted);
+    QStringList asked;
+    // The question runs its own event loop; it is answered from there.
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, &win, [&] {
+        QMessageBox *box = rig.messageBox(QStringLiteral("quitQuestion"));
+        if (!box)
+            return;
+        asked << box->informativeText();
+        box->findChild<QPushButton *>(answer)->click();
+    });
+    answering.start();
+    win.requestQuit();
+    answering.stop();
+
+    QCOMPARE(accepted.size(), quits ? 1 : 0);
+    QCOMPARE(asked.size(), answer.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+        QVERIFY2(asked.first().contains(rig.settingsPath), qPrintable(asked.first()));
+    const bool savedToFile = answer == QLatin1String("buttonSaveBanks");
+    QCOMPARE(QFileInfo::exists(rig.panels->answer), savedToFile);
+    if (savedToFile) {
+        MemoryImport back;
+        ImportProblem problem;
+        QVERIFY(MemdeckCsv::read(contents(rig.panels->answer), &back, &problem));
+        MemoryBank bands = MemoryBank::emptyBandBank(), groups = MemoryBank::emptyGpBank();
+        back.applyTo(bands, groups);
+        QCOMPARE(bands.record(5, 1).frequencyA(), 14001.0);
+    }
+    if (writableAgain)
+        QCOMPARE(storedBand(rig.settingsPath)->record(5, 1).frequencyA(), 14001.0);
+    else
+        QVERIFY(clear(mount, Fault::ReadOnly));
+    if (!quits)
+        QVERIFY(win.isVisible());
 }
 
 QTEST_MAIN(TestDiskFaults)

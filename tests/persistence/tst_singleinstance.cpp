@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <memory>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -75,6 +76,28 @@ int connectTo(const QString &socketPath)
     return fd;
 }
 
+// Asks the program on `socketPath` to show its window, as a later start
+// does; true once it answered. memdeck answers only once its window is up,
+// so this is how a test waits for it to be ready.
+bool answersShow(const QString &socketPath)
+{
+    int fd = -1;
+    if (!QTest::qWaitFor([&] { return (fd = connectTo(socketPath)) >= 0; }, 20000))
+        return false;
+    ::send(fd, "show\n", 5, MSG_NOSIGNAL);
+    QByteArray reply;
+    char buf[16];
+    pollfd p{fd, POLLIN, 0};
+    while (!reply.contains('\n') && ::poll(&p, 1, 20000) > 0) {
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        reply.append(buf, n);
+    }
+    ::close(fd);
+    return reply == "ok\n";
+}
+
 // The real memdeck binary in private runtime and settings folders.
 struct MemdeckSandbox
 {
@@ -116,6 +139,7 @@ private slots:
     void killedFirstDoesNotBlockTheNext();
     void memdeckItselfRunsOnce();
     void terminatedMemdeckQuitsCleanly();
+    void terminatedWhileStartingEndsNormally();
     void showRequestBringsTheClosedWindowBack();
     void secondStartHandsOverItsFiles();
     void filesReachTheWindowAsQuestions();
@@ -207,8 +231,8 @@ void TestSingleInstance::terminatedMemdeckQuitsCleanly()
     const std::unique_ptr<QProcess> process = sandbox.launch();
     QProcess &memdeck = *process;
     QVERIFY(memdeck.waitForStarted());
-    const QString socketPath = sandbox.runtimeFile("memdeck.socket");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath), 20000);
+    // Its answer says the window is up and the banks are loaded.
+    QVERIFY(answersShow(sandbox.runtimeFile("memdeck.socket")));
 
     memdeck.terminate();
     QVERIFY(memdeck.waitForFinished(20000));
@@ -220,6 +244,24 @@ void TestSingleInstance::terminatedMemdeckQuitsCleanly()
     QVERIFY(stored.contains(QStringLiteral("AllBandMemories")));
     QVERIFY(stored.contains(QStringLiteral("AllGpMemories")));
     QLockFile lock(sandbox.runtimeFile("memdeck.lock"));
+    lock.setStaleLockTime(0);
+    QVERIFY(lock.tryLock(0));
+}
+
+void TestSingleInstance::terminatedWhileStartingEndsNormally()
+{
+    // The quit-on-signal handlers are in place before the lock exists, so
+    // a SIGTERM at the first moment anyone can see the program is not fatal.
+    const MemdeckSandbox sandbox;
+    const std::unique_ptr<QProcess> process = sandbox.launch();
+    QVERIFY(process->waitForStarted());
+    const QString lockPath = sandbox.runtimeFile("memdeck.lock");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath), 20000);
+    process->terminate();
+    QVERIFY(process->waitForFinished(20000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(0);
     QVERIFY(lock.tryLock(0));
 }

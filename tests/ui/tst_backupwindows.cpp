@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -62,6 +63,7 @@ private slots:
 
     void trafficWindowShowsTheLogLive();
     void trafficWindowKeepsTheNewestLines();
+    void trafficWindowAddsInBatchesOnlyWhileShown();
     void trafficWindowCopies();
     void trafficWindowSavesAs();
     void trafficWindowTellsAFailedSave();
@@ -167,15 +169,16 @@ void TestBackupWindows::trafficWindowShowsTheLogLive()
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->toPlainText(), QStringLiteral("       0 ms  TX  FA;"));
 
+    // New lines come in batches.
     log.addReceived(QStringLiteral("FA00014060000"));
-    QCOMPARE(text->toPlainText(),
-             QStringLiteral("       0 ms  TX  FA;\n       0 ms  RX  FA00014060000;"));
+    QTRY_COMPARE(text->toPlainText(),
+                 QStringLiteral("       0 ms  TX  FA;\n       0 ms  RX  FA00014060000;"));
 
     window.buttonClear()->click();
     QVERIFY(log.lines().empty());
     QCOMPARE(text->toPlainText(), QString());
     log.addSent(QStringLiteral("FB;"));
-    QCOMPARE(text->toPlainText(), QStringLiteral("       0 ms  TX  FB;"));
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("       0 ms  TX  FB;"));
 }
 
 void TestBackupWindows::trafficWindowKeepsTheNewestLines()
@@ -184,11 +187,41 @@ void TestBackupWindows::trafficWindowKeepsTheNewestLines()
     log.setTimeSource([] { return 0; });
     AnsweringPanels panels;
     RadioTrafficWindow window(&log, &panels);
+    window.show();
     for (int i = 0; i < TrafficLog::MaxLines + 10; ++i)
         log.addSent(QStringLiteral("MC%1;").arg(i, 3, 10, QLatin1Char('0')));
     QPlainTextEdit *text = window.textTraffic();
-    QCOMPARE(text->blockCount(), TrafficLog::MaxLines);
+    QTRY_COMPARE(text->blockCount(), TrafficLog::MaxLines);
     QCOMPARE(text->document()->firstBlock().text(), log.lines().front().toText());
+    QCOMPARE(text->document()->lastBlock().text(), log.lines().back().toText());
+}
+
+void TestBackupWindows::trafficWindowAddsInBatchesOnlyWhileShown()
+{
+    // A flood of lines costs the view one append per batch, and nothing
+    // while it is hidden; it catches up from the log when shown again.
+    TrafficLog log;
+    log.setTimeSource([] { return 0; });
+    AnsweringPanels panels;
+    RadioTrafficWindow window(&log, &panels);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPlainTextEdit *text = window.textTraffic();
+    QSignalSpy changes(text->document(), &QTextDocument::contentsChange);
+    for (int i = 0; i < 1000; ++i)
+        log.addSent(QStringLiteral("MC%1;").arg(i));
+    QCOMPARE(changes.size(), 0);
+    QTRY_COMPARE(text->blockCount(), 1000);
+    QCOMPARE(changes.size(), 1);
+
+    window.hide();
+    changes.clear();
+    for (int i = 1000; i < 1500; ++i)
+        log.addSent(QStringLiteral("MC%1;").arg(i));
+    QTest::qWait(3 * 1000 / RadioTrafficWindow::BatchesPerSecond);
+    QCOMPARE(changes.size(), 0);
+    window.show();
+    QCOMPARE(text->blockCount(), 1500);
     QCOMPARE(text->document()->lastBlock().text(), log.lines().back().toText());
 }
 
@@ -201,6 +234,7 @@ void TestBackupWindows::trafficWindowCopies()
     log.addSent(QStringLiteral("MC003;"));
     AnsweringPanels panels;
     RadioTrafficWindow window(&log, &panels);
+    window.show(); // it fills when shown
     QClipboard *clipboard = QGuiApplication::clipboard();
 
     // Nothing selected: everything.

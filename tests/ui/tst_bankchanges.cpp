@@ -36,6 +36,7 @@ private slots:
     void changesAreRefusedDuringAnInPlaceChange();
     void replacedBanksAreOneStep();
     void restoreIsRefusedWhileATransferRuns();
+    void unreadableBackupIsReported_data();
     void unreadableBackupIsReported();
     void restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes();
 };
@@ -111,18 +112,33 @@ void TestBankChanges::restoreIsRefusedWhileATransferRuns()
     QCOMPARE(rig.bands.record(0, 0).frequencyA(), 1810.0);
 }
 
+void TestBankChanges::unreadableBackupIsReported_data()
+{
+    QTest::addColumn<bool>("bandFileThere");
+    QTest::newRow("its band file gone") << false;
+    QTest::newRow("its channel file damaged") << true;
+}
+
 void TestBankChanges::unreadableBackupIsReported()
 {
+    // The problem names the file that could not be read, not the folder.
+    QFETCH(bool, bandFileThere);
     Rig rig;
     QSignalSpy problems(&rig.changes, &BankChanges::fileProblem);
-    BackupFolder::Entry missing;
-    missing.taken = QDateTime::currentDateTimeUtc();
-    missing.bandFile = QStringLiteral("gone-bands.plist");
-    missing.channelFile = QStringLiteral("gone-channels.plist");
-    rig.changes.restoreBackup(missing);
+    QVERIFY(rig.backups.save(rig.bands, rig.groups).isEmpty());
+    BackupFolder::Entry entry = rig.backups.list().first();
+    if (bandFileThere) {
+        QFile channels(entry.channelFile);
+        QVERIFY(channels.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        channels.write("bplist00 damaged");
+    } else {
+        QVERIFY(QFile::remove(entry.bandFile));
+    }
+    rig.changes.restoreBackup(entry);
     QCOMPARE(rig.beeps, 1);
     QCOMPARE(problems.count(), 1);
-    QCOMPARE(problems.at(0).at(1).toString(), rig.backups.dir());
+    QCOMPARE(problems.at(0).at(1).toString(), bandFileThere ? entry.channelFile : entry.bandFile);
+    QVERIFY(!problems.at(0).at(2).toString().isEmpty());
     QCOMPARE(rig.editor.undoStack().count(), 0);
 }
 
