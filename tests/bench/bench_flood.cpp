@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port that floods: a pseudo-terminal writing random bytes as fast as it
 // can into the real window, with or without Radio Traffic open. Reports the
 // main loop's longest stall (how long a click waits for an answer), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Radio Traffic costs a sound transfer: CPU of a Read Everything from
 // a simulated radio on a pseudo-terminal (waits shortened) with the window
 // never opened, open throughout, and opened once and closed before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // memdeck's CSV reader on hostile bytes, the whole file and one group: a
 // refusal says why, briefly; what is accepted, the writer writes and the
 // reader reads back to the same memories, and writing those again gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of pasted text (the clipboard's tab-separated form, as memdeck
 // or a spreadsheet writes it) on hostile bytes: a refusal says why,
 // briefly; what is accepted, the writer writes and the reader reads back to

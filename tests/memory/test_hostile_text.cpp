@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside (CSV files, the clipboard) that is huge in one cell or
 // in another encoding: refusals stay short, Unicode text is read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance lock and socket live in a folder that nobody else can
 // plant, empty or replace; another local user's socket is never trusted.
 // The attacks by another user need root, which can act as one (CI runs as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard is read with the same size limit as a file: a huge paste is
 // refused with a message instead of being parsed.
 
