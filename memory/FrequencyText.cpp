@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 QString FrequencyText::kHzText(double kHz)
@@ -22,6 +21,30 @@ QString FrequencyText::mhzText(double kHz)
     const double hz = std::round(kHz * 1000.0);
     return QString::number(hz / 1e6, 'f', 6);
 }
+
+namespace {
+
+bool isPlainNumber(const QString &n)
+{
+    qsizetype i = 0;
+    if (i < n.size() && (n.at(i) == u'+' || n.at(i) == u'-'))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < n.size(); ++i) {
+        const QChar c = n.at(i);
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+} // namespace
 
 bool FrequencyText::parse(const QString &text, Unit unit, double *kHz, QString *reason,
                           Decimal decimal)
@@ -62,9 +85,9 @@ bool FrequencyText::parse(const QString &text, Unit unit, double *kHz, QString *
     QString n = t;
     n.replace(QLatin1Char(','), QLatin1Char('.'));
     // Digits, one optional sign and one optional point only: QLocale would
-    // take exponents and "inf".
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    bool ok = number.match(n).hasMatch();
+    // take exponents and "inf". Checked in one pass, as a pasted cell may
+    // hold megabytes of digits.
+    bool ok = isPlainNumber(n);
     double v = ok ? QLocale::c().toDouble(n, &ok) : 0.0;
     if (!ok || !std::isfinite(v))
         return refuse(QCoreApplication::translate("FrequencyText", "\"%1\" is not a frequency")

@@ -300,7 +300,8 @@ void TestOpenFiles::manyFilesGetOneQuestion()
     }
     QTRY_VERIFY(!question(rig));
     QVERIFY(!rig.messageBox(QStringLiteral("openFilesQuestion")));
-    QTRY_COMPARE(win.bandBank().record(10, 0).frequencyA(), imported ? 3573.0 : 0.0);
+    QTRY_COMPARE(win.bandBank().record(10, 0).frequencyA(),
+                 imported ? bandFrequency(10, 3573.0) : 0.0);
     QCOMPARE(win.gpBank().record(1, 0).frequencyA(), imported ? 7000.0 : 0.0);
     QCOMPARE(win.gpBank().record(4, 0).frequencyA(), imported ? 14074.0 : 0.0);
 }

@@ -26,8 +26,8 @@ QList<TableText::Row> readBack(const QString &text)
 {
     QList<TableText::Row> rows;
     ImportProblem problem;
-    bool hadHeader = false;
-    if (!TableText::read(text, &rows, &problem, &hadHeader) || !hadHeader)
+    TableText::Layout layout;
+    if (!TableText::read(text, &rows, &problem, &layout) || !layout.hadHeader)
         std::abort();
     return rows;
 }
