@@ -1,9 +1,13 @@
 #include "link/TransceiverLink.h"
 
+#include "link/NetworkAddress.h"
+#include "link/NetworkPortFacility.h"
 #include "link/PortPathWatcher.h"
 #include "link/ReplyFramer.h"
 #include "link/ReplyParser.h"
 #include "link/SerialPortFacility.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -35,11 +39,19 @@ bool isAscii(const QString &text)
 struct TransceiverLink::Private
 {
     std::unique_ptr<SerialPortFacility> facility;
+    std::unique_ptr<SerialPortFacility> network;
     ReplyFramer framer;
     LinkStatus status;
     QString portName;
     QString baudRate;
     PortPathWatcher *watcher = nullptr; // when watching is on
+    QTimer *reconnect = nullptr;
+    int reconnectFirstMs = 1000;
+    int reconnectMaxMs = 30000;
+    int reconnectDelayMs = 0; // the last pause; 0 before the first retry
+
+    bool networkPort() const { return NetworkAddress::isMeantAsAddress(portName); }
+    SerialPortFacility *active() const { return networkPort() ? network.get() : facility.get(); }
 
     // The path the configured port is found under.
     QString devicePathOf(const QString &name) const
@@ -59,7 +71,7 @@ struct TransceiverLink::Private
             return;
         const bool gone = status.problem == LinkStatus::Problem::NotPresent ||
                           status.problem == LinkStatus::Problem::Removed;
-        if (!facility->isOpen() && gone && !portName.isEmpty())
+        if (!facility->isOpen() && gone && !portName.isEmpty() && !networkPort())
             watcher->watch(devicePathOf(portName));
         else
             watcher->stop();
@@ -69,24 +81,48 @@ struct TransceiverLink::Private
 TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>())
 {
+    d->reconnect = new QTimer(this);
+    d->reconnect->setSingleShot(true);
+    connect(d->reconnect, &QTimer::timeout, this, [this] {
+        if (d->networkPort() && !isOpen())
+            openPort();
+    });
     d->facility.reset(facility ? facility : new SerialPortFacility);
-    // The link owns the facility through the unique_ptr, not as a QObject child.
-    d->facility->setParent(nullptr);
+    attach(d->facility.get(), false);
+    d->network.reset(new NetworkPortFacility);
+    attach(d->network.get(), true);
+}
 
-    connect(d->facility.get(), &SerialPortFacility::dataReceived, this,
-            [this](const QByteArray &chunk) {
-                if (!d->framer.feed(
-                        chunk, [this](QStringView reply) { emit replyReceived(reply.toString()); }))
-                    emit chunkDropped(chunk);
-            });
-    connect(d->facility.get(), &SerialPortFacility::deviceRemoved, this, [this] {
+void TransceiverLink::attach(SerialPortFacility *facility, bool network)
+{
+    // The link owns the facility through the unique_ptr, not as a QObject child.
+    facility->setParent(nullptr);
+
+    connect(facility, &SerialPortFacility::dataReceived, this, [this](const QByteArray &chunk) {
+        if (!d->framer.feed(chunk,
+                            [this](QStringView reply) { emit replyReceived(reply.toString()); }))
+            emit chunkDropped(chunk);
+    });
+    connect(facility, &SerialPortFacility::deviceRemoved, this, [this, network] {
         d->status.open = false;
         d->status.problem = LinkStatus::Problem::Removed;
+        d->status.network = network ? LinkStatus::Network::Dropped : LinkStatus::Network::None;
         d->status.detail.clear();
         emit statusChanged(d->status);
         emit portRemoved();
         d->updateWatch();
+        if (network && d->networkPort()) {
+            // It was up a moment ago: try again soon, not after the long
+            // pauses of a host that never answered.
+            d->reconnectDelayMs = 0;
+            scheduleReconnect();
+        }
     });
+    connect(facility, &SerialPortFacility::openFinished, this,
+            [this, network](const SerialPortFacility::OpenOutcome &outcome) {
+                if (network == d->networkPort())
+                    settle(d->status, outcome);
+            });
 }
 
 TransceiverLink::~TransceiverLink() = default;
@@ -95,6 +131,16 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
 {
     d->portName = portName;
     d->baudRate = baudRate;
+    // Asked anew: a network port is tried at once, and retried from the
+    // shortest pause.
+    d->reconnect->stop();
+    d->reconnectDelayMs = 0;
+    openPort();
+}
+
+void TransceiverLink::openPort()
+{
+    const QString &portName = d->portName;
 
     // The lights go out first, whatever follows.
     LinkStatus status;
@@ -106,8 +152,15 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
 
     if (d->facility->isOpen())
         d->facility->close();
+    d->network->close();
     if (portName.isEmpty()) {
         d->updateWatch();
+        return;
+    }
+
+    if (d->networkPort()) {
+        status.devicePath = portName;
+        settle(status, d->network->open(portName, baudFromText(d->baudRate)));
         return;
     }
 
@@ -129,20 +182,59 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
         }
     }
     status.devicePath = devicePath;
+    settle(status, d->facility->open(devicePath, baudFromText(d->baudRate)));
+}
 
-    const SerialPortFacility::OpenOutcome outcome =
-        d->facility->open(devicePath, baudFromText(baudRate));
+void TransceiverLink::settle(const LinkStatus &tried,
+                             const SerialPortFacility::OpenOutcome &outcome)
+{
+    LinkStatus status = tried;
     status.problem = outcome.problem;
     status.detail = outcome.detail;
     status.ownerGroup = outcome.ownerGroup;
+    status.network = outcome.network;
     status.open = outcome.ok();
     if (!(status == d->status)) {
         d->status = status;
         emit statusChanged(status);
     }
     d->updateWatch();
-    if (status.open)
+    if (status.open) {
+        d->reconnectDelayMs = 0;
         writeToTrx(QLatin1String(probe));
+    } else if (status.network == LinkStatus::Network::Refused ||
+               status.network == LinkStatus::Network::Unreachable) {
+        scheduleReconnect();
+    }
+}
+
+void TransceiverLink::scheduleReconnect()
+{
+    d->reconnectDelayMs = d->reconnectDelayMs <= 0
+                              ? d->reconnectFirstMs
+                              : std::min(2 * d->reconnectDelayMs, d->reconnectMaxMs);
+    d->reconnect->start(d->reconnectDelayMs);
+}
+
+bool TransceiverLink::isNetworkPort() const
+{
+    return d->networkPort();
+}
+
+void TransceiverLink::setReconnectDelays(int firstMs, int maxMs)
+{
+    d->reconnectFirstMs = std::max(firstMs, 1);
+    d->reconnectMaxMs = std::max(maxMs, d->reconnectFirstMs);
+}
+
+bool TransceiverLink::isReconnectPending() const
+{
+    return d->reconnect->isActive();
+}
+
+int TransceiverLink::reconnectDelayMs() const
+{
+    return d->reconnectDelayMs;
 }
 
 void TransceiverLink::setWatchPortPath(bool watch)
@@ -167,7 +259,7 @@ bool TransceiverLink::isWatchingPortPath() const
 
 void TransceiverLink::serialPortsAdded()
 {
-    if (!isOpen())
+    if (!isOpen() && !d->networkPort())
         openSerPort(d->portName, d->baudRate);
 }
 
@@ -179,18 +271,19 @@ void TransceiverLink::writeToTrx(const QString &commands)
         emit commandDropped(commands, QStringLiteral("not ASCII"));
         return;
     }
-    if (!d->facility->isOpen()) {
+    SerialPortFacility *port = d->active();
+    if (!port->isOpen()) {
         emit commandDropped(commands, QStringLiteral("no port open"));
         return;
     }
     emit commandSent(commands);
-    if (!d->facility->write(commands.toLatin1()))
+    if (!port->write(commands.toLatin1()))
         emit commandWriteFailed(commands);
 }
 
 bool TransceiverLink::isOpen() const
 {
-    return d->facility->isOpen();
+    return d->active()->isOpen();
 }
 
 LinkStatus TransceiverLink::status() const
@@ -206,4 +299,16 @@ QString TransceiverLink::pendingText() const
 SerialPortFacility *TransceiverLink::facility() const
 {
     return d->facility.get();
+}
+
+SerialPortFacility *TransceiverLink::networkFacility() const
+{
+    return d->network.get();
+}
+
+void TransceiverLink::setNetworkFacility(SerialPortFacility *facility)
+{
+    d->network->close();
+    d->network.reset(facility);
+    attach(facility, true);
 }
