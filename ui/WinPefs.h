@@ -69,6 +69,9 @@ private:
     // The listed port whose item the edit text names, or -1.
     int chosenPort() const;
     void showChosenDevice();
+    // What the port field's text means as a network address; empty when
+    // it is not meant as one.
+    QString networkPortText() const;
 
     std::unique_ptr<Ui::WinPefs> ui;
     QList<Port> m_ports;
