@@ -1,3 +1,4 @@
+#include "app/WinMain.h"
 #include "link/EventLoopClock.h"
 #include "link/NetworkAddress.h"
 #include "link/NetworkPortFacility.h"
@@ -8,9 +9,15 @@
 #include "support/TcpBridge.h"
 #include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
+#include "ui/StatusLight.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +28,7 @@ class TestNetworkLink : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void parsesAddressesStrictly_data();
     void parsesAddressesStrictly();
     void connectsAndProbes();
@@ -30,6 +38,7 @@ private slots:
     void droppedConnectionComesBack();
     void transfersOverTcp();
     void dropMidWriteNamesTheMemory();
+    void windowLightsFollowTheConnection();
 };
 
 namespace {
@@ -344,5 +353,50 @@ void TestNetworkLink::dropMidWriteNamesTheMemory()
     QVERIFY(!remote.sim.commandLog().contains(QStringLiteral("MC025;")));
 }
 
-QTEST_GUILESS_MAIN(TestNetworkLink)
+void TestNetworkLink::windowLightsFollowTheConnection()
+{
+    Sim sim;
+    TcpBridge bridge(sim.devicePath());
+    if (!sim.isValid() || !bridge.listen())
+        QSKIP("no pseudo-terminal or loopback");
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
+    {
+        QSettings s(settingsPath, QSettings::IniFormat);
+        s.setValue(QStringLiteral("PortName"), bridge.address());
+        s.setValue(QStringLiteral("AlertSeen"), true);
+    }
+    WinMain::Dependencies deps;
+    deps.settingsFile = settingsPath;
+    deps.backupDir = dir.filePath(QStringLiteral("backups"));
+    deps.watchDevices = false;
+    deps.beep = [] {};
+    WinMain win(std::move(deps));
+    win.showWindow();
+    win.link().setReconnectDelays(10, 80);
+
+    const QImage green = StatusLight::pixmap(true).toImage();
+    auto lightsGreen = [&] {
+        return win.img1()->pixmap().toImage() == green && win.img2()->pixmap().toImage() == green;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lightsGreen(), 20000);
+    QCOMPARE(win.img1()->toolTip(), QStringLiteral("Connected to %1").arg(bridge.address()));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.commandLog().contains(QStringLiteral("OM;")), 20000);
+
+    // The network fails: red, and the tip says so; then back by itself.
+    bridge.dropClient();
+    QTRY_VERIFY_WITH_TIMEOUT(!lightsGreen(), 20000);
+    QCOMPARE(win.img1()->toolTip(), StatusLight::toolTip(win.link().status()));
+    QVERIFY2(win.img1()->toolTip().contains(QLatin1String("dropped")),
+             qPrintable(win.img1()->toolTip()));
+    QTRY_VERIFY_WITH_TIMEOUT(lightsGreen(), 20000);
+    QCOMPARE(bridge.connections(), 2);
+
+    // A new serial device leaves the network connection alone.
+    win.serialPortsAdded();
+    QVERIFY(lightsGreen());
+    QCOMPARE(bridge.connections(), 2);
+}
+
+QTEST_MAIN(TestNetworkLink)
 #include "tst_networklink.moc"
