@@ -3,6 +3,7 @@
 #include "link/NetworkAddress.h"
 #include "link/SerialLog.h"
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -30,6 +31,9 @@ void keepAliveBriefly(qintptr descriptor)
 NetworkPortFacility::NetworkPortFacility(QObject *parent)
     : SerialPortFacility(parent), m_socket(new QTcpSocket(this)), m_connectTimer(new QTimer(this))
 {
+    // The address typed is the one contacted: no proxy in between, whatever
+    // the environment asks for.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_connectTimer->setSingleShot(true);
     m_connectTimer->setInterval(defaultConnectTimeoutMs);
     connect(m_connectTimer, &QTimer::timeout, this, [this] {

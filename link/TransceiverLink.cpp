@@ -99,8 +99,12 @@ void TransceiverLink::attach(SerialPortFacility *facility, bool network)
     facility->setParent(nullptr);
 
     connect(facility, &SerialPortFacility::dataReceived, this, [this](const QByteArray &chunk) {
-        if (!d->framer.feed(chunk,
-                            [this](QStringView reply) { emit replyReceived(reply.toString()); }))
+        if (!d->framer.feed(chunk, [this](QStringView reply) {
+                // A connection that carries answers is a working one: when
+                // it drops, retry soon.
+                d->reconnectDelayMs = 0;
+                emit replyReceived(reply.toString());
+            }))
             emit chunkDropped(chunk);
     });
     connect(facility, &SerialPortFacility::deviceRemoved, this, [this, network] {
@@ -111,12 +115,11 @@ void TransceiverLink::attach(SerialPortFacility *facility, bool network)
         emit statusChanged(d->status);
         emit portRemoved();
         d->updateWatch();
-        if (network && d->networkPort()) {
-            // It was up a moment ago: try again soon, not after the long
-            // pauses of a host that never answered.
-            d->reconnectDelayMs = 0;
+        // Soon when the radio had answered on it; else, as with a server
+        // that takes connections and closes them at once (a port another
+        // client holds), the pauses go on growing.
+        if (network && d->networkPort())
             scheduleReconnect();
-        }
     });
     connect(facility, &SerialPortFacility::openFinished, this,
             [this, network](const SerialPortFacility::OpenOutcome &outcome) {
@@ -200,7 +203,6 @@ void TransceiverLink::settle(const LinkStatus &tried,
     }
     d->updateWatch();
     if (status.open) {
-        d->reconnectDelayMs = 0;
         writeToTrx(QLatin1String(probe));
     } else if (status.network == LinkStatus::Network::Refused ||
                status.network == LinkStatus::Network::Unreachable) {

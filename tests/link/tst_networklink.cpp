@@ -36,6 +36,7 @@ private slots:
     void invalidAddressContactsNothing();
     void unresolvableHostIsUnreachable();
     void droppedConnectionComesBack();
+    void serverClosingAtOnceBacksOff();
     void transfersOverTcp();
     void dropMidWriteNamesTheMemory();
     void windowLightsFollowTheConnection();
@@ -282,6 +283,22 @@ void TestNetworkLink::droppedConnectionComesBack()
     remote.link.serialPortsAdded();
     QVERIFY(remote.link.isOpen());
     QCOMPARE(remote.bridge.connections(), 2);
+}
+
+void TestNetworkLink::serverClosingAtOnceBacksOff()
+{
+    // A server that takes each connection and closes it (its device held
+    // by another client) is not hammered: the pauses grow to their bound.
+    TcpBridge bridge(QStringLiteral("/nonexistent/radio"));
+    QVERIFY(bridge.listen());
+    TransceiverLink link;
+    link.setReconnectDelays(10, 40);
+    QSignalSpy removed(&link, &TransceiverLink::portRemoved);
+    link.openSerPort(bridge.address(), {});
+    QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.reconnectDelayMs(), 40, 20000);
+    QVERIFY(bridge.refusals() >= 3);
+    QCOMPARE(link.status().network, N::Dropped);
 }
 
 void TestNetworkLink::transfersOverTcp()

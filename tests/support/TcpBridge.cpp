@@ -64,7 +64,8 @@ void TcpBridge::accept()
         m_device = new QSerialPort(this);
         m_device->setPortName(m_devicePath);
         if (!m_device->open(QIODevice::ReadWrite)) {
-            qWarning("TcpBridge: cannot open %s", qPrintable(m_devicePath));
+            // As ser2net does when the device is missing or held.
+            ++m_refusals;
             dropClient();
             continue;
         }

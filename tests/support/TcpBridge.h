@@ -15,7 +15,8 @@ class QTimer;
 // interface that relays bytes between its one client and a serial device
 // (the simulated radio's pseudo-terminal), each way after a settable
 // delay. The device is opened when a client connects and closed when it
-// goes. Runs on the thread that creates it, off the event loop.
+// goes; when it cannot be opened the client is closed at once. Runs on the thread that creates it,
+// off the event loop.
 class TcpBridge : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     // Bytes the client has sent so far.
     qint64 bytesFromClient() const { return m_fromClient; }
     int connections() const { return m_connections; }
+    // Clients taken and closed at once because the device would not open.
+    int refusals() const { return m_refusals; }
 
 signals:
     void clientConnected();
@@ -71,4 +74,5 @@ private:
     quint16 m_port = 0;
     qint64 m_fromClient = 0;
     int m_connections = 0;
+    int m_refusals = 0;
 };
