@@ -14,16 +14,19 @@
 namespace {
 
 // A peer that vanishes without closing (the remote computer lost power,
-// a cable came out) is noticed within about half a minute of silence
-// instead of the system's two hours.
-void keepAliveBriefly(qintptr descriptor)
+// a cable came out) is noticed within about half a minute, idle or while
+// commands go unacknowledged, instead of the system's two hours or fifteen
+// minutes.
+void noticeVanishedPeer(qintptr descriptor)
 {
     const int fd = int(descriptor);
     const int on = 1, idle = 15, interval = 5, count = 3;
+    const unsigned int unacknowledgedMs = 30000;
     ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
     ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledgedMs, sizeof unacknowledgedMs);
 }
 
 } // namespace
@@ -105,7 +108,7 @@ void NetworkPortFacility::onConnected()
     // Commands are a few bytes each and each waits for its answer: send
     // them at once instead of gathering them up.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    keepAliveBriefly(m_socket->socketDescriptor());
+    noticeVanishedPeer(m_socket->socketDescriptor());
     m_connected = true;
     OpenOutcome outcome;
     outcome.problem = LinkStatus::Problem::None;
