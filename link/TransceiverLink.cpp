@@ -150,6 +150,10 @@ void TransceiverLink::openPort()
     status.portName = portName;
     status.problem =
         portName.isEmpty() ? LinkStatus::Problem::NotConfigured : LinkStatus::Problem::NotPresent;
+    if (d->networkPort()) {
+        status.problem = LinkStatus::Problem::OpenFailed;
+        status.network = LinkStatus::Network::Connecting;
+    }
     d->status = status;
     emit statusChanged(status);
 
