@@ -10,6 +10,8 @@
 //   bench_network           the group write at 5 ms, a smoke test for the suite
 //   bench_network --full    both operations at 5, 20, 100 and 250 ms (takes
 //                           several minutes)
+//   bench_network --write-everything   adds Write Everything (read first,
+//                           checked) at each round trip measured
 //
 // Exits non-zero when a transfer at 5 ms does not end as it should; at the
 // longer round trips a failure is reported as the figure.
@@ -179,6 +181,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const bool full = app.arguments().contains(QStringLiteral("--full"));
+    const bool writeEverything = app.arguments().contains(QStringLiteral("--write-everything"));
     const QList<int> roundTrips = full ? QList<int>{5, 20, 100, 250} : QList<int>{5};
 
     std::printf("quick pacing, %d ms band changes; floor = bytes at 38400 baud + band changes\n",
@@ -208,6 +211,29 @@ int main(int argc, char *argv[])
                 fillGroup(station.groups(), 3);
                 const Result r = station.run([](MemoryTransfer &t) { return t.writeGpGroup(3); });
                 print("write one group, checked", rtt, over, r);
+                failures += rtt == 5 && !r.ok;
+            }
+            if (writeEverything) {
+                Station station(tcp, rtt);
+                if (!station.open()) {
+                    std::printf("SKIP: no %s link\n", over);
+                    return 0;
+                }
+                fillRadio(station.sim());
+                for (int g = 0; g < 10; ++g)
+                    fillGroup(station.groups(), g);
+                for (int b = 0; b < MemoryBank::BandCount; ++b) {
+                    for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
+                        MemoryDataSet &r = station.bands().record(b, slot);
+                        r.setFrequencyA(1850.0 + 1000 * b + slot);
+                        r.setFrequencyB(1851.0 + 1000 * b);
+                        r.setModeA(2);
+                        r.setModeB(1);
+                    }
+                }
+                const Result r =
+                    station.run([](MemoryTransfer &t) { return t.writeEverything(true); });
+                print("Write Everything, read 1st", rtt, over, r);
                 failures += rtt == 5 && !r.ok;
             }
         }

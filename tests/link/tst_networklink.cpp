@@ -139,6 +139,8 @@ void TestNetworkLink::parsesAddressesStrictly_data()
     QTest::newRow("ipv4") << "192.168.1.20:4001" << true << "192.168.1.20" << 4001;
     QTest::newRow("ipv6") << "[2001:db8::5]:3001" << true << "2001:db8::5" << 3001;
     QTest::newRow("ipv6 loopback") << "[::1]:1" << true << "::1" << 1;
+    QTest::newRow("ipv6 with scope") << "[fe80::1%eth0]:3001" << true << "fe80::1%eth0" << 3001;
+    QTest::newRow("ipv4 in brackets") << "[192.168.1.20]:3001" << true << QString() << 0;
     QTest::newRow("highest port") << "pi:65535" << true << "pi" << 65535;
 
     QTest::newRow("port 0") << "pi:0" << true << QString() << 0;
