@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -42,6 +43,9 @@ NetworkPortFacility::NetworkPortFacility(QObject *parent)
     connect(m_connectTimer, &QTimer::timeout, this, [this] {
         if (!m_connecting)
             return;
+        // Before aborting, so whatever the abort reports is not taken for
+        // the outcome.
+        m_connecting = false;
         m_socket->abort();
         OpenOutcome outcome;
         outcome.network = LinkStatus::Network::Unreachable;
@@ -96,8 +100,15 @@ SerialPortFacility::OpenOutcome NetworkPortFacility::open(const QString &text, q
     outcome.detail = QStringLiteral("still connecting");
     qCDebug(lcSerial) << "connecting to" << m_address;
     // The one host typed is looked up, and the one port on it contacted.
-    m_socket->connectToHost(address->host, address->port);
     m_connectTimer->start();
+    // An outcome known at once (connectToHost may report it before it
+    // returns) is the answer of open() itself, not a signal before it.
+    m_inOpen = true;
+    m_earlyOutcome.reset();
+    m_socket->connectToHost(address->host, address->port);
+    m_inOpen = false;
+    if (m_earlyOutcome)
+        return *std::exchange(m_earlyOutcome, std::nullopt);
     return outcome;
 }
 
@@ -119,7 +130,10 @@ void NetworkPortFacility::finishOpen(OpenOutcome outcome)
 {
     m_connectTimer->stop();
     m_connecting = false;
-    emit openFinished(outcome);
+    if (m_inOpen)
+        m_earlyOutcome = outcome;
+    else
+        emit openFinished(outcome);
 }
 
 void NetworkPortFacility::onError()
@@ -133,6 +147,7 @@ void NetworkPortFacility::onError()
         outcome.network = error == QAbstractSocket::ConnectionRefusedError
                               ? LinkStatus::Network::Refused
                               : LinkStatus::Network::Unreachable;
+        m_connecting = false;
         m_socket->abort();
         finishOpen(outcome);
         return;

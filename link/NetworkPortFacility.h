@@ -2,6 +2,8 @@
 
 #include "link/SerialPortFacility.h"
 
+#include <optional>
+
 class QTcpSocket;
 class QTimer;
 
@@ -42,4 +44,6 @@ private:
     QString m_address;
     bool m_connecting = false;
     bool m_connected = false;
+    bool m_inOpen = false;
+    std::optional<OpenOutcome> m_earlyOutcome;
 };
