@@ -207,6 +207,10 @@ void TransceiverLink::settle(const LinkStatus &tried,
     }
     d->updateWatch();
     if (status.open) {
+        // A new connection is a new stream: what the last one left half
+        // received can never be the start of a reply on this one.
+        if (d->networkPort())
+            d->framer = ReplyFramer();
         writeToTrx(QLatin1String(probe));
     } else if (status.network == LinkStatus::Network::Refused ||
                status.network == LinkStatus::Network::Unreachable) {

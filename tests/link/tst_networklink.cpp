@@ -265,6 +265,9 @@ void TestNetworkLink::droppedConnectionComesBack()
     QVERIFY(remote.start());
     QSignalSpy removed(&remote.link, &TransceiverLink::portRemoved);
     remote.sim.clearCommandLog();
+    // Half a reply on its way when the network fails.
+    remote.sim.sendRaw("FA0001");
+    QTRY_COMPARE_WITH_TIMEOUT(remote.link.pendingText(), QStringLiteral("FA0001"), 20000);
 
     remote.bridge.dropClient();
     QVERIFY(removed.wait(20000));
@@ -274,8 +277,10 @@ void TestNetworkLink::droppedConnectionComesBack()
     QCOMPARE(s.problem, LinkStatus::Problem::Removed);
     QCOMPARE(s.network, N::Dropped);
 
-    // Back by itself, probed again.
+    // Back by itself, probed again; the new stream's first reply stands
+    // alone.
     QTRY_COMPARE_WITH_TIMEOUT(remote.optionReports, 2, 20000);
+    QCOMPARE(remote.link.pendingText(), QString());
     QVERIFY(remote.link.isOpen());
     QCOMPARE(remote.bridge.connections(), 2);
     QCOMPARE(remote.sim.commandLog(),
