@@ -102,6 +102,16 @@ struct Remote
     int optionReports = 0;
 };
 
+// The first status seen with that reason, or null.
+const LinkStatus *seenWith(const QList<LinkStatus> &seen, LinkStatus::Network reason)
+{
+    for (const LinkStatus &s : seen) {
+        if (s.network == reason && !s.open)
+            return &s;
+    }
+    return nullptr;
+}
+
 Sim::Channel stored(qint64 a, qint64 b, int modeA, int modeB, bool split = false)
 {
     Sim::VfoState v;
@@ -216,9 +226,9 @@ void TestNetworkLink::refusedThenComesUp()
     QCOMPARE(seen.last().network, N::Connecting);
     QVERIFY(!seen.last().open);
 
-    QTRY_COMPARE_WITH_TIMEOUT(link.status().network, N::Refused, 20000);
-    QCOMPARE(link.status().problem, LinkStatus::Problem::OpenFailed);
-    QVERIFY(link.isReconnectPending());
+    // Seen as it happens: between retries the link is connecting again.
+    QTRY_VERIFY_WITH_TIMEOUT(seenWith(seen, N::Refused), 20000);
+    QCOMPARE(seenWith(seen, N::Refused)->problem, LinkStatus::Problem::OpenFailed);
     // Pauses grow, up to their bound.
     QTRY_COMPARE_WITH_TIMEOUT(link.reconnectDelayMs(), 40, 20000);
 
@@ -300,12 +310,15 @@ void TestNetworkLink::serverClosingAtOnceBacksOff()
     QVERIFY(bridge.listen());
     TransceiverLink link;
     link.setReconnectDelays(10, 40);
+    QList<LinkStatus> seen;
+    connect(&link, &TransceiverLink::statusChanged, this,
+            [&](const LinkStatus &s) { seen.append(s); });
     QSignalSpy removed(&link, &TransceiverLink::portRemoved);
     link.openSerPort(bridge.address(), {});
     QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 3, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(link.reconnectDelayMs(), 40, 20000);
     QVERIFY(bridge.refusals() >= 3);
-    QCOMPARE(link.status().network, N::Dropped);
+    QVERIFY(seenWith(seen, N::Dropped));
 }
 
 void TestNetworkLink::transfersOverTcp()
@@ -407,12 +420,21 @@ void TestNetworkLink::windowLightsFollowTheConnection()
     QCOMPARE(win.img1()->toolTip(), QStringLiteral("Connected to %1").arg(bridge.address()));
     QTRY_VERIFY_WITH_TIMEOUT(sim.commandLog().contains(QStringLiteral("OM;")), 20000);
 
-    // The network fails: red, and the tip says so; then back by itself.
+    // The network fails: red, and the tip says so, as the window shows it
+    // (the window's own handler runs first); then back by itself.
+    bool redOnDrop = false;
+    QString tipOnDrop;
+    connect(&win.link(), &TransceiverLink::statusChanged, this, [&](const LinkStatus &s) {
+        if (s.network == N::Dropped && tipOnDrop.isNull()) {
+            redOnDrop = !lightsGreen();
+            tipOnDrop = win.img1()->toolTip();
+            QCOMPARE(tipOnDrop, StatusLight::toolTip(s));
+        }
+    });
     bridge.dropClient();
-    QTRY_VERIFY_WITH_TIMEOUT(!lightsGreen(), 20000);
-    QCOMPARE(win.img1()->toolTip(), StatusLight::toolTip(win.link().status()));
-    QVERIFY2(win.img1()->toolTip().contains(QLatin1String("dropped")),
-             qPrintable(win.img1()->toolTip()));
+    QTRY_VERIFY_WITH_TIMEOUT(!tipOnDrop.isNull(), 20000);
+    QVERIFY(redOnDrop);
+    QVERIFY2(tipOnDrop.contains(QLatin1String("dropped")), qPrintable(tipOnDrop));
     QTRY_VERIFY_WITH_TIMEOUT(lightsGreen(), 20000);
     QCOMPARE(bridge.connections(), 2);
 
