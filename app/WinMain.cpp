@@ -377,7 +377,9 @@ void WinMain::openSerPort()
 
 void WinMain::serialPortsAdded()
 {
-    if (!m_link->isOpen())
+    // A network port reconnects on its own; a new serial device says
+    // nothing about it.
+    if (!m_link->isOpen() && !m_link->isNetworkPort())
         openSerPort();
 }
 

@@ -17,6 +17,18 @@ struct LinkStatus
         Removed,          // the device went away while open
         Garbage,          // closed: the device sent far more than any radio could
     };
+    // A port typed as "host:port" says more: why its connection is not up.
+    // `problem` stays OpenFailed (Removed for Dropped), so whatever knows
+    // only the reasons every port has still reads it right.
+    enum class Network
+    {
+        None,        // a serial port, or connected
+        Connecting,  // the name is being looked up or the connection made
+        Refused,     // the host answered that nothing serves that port
+        Unreachable, // no such host, no route to it, or no answer in time
+        Dropped,     // the connection was up and broke
+        Invalid,     // the text is not a valid "host:port"
+    };
 
     bool open = false;
     QString portName;   // as configured
@@ -24,10 +36,12 @@ struct LinkStatus
     QString ownerGroup; // the device's group, for PermissionDenied
     Problem problem = Problem::NotConfigured;
     QString detail; // the system's own error text, if any
+    Network network = Network::None;
 
     bool operator==(const LinkStatus &o) const
     {
         return open == o.open && portName == o.portName && devicePath == o.devicePath &&
-               problem == o.problem && detail == o.detail && ownerGroup == o.ownerGroup;
+               problem == o.problem && detail == o.detail && ownerGroup == o.ownerGroup &&
+               network == o.network;
     }
 };

@@ -34,6 +34,8 @@ public:
         LinkStatus::Problem problem = LinkStatus::Problem::OpenFailed;
         QString detail;     // the system's error text
         QString ownerGroup; // the device's group, for PermissionDenied
+        // Network::Connecting: the outcome follows in openFinished().
+        LinkStatus::Network network = LinkStatus::Network::None;
         bool ok() const { return problem == LinkStatus::Problem::None; }
     };
 
@@ -65,6 +67,9 @@ signals:
     void errorOccurred(const QString &text);
     // The open port's device went away; the port is already closed.
     void deviceRemoved();
+    // The outcome of an open() that came back still connecting; not sent
+    // when close() or another open() came first.
+    void openFinished(const SerialPortFacility::OpenOutcome &outcome);
 
 private:
     void onError(int error);

@@ -3,10 +3,14 @@
 
 #include <QCoreApplication>
 
+#include "link/NetworkAddress.h"
+#include "link/NetworkPortFacility.h"
 #include "link/PortPathWatcher.h"
 #include "link/ReplyFramer.h"
 #include "link/ReplyParser.h"
 #include "link/SerialPortFacility.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +42,7 @@ bool isAscii(const QString &text)
 struct TransceiverLink::Private
 {
     std::unique_ptr<SerialPortFacility> facility;
+    std::unique_ptr<SerialPortFacility> network;
     ReplyFramer framer;
     LinkStatus status;
     QString portName;
@@ -54,6 +59,13 @@ struct TransceiverLink::Private
         unasked += bytes;
         return unasked > MaxUnaskedBytes;
     }
+    QTimer *reconnect = nullptr;
+    int reconnectFirstMs = 1000;
+    int reconnectMaxMs = 30000;
+    int reconnectDelayMs = 0; // the last pause; 0 before the first retry
+
+    bool networkPort() const { return NetworkAddress::isMeantAsAddress(portName); }
+    SerialPortFacility *active() const { return networkPort() ? network.get() : facility.get(); }
 
     // The path the configured port is found under.
     QString devicePathOf(const QString &name) const
@@ -73,7 +85,7 @@ struct TransceiverLink::Private
             return;
         const bool gone = status.problem == LinkStatus::Problem::NotPresent ||
                           status.problem == LinkStatus::Problem::Removed;
-        if (!facility->isOpen() && gone && !portName.isEmpty())
+        if (!facility->isOpen() && gone && !portName.isEmpty() && !networkPort())
             watcher->watch(devicePathOf(portName));
         else
             watcher->stop();
@@ -83,37 +95,65 @@ struct TransceiverLink::Private
 TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>())
 {
+    d->reconnect = new QTimer(this);
+    d->reconnect->setSingleShot(true);
+    connect(d->reconnect, &QTimer::timeout, this, [this] {
+        if (d->networkPort() && !isOpen())
+            openPort();
+    });
     d->facility.reset(facility ? facility : new SerialPortFacility);
-    // The link owns the facility through the unique_ptr, not as a QObject child.
-    d->facility->setParent(nullptr);
+    attach(d->facility.get(), false);
+    d->network.reset(new NetworkPortFacility);
+    attach(d->network.get(), true);
+}
 
-    connect(d->facility.get(), &SerialPortFacility::dataReceived, this,
-            [this](const QByteArray &chunk) {
-                if (d->isFlooding(chunk.size())) {
-                    closeForGarbage();
-                    return;
-                }
-                if (!d->framer.feed(
-                        chunk, [this](QStringView reply) { emit replyReceived(reply.toString()); }))
-                    emit chunkDropped(chunk);
-            });
-    connect(d->facility.get(), &SerialPortFacility::deviceRemoved, this, [this] {
+void TransceiverLink::attach(SerialPortFacility *facility, bool network)
+{
+    // The link owns the facility through the unique_ptr, not as a QObject child.
+    facility->setParent(nullptr);
+
+    connect(facility, &SerialPortFacility::dataReceived, this, [this](const QByteArray &chunk) {
+        if (d->isFlooding(chunk.size())) {
+            closeForGarbage();
+            return;
+        }
+        if (!d->framer.feed(chunk, [this](QStringView reply) {
+                // A connection that carries answers is a working one: when
+                // it drops, retry soon.
+                d->reconnectDelayMs = 0;
+                emit replyReceived(reply.toString());
+            }))
+            emit chunkDropped(chunk);
+    });
+    connect(facility, &SerialPortFacility::deviceRemoved, this, [this, network] {
         d->status.open = false;
         d->status.problem = LinkStatus::Problem::Removed;
+        d->status.network = network ? LinkStatus::Network::Dropped : LinkStatus::Network::None;
         d->status.detail.clear();
         emit statusChanged(d->status);
         emit portRemoved();
         d->updateWatch();
+        // Soon when the radio had answered on it; else, as with a server
+        // that takes connections and closes them at once (a port another
+        // client holds), the pauses go on growing.
+        if (network && d->networkPort())
+            scheduleReconnect();
     });
+    connect(facility, &SerialPortFacility::openFinished, this,
+            [this, network](const SerialPortFacility::OpenOutcome &outcome) {
+                if (network == d->networkPort())
+                    settle(d->status, outcome);
+            });
 }
 
 TransceiverLink::~TransceiverLink() = default;
 
 void TransceiverLink::closeForGarbage()
 {
-    if (!d->facility->isOpen())
+    SerialPortFacility *port = d->active();
+    if (!port->isOpen())
         return;
-    d->facility->close();
+    port->close();
     d->status.open = false;
     d->status.problem = LinkStatus::Problem::Garbage;
     d->status.detail =
@@ -134,19 +174,41 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
 {
     d->portName = portName;
     d->baudRate = baudRate;
+    // Asked anew: a network port is tried at once, and retried from the
+    // shortest pause.
+    d->reconnect->stop();
+    d->reconnectDelayMs = 0;
+    openPort();
+}
+
+void TransceiverLink::openPort()
+{
+    const QString &portName = d->portName;
 
     // The lights go out first, whatever follows.
     LinkStatus status;
     status.portName = portName;
     status.problem =
         portName.isEmpty() ? LinkStatus::Problem::NotConfigured : LinkStatus::Problem::NotPresent;
+    if (d->networkPort()) {
+        status.problem = LinkStatus::Problem::OpenFailed;
+        status.network = LinkStatus::Network::Connecting;
+    }
     d->status = status;
     emit statusChanged(status);
+    d->unasked = 0;
 
     if (d->facility->isOpen())
         d->facility->close();
+    d->network->close();
     if (portName.isEmpty()) {
         d->updateWatch();
+        return;
+    }
+
+    if (d->networkPort()) {
+        status.devicePath = portName;
+        settle(status, d->network->open(portName, baudFromText(d->baudRate)));
         return;
     }
 
@@ -168,21 +230,62 @@ void TransceiverLink::openSerPort(const QString &portName, const QString &baudRa
         }
     }
     status.devicePath = devicePath;
+    settle(status, d->facility->open(devicePath, baudFromText(d->baudRate)));
+}
 
-    d->unasked = 0;
-    const SerialPortFacility::OpenOutcome outcome =
-        d->facility->open(devicePath, baudFromText(baudRate));
+void TransceiverLink::settle(const LinkStatus &tried,
+                             const SerialPortFacility::OpenOutcome &outcome)
+{
+    LinkStatus status = tried;
     status.problem = outcome.problem;
     status.detail = outcome.detail;
     status.ownerGroup = outcome.ownerGroup;
+    status.network = outcome.network;
     status.open = outcome.ok();
     if (!(status == d->status)) {
         d->status = status;
         emit statusChanged(status);
     }
     d->updateWatch();
-    if (status.open)
+    if (status.open) {
+        // A new connection is a new stream: what the last one left half
+        // received can never be the start of a reply on this one.
+        if (d->networkPort())
+            d->framer = ReplyFramer();
         writeToTrx(QLatin1String(probe));
+    } else if (status.network == LinkStatus::Network::Refused ||
+               status.network == LinkStatus::Network::Unreachable) {
+        scheduleReconnect();
+    }
+}
+
+void TransceiverLink::scheduleReconnect()
+{
+    d->reconnectDelayMs = d->reconnectDelayMs <= 0
+                              ? d->reconnectFirstMs
+                              : std::min(2 * d->reconnectDelayMs, d->reconnectMaxMs);
+    d->reconnect->start(d->reconnectDelayMs);
+}
+
+bool TransceiverLink::isNetworkPort() const
+{
+    return d->networkPort();
+}
+
+void TransceiverLink::setReconnectDelays(int firstMs, int maxMs)
+{
+    d->reconnectFirstMs = std::max(firstMs, 1);
+    d->reconnectMaxMs = std::max(maxMs, d->reconnectFirstMs);
+}
+
+bool TransceiverLink::isReconnectPending() const
+{
+    return d->reconnect->isActive();
+}
+
+int TransceiverLink::reconnectDelayMs() const
+{
+    return d->reconnectDelayMs;
 }
 
 void TransceiverLink::setWatchPortPath(bool watch)
@@ -207,7 +310,7 @@ bool TransceiverLink::isWatchingPortPath() const
 
 void TransceiverLink::serialPortsAdded()
 {
-    if (!isOpen())
+    if (!isOpen() && !d->networkPort())
         openSerPort(d->portName, d->baudRate);
 }
 
@@ -219,20 +322,21 @@ void TransceiverLink::writeToTrx(const QString &commands)
         emit commandDropped(commands, QCoreApplication::translate("TransceiverLink", "not ASCII"));
         return;
     }
-    if (!d->facility->isOpen()) {
+    SerialPortFacility *port = d->active();
+    if (!port->isOpen()) {
         emit commandDropped(commands,
                             QCoreApplication::translate("TransceiverLink", "no port open"));
         return;
     }
     emit commandSent(commands);
     d->unasked = 0;
-    if (!d->facility->write(commands.toLatin1()))
+    if (!port->write(commands.toLatin1()))
         emit commandWriteFailed(commands);
 }
 
 bool TransceiverLink::isOpen() const
 {
-    return d->facility->isOpen();
+    return d->active()->isOpen();
 }
 
 LinkStatus TransceiverLink::status() const
@@ -248,4 +352,16 @@ QString TransceiverLink::pendingText() const
 SerialPortFacility *TransceiverLink::facility() const
 {
     return d->facility.get();
+}
+
+SerialPortFacility *TransceiverLink::networkFacility() const
+{
+    return d->network.get();
+}
+
+void TransceiverLink::setNetworkFacility(SerialPortFacility *facility)
+{
+    d->network->close();
+    d->network.reset(facility);
+    attach(facility, true);
 }

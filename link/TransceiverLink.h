@@ -2,16 +2,18 @@
 #pragma once
 
 #include "link/LinkStatus.h"
+#include "link/SerialPortFacility.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class SerialPortFacility;
-
 // The serial connection to the radio: opens the configured port with fixed
 // line settings, sends the probe, writes command strings and frames what
-// comes back into replies at ";".
+// comes back into replies at ";". A port typed as "host:port" is a serial
+// port served over the network as a raw TCP stream; it goes through the
+// network facility, and a connection that fails or drops is retried with
+// growing pauses until it is up again.
 class TransceiverLink : public QObject
 {
     Q_OBJECT
@@ -29,13 +31,23 @@ public:
     // (Re)opens: lights unavailable, close any open port, then open the port
     // named `portName` at the leading integer of `baudRate` (38400 when null)
     // and send the probe "AI0;K30;OM;". A null `portName` opens nothing.
-    // A name starting with "/" is a device path, opened directly.
+    // A name starting with "/" is a device path, opened directly; a
+    // "host:port" is connected to, and the lights go green once it is up.
     void openSerPort(const QString &portName, const QString &baudRate);
     // Sends ASCII text unchanged; nothing when closed, empty or not ASCII.
     void writeToTrx(const QString &commands);
     // New serial devices were connected: reopens with the last name and
-    // baud rate unless the port is open.
+    // baud rate unless the port is open or is a network port, which comes
+    // back by itself.
     void serialPortsAdded();
+    // Whether the configured port is a "host:port".
+    bool isNetworkPort() const;
+    // The pause before the first retry of a network connection, doubled
+    // after each failure up to `maxMs`. 1 s and 30 s by default.
+    void setReconnectDelays(int firstMs, int maxMs);
+    // Whether a retry is waiting, and how long its pause is.
+    bool isReconnectPending() const;
+    int reconnectDelayMs() const;
     // While the configured device is absent or went away, watch its path
     // and reopen as soon as it is back, udev or not. Off by default.
     void setWatchPortPath(bool watch);
@@ -47,8 +59,13 @@ public:
     // The text received after the last ";".
     QString pendingText() const;
 
-    // The facility in use, still owned by the link.
+    // The serial facility, still owned by the link.
     SerialPortFacility *facility() const;
+    // The facility for "host:port" ports, a NetworkPortFacility unless
+    // replaced; owned by the link.
+    SerialPortFacility *networkFacility() const;
+    // Takes ownership; for tests. Closes any open port first.
+    void setNetworkFacility(SerialPortFacility *facility);
 
     // While a transfer runs, everything received is read, however much:
     // the transfer ends in bounded time and judges the answers itself.
@@ -72,6 +89,10 @@ signals:
 
 private:
     void closeForGarbage();
+    void openPort();
+    void attach(SerialPortFacility *facility, bool network);
+    void settle(const LinkStatus &tried, const SerialPortFacility::OpenOutcome &outcome);
+    void scheduleReconnect();
 
     struct Private;
     std::unique_ptr<Private> d;

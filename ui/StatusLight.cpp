@@ -35,6 +35,27 @@ QString toolTip(const LinkStatus &status)
     using P = LinkStatus::Problem;
     if (status.open)
         return tr("Connected to %1").arg(port);
+    using N = LinkStatus::Network;
+    switch (status.network) {
+    case N::None:
+        break;
+    case N::Connecting:
+        return tr("%1: connecting\u2026").arg(port);
+    case N::Refused:
+        return tr("%1: connection refused. Nothing serves that port on the host; is ser2net "
+                  "running there? Trying again.")
+            .arg(port);
+    case N::Unreachable:
+        return status.detail.isEmpty()
+                   ? tr("%1: unreachable. Trying again.").arg(port)
+                   : tr("%1: unreachable (%2). Trying again.").arg(port, status.detail);
+    case N::Dropped:
+        return tr("%1: the connection dropped. Reconnecting.").arg(port);
+    case N::Invalid:
+        return tr("%1: not a valid address. Type host:port, such as shack-pi:3001 or "
+                  "[2001:db8::5]:3001.")
+            .arg(port);
+    }
     switch (status.problem) {
     case P::NotConfigured:
         return tr("No serial port chosen. Choose one in Preferences.");

@@ -2,6 +2,7 @@
 #include "ui/WinPefs.h"
 
 #include "link/RadioFinder.h"
+#include "link/NetworkAddress.h"
 #include "ui/WindowBackground.h"
 
 #include "ui_WinPefs.h"
@@ -151,7 +152,7 @@ void WinPefs::showChosenDevice()
 {
     const int index = chosenPort();
     if (index < 0) {
-        ui->labelPortDevice->clear();
+        ui->labelPortDevice->setText(networkPortText());
         return;
     }
     const Port &port = m_ports.at(index);
@@ -275,6 +276,13 @@ void WinPefs::buttonOkayPushed()
         m_finder->cancel();
     // The edit text is the selected item's title, or what the user typed.
     const QString port = ui->popSerialPort->currentText().trimmed();
+    // A mistyped address is said at once, not found out later as a port
+    // that never opens.
+    if (NetworkAddress::isMeantAsAddress(port) && !NetworkAddress::parse(port)) {
+        ui->labelPortDevice->setText(networkPortText());
+        ui->popSerialPort->setFocus();
+        return;
+    }
     m_settings.portName = port.isEmpty() ? QString() : port;
     m_settings.baudRate = ui->popSerialBaudRate->currentIndex() >= 0
                               ? ui->popSerialBaudRate->currentText()
@@ -290,4 +298,19 @@ void WinPefs::buttonCancelPushed()
         m_finder->cancel();
     m_settings = Settings();
     reject();
+}
+
+QString WinPefs::networkPortText() const
+{
+    const QString text = ui->popSerialPort->currentText().trimmed();
+    if (!NetworkAddress::isMeantAsAddress(text))
+        return {};
+    const std::optional<NetworkAddress> address = NetworkAddress::parse(text);
+    if (!address)
+        return tr("Not a valid address. Type host:port, such as shack-pi:3001, "
+                  "192.168.1.20:3001 or [2001:db8::5]:3001.");
+    return tr("A raw TCP stream to %1, port %2, as ser2net serves it; the baud rate is set "
+              "where the port is served.")
+        .arg(address->host)
+        .arg(address->port);
 }

@@ -84,6 +84,9 @@ private:
     // The listed port whose item the edit text names, or -1.
     int chosenPort() const;
     void showChosenDevice();
+    // What the port field's text means as a network address; empty when
+    // it is not meant as one.
+    QString networkPortText() const;
 
     void radioFound(const QString &portName, qint32 baudRate, const QString &model);
     void radioNotFound(const QStringList &problems);

@@ -87,6 +87,8 @@ private slots:
     void listsStableNamesBesideDeviceNames();
     void findsTheStoredPort_data();
     void findsTheStoredPort();
+    void typedNetworkAddress_data();
+    void typedNetworkAddress();
     void transferChoices_data();
     void transferChoices();
     void windowStoresTransferKeys_data();
@@ -302,6 +304,51 @@ void TestWinPefs::findsTheStoredPort()
     prefs.buttonOkayPushed();
     QCOMPARE(prefs.settings().portName, portAfter);
     QCOMPARE(prefs.settings().portName.isNull(), portAfter.isNull());
+}
+
+void TestWinPefs::typedNetworkAddress_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed"); // null: leave the stored text
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("device"); // what the label beside says, in part
+    QTest::addColumn<QString>("portAfter");
+
+    QTest::newRow("stored address shown as typed")
+        << "shack-pi:3001" << QString() << true << "raw TCP stream to shack-pi, port 3001"
+        << "shack-pi:3001";
+    QTest::newRow("typed ipv6") << "ttyS0"
+                                << " [2001:db8::5]:4001" << true << "to 2001:db8::5, port 4001"
+                                << "[2001:db8::5]:4001";
+    QTest::newRow("port out of range kept open")
+        << "ttyS0"
+        << "shack-pi:70000" << false << "Not a valid address" << QString();
+    QTest::newRow("ipv6 without brackets kept open")
+        << QString() << "2001:db8::5:4001" << false << "Not a valid address" << QString();
+    QTest::newRow("a path is never an address")
+        << QString() << "/dev/serial/by-path/pci-0:1.0" << true << ""
+        << "/dev/serial/by-path/pci-0:1.0";
+}
+
+void TestWinPefs::typedNetworkAddress()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, device);
+    QFETCH(QString, portAfter);
+
+    WinPefs::Settings in;
+    in.portName = stored;
+    WinPefs prefs(ports(), in);
+    QComboBox *port = prefs.popSerialPort();
+    if (!typed.isNull())
+        port->lineEdit()->setText(typed);
+    prefs.buttonOkayPushed();
+    QCOMPARE(prefs.result() == QDialog::Accepted, accepted);
+    QVERIFY2(prefs.portDevice()->text().contains(device), qPrintable(prefs.portDevice()->text()));
+    QCOMPARE(device.isEmpty(), prefs.portDevice()->text().isEmpty());
+    QCOMPARE(prefs.settings().portName, portAfter);
 }
 
 void TestWinPefs::transferChoices_data()

@@ -610,6 +610,10 @@ void TestWinMain::statusLightsTellWhyThePortIsClosed_data()
                                                 QStringLiteral("not present")};
     QTest::newRow("nothing chosen") << QString() << QString() << int(P::None) << QString()
                                     << QStringList{QStringLiteral("Preferences")};
+    // Neither a serial port nor anything contacted on the network.
+    QTest::newRow("mistyped address")
+        << "shack-pi:99999" << QString() << int(P::None) << QString()
+        << QStringList{QStringLiteral("shack-pi:99999"), QStringLiteral("not a valid address")};
 }
 
 void TestWinMain::statusLightsTellWhyThePortIsClosed()

@@ -1,0 +1,242 @@
+// Transfers over the network against over a pseudo-terminal, quick pacing,
+// at several round trips: the simulated radio served through a TCP bridge
+// on the loopback interface (as ser2net serves a port) with half the round
+// trip added each way, beside the same radio on its pseudo-terminal
+// answering one round trip late. Band changes take 0.5 s. Each figure sits
+// beside the floor of a real line: the bytes both ways at 38400 baud plus
+// the band changes. Neither the pseudo-terminal nor the bridge holds bytes
+// to that speed, so a figure may fall below it.
+//
+//   bench_network           the group write at 5 ms, a smoke test for the suite
+//   bench_network --full    both operations at 5, 20, 100 and 250 ms (takes
+//                           several minutes)
+//   bench_network --write-everything   adds Write Everything (read first,
+//                           checked) at each round trip measured
+//
+// Exits non-zero when a transfer at 5 ms does not end as it should; at the
+// longer round trips a failure is reported as the figure.
+
+#include "link/EventLoopClock.h"
+#include "link/ReplyParser.h"
+#include "link/TransceiverLink.h"
+#include "memory/MemoryBank.h"
+#include "support/SimulatedRadio.h"
+#include "support/TcpBridge.h"
+#include "transfer/LinkedRadio.h"
+#include "transfer/MemoryTransfer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Sim = SimulatedRadio;
+
+constexpr int BandChangeMs = 500;
+constexpr double BaudRate = 38400.0;
+
+void fillRadio(Sim &sim)
+{
+    for (int n = 0; n < 100; ++n) {
+        if (n % 7 == 3)
+            continue;
+        Sim::VfoState v;
+        v.frequencyA = 7000000 + 1000 * n;
+        v.frequencyB = 7100000 + 500 * n;
+        v.modeA = 1 + n % 5;
+        v.modeB = 2;
+        v.split = n % 2 == 0;
+        sim.setChannel(n, Sim::Channel::stored(v));
+    }
+    for (int b = 0; b < Sim::BandCount; ++b) {
+        for (int s = 0; s < 4; ++s) {
+            Sim::VfoState v;
+            v.frequencyA = 1800000 + 1000000 * b + 1000 * s;
+            v.frequencyB = v.frequencyA + 500;
+            v.modeA = 3;
+            v.modeB = 2;
+            sim.setChannel(Sim::quickChannel(b, s), Sim::Channel::stored(v));
+        }
+    }
+}
+
+void fillGroup(MemoryBank &groups, int g)
+{
+    for (int s = 0; s < MemoryBank::GroupSlots; ++s) {
+        MemoryDataSet &r = groups.record(g, s);
+        r.setFrequencyA(14000.5 + 10 * g + s);
+        r.setFrequencyB(14100.0 + s);
+        r.setModeA(1);
+        r.setModeB(2);
+        r.setSplit(s % 2 == 1);
+    }
+}
+
+struct Result
+{
+    double seconds = -1;
+    double floor = 0;
+    bool ok = false;
+    QString message;
+};
+
+class Station
+{
+public:
+    Station(bool overTcp, int roundTripMs)
+    {
+        m_sim.setBandChangeMs(BandChangeMs);
+        m_sim.setBandChangeHoldsCommands(true);
+        QString port = m_sim.devicePath();
+        if (overTcp) {
+            m_bridge = std::make_unique<TcpBridge>(m_sim.devicePath());
+            m_bridge->setLatencyMs(roundTripMs / 2, roundTripMs - roundTripMs / 2);
+            if (!m_bridge->listen())
+                return;
+            port = m_bridge->address();
+        } else {
+            m_sim.setReplyDelayMs(roundTripMs);
+        }
+        QObject::connect(&m_link, &TransceiverLink::commandSent, &m_link,
+                         [this](const QString &c) { m_bytes += c.size(); });
+        QObject::connect(&m_link, &TransceiverLink::replyReceived, &m_link,
+                         [this](const QString &r) {
+                             m_bytes += r.size() + 1;
+                             if (r.startsWith(QLatin1String("OM")))
+                                 m_probed = true;
+                         });
+        m_link.openSerPort(port, {});
+        QEventLoop settle;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &settle, [&] {
+            if (m_probed)
+                settle.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(10000, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+
+    bool open() const { return m_sim.isValid() && m_link.isOpen() && m_probed; }
+
+    Result run(const std::function<bool(MemoryTransfer &)> &start)
+    {
+        m_transfer.setPacing(TransferPacing::Quick);
+        m_transfer.setCheckWrites(true);
+        const qint64 bytesBefore = m_bytes;
+        const int bandsBefore = m_sim.bandChanges();
+        Result r;
+        QEventLoop loop;
+        QObject::connect(&m_transfer, &MemoryTransfer::finished, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        if (start(m_transfer))
+            loop.exec();
+        r.seconds = double(timer.nsecsElapsed()) / 1e9;
+        r.ok = m_transfer.lastResult().outcome == TransferOutcome::Done;
+        r.message = m_transfer.lastResult().message;
+        r.floor = double(m_bytes - bytesBefore) * 10.0 / BaudRate +
+                  (m_sim.bandChanges() - bandsBefore) * BandChangeMs / 1000.0;
+        return r;
+    }
+
+    Sim &sim() { return m_sim; }
+    MemoryBank &bands() { return m_bands; }
+    MemoryBank &groups() { return m_groups; }
+
+private:
+    Sim m_sim{Sim::Model::K3};
+    std::unique_ptr<TcpBridge> m_bridge;
+    TransceiverLink m_link;
+    ReplyParser m_parser;
+    LinkedRadio m_radio{&m_link, &m_parser};
+    EventLoopClock m_clock;
+    MemoryBank m_bands = MemoryBank::emptyBandBank();
+    MemoryBank m_groups = MemoryBank::emptyGpBank();
+    MemoryTransfer m_transfer{m_radio, m_clock, m_bands, m_groups};
+    qint64 m_bytes = 0;
+    bool m_probed = false;
+};
+
+void print(const char *what, int roundTripMs, const char *over, const Result &r)
+{
+    if (r.ok)
+        std::printf("%-26s %4d ms  %-4s %8.1f s  floor %6.1f s  %5.2fx\n", what, roundTripMs, over,
+                    r.seconds, r.floor, r.floor > 0 ? r.seconds / r.floor : 0.0);
+    else
+        std::printf("%-26s %4d ms  %-4s   failed after %.1f s: %s\n", what, roundTripMs, over,
+                    r.seconds, qPrintable(r.message));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const bool full = app.arguments().contains(QStringLiteral("--full"));
+    const bool writeEverything = app.arguments().contains(QStringLiteral("--write-everything"));
+    const QList<int> roundTrips = full ? QList<int>{5, 20, 100, 250} : QList<int>{5};
+
+    std::printf("quick pacing, %d ms band changes; floor = bytes at 38400 baud + band changes\n",
+                BandChangeMs);
+    int failures = 0;
+    for (const int rtt : roundTrips) {
+        for (const bool tcp : {false, true}) {
+            const char *over = tcp ? "tcp" : "pty";
+            if (full) {
+                Station station(tcp, rtt);
+                if (!station.open()) {
+                    std::printf("SKIP: no %s link\n", over);
+                    return 0;
+                }
+                fillRadio(station.sim());
+                const Result r = station.run([](MemoryTransfer &t) { return t.readEverything(); });
+                print("Read Everything", rtt, over, r);
+                failures += rtt == 5 && !r.ok;
+            }
+            {
+                Station station(tcp, rtt);
+                if (!station.open()) {
+                    std::printf("SKIP: no %s link\n", over);
+                    return 0;
+                }
+                fillRadio(station.sim());
+                fillGroup(station.groups(), 3);
+                const Result r = station.run([](MemoryTransfer &t) { return t.writeGpGroup(3); });
+                print("write one group, checked", rtt, over, r);
+                failures += rtt == 5 && !r.ok;
+            }
+            if (writeEverything) {
+                Station station(tcp, rtt);
+                if (!station.open()) {
+                    std::printf("SKIP: no %s link\n", over);
+                    return 0;
+                }
+                fillRadio(station.sim());
+                for (int g = 0; g < 10; ++g)
+                    fillGroup(station.groups(), g);
+                for (int b = 0; b < MemoryBank::BandCount; ++b) {
+                    for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
+                        MemoryDataSet &r = station.bands().record(b, slot);
+                        r.setFrequencyA(1850.0 + 1000 * b + slot);
+                        r.setFrequencyB(1851.0 + 1000 * b);
+                        r.setModeA(2);
+                        r.setModeB(1);
+                    }
+                }
+                const Result r =
+                    station.run([](MemoryTransfer &t) { return t.writeEverything(true); });
+                print("Write Everything, read 1st", rtt, over, r);
+                failures += rtt == 5 && !r.ok;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
