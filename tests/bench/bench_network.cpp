@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transfers over the network against over a pseudo-terminal, quick pacing,
 // at several round trips: the simulated radio served through a TCP bridge
 // on the loopback interface (as ser2net serves a port) with half the round

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WinMain.h"
 #include "link/EventLoopClock.h"
 #include "link/NetworkAddress.h"
