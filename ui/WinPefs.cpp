@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WinPefs.h"
 
-#include "link/RadioFinder.h"
 #include "link/NetworkAddress.h"
+#include "link/RadioFinder.h"
 #include "ui/WindowBackground.h"
 
 #include "ui_WinPefs.h"
