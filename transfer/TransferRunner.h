@@ -208,6 +208,10 @@ private:
     void compareStored(const TransferStep &step, const PlannedMemory *memory);
     void stopUnanswered(const TransferStep &step);
     bool confirmed(int channel, int band, const PlannedMemory *memory);
+    // False, after stopping, when VFO A still holds what was set before a
+    // quick memory's recall.
+    bool recallShown(const PlannedMemory *memory);
+    QString recalledName(int channel, const PlannedMemory *memory) const;
     void stopOnWrongBand(int band, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
@@ -264,6 +268,8 @@ private:
     Settle m_settle;
     int m_lastBand = -1;    // of the last "BN" reply
     int m_lastChannel = -1; // of the last "MC" reply
+    // What VFO A was set to before the recall under way; 0 when none.
+    qint64 m_poisonHz = 0;
     quint64 m_bnReplies = 0;
     quint64 m_mcReplies = 0;
     double m_lastKeyAt = 0; // when the last key code went out
