@@ -72,16 +72,15 @@ Step recallStep(qint64 channel, double wait)
     return s;
 }
 
-// A frequency inside every region's allocation of the band, one hertz
-// above a round lower edge: memdeck shows and stores to the hertz, but no
-// one keeps a quick memory there, and inside the band the FA does not move
-// the radio to another band (one outside it would, and bring back that
-// band's own VFOs). A check needs it to differ from the record it expects.
+// A frequency of the band one hertz above a round lower edge (for 60 m the
+// edge of the shared segment): no one keeps a quick memory at the band's
+// very edge on an odd hertz, and inside the band the FA does not move the
+// radio to another band, as one outside it would, bringing back that band's
+// own VFOs. A check needs it to differ from the record it expects.
 qint64 poisonFor(int band, qint64 expectedHz = -1)
 {
-    static const qint64 lowerEdgeHz[] = {1810000,  3500000,  5351500,  7000000,
-                                         10100000, 14000000, 18068000, 21000000,
-                                         24890000, 28000000, 50000000};
+    static const qint64 lowerEdgeHz[] = {1810000,  3500000,  5351500,  7000000,  10100000, 14000000,
+                                         18068000, 21000000, 24890000, 28000000, 50000000};
     if (band < 0 || band >= int(std::size(lowerEdgeHz)))
         return 0;
     const qint64 hz = lowerEdgeHz[band] + 1;
