@@ -15,6 +15,7 @@ private slots:
     void silentRadioStopsAtTheCeiling();
     void busyAnswerIsAskedAgainUntilTheDeadline();
     void refusedRecallStopsTheRead();
+    void anotherQuickMemoryNamedStopsTheRead();
     void checkedWriteReadsBackEveryMemory_data();
     void checkedWriteReadsBackEveryMemory();
     void failedCheckIsWrittenOnceMoreThenNamed();
@@ -129,6 +130,25 @@ void TestQuickPacing::refusedRecallStopsTheRead()
                  QLatin1String("The radio refused to recall channel 30 (busy)")),
              qPrintable(rig.messages.value(0)));
     QVERIFY(rig.tables.isEmpty());
+}
+
+void TestQuickPacing::anotherQuickMemoryNamedStopsTheRead()
+{
+    // A radio whose "MC;" names quick memories too: naming another one than
+    // the one recalled is a recall that did not happen, whatever VFO A shows.
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setQuickRecallsKeepChannelNumber(false);
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
+    rig.radio.setIgnoresRecalls(true);
+    const MemoryBank bands = rig.bands;
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::NoReply);
+    const QString message = rig.transfer.lastResult().message;
+    QVERIFY2(message.startsWith(QLatin1String("The radio did not recall 20 m M1")) &&
+                 message.contains(QLatin1String("it stayed on channel 123")),
+             qPrintable(message));
+    QVERIFY(rig.bands == bands);
+    QVERIFY(rig.transfer.lastResult().read.isEmpty());
 }
 
 void TestQuickPacing::checkedWriteReadsBackEveryMemory_data()
