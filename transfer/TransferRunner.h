@@ -72,7 +72,8 @@ public:
     // finished(), when it is refused (the plan's own refusal, no radio, or
     // another transfer under way; that one goes on untouched). With
     // `confirm` (default: when the plan checks its stores) fixed pacing too
-    // proves every recall with "MC;" and every band with "BN;".
+    // proves every recall with "MC;" (a quick memory's by the frequency it
+    // replaces) and every band with "BN;".
     bool start(const TransferPlan &plan, TransferPacing pacing);
     bool start(const TransferPlan &plan, TransferPacing pacing, bool confirm);
     // Stops at the next point between two memories; never inside a store.
