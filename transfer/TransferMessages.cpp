@@ -39,6 +39,12 @@ QString TransferMessages::notRecalled(const QString &memory, int reported)
     return tr("The radio did not recall %1: it stayed on channel %2").arg(memory).arg(reported);
 }
 
+QString TransferMessages::recallLeftVfo(const QString &memory)
+{
+    return tr("The radio did not recall %1: VFO A still held the frequency set before the recall")
+        .arg(memory);
+}
+
 QString TransferMessages::wrongBand(const QString &onBand, const QString &askedBand, bool write)
 {
     return write ? tr("The radio stayed on %1 when asked for %2; nothing was stored into %1")

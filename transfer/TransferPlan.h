@@ -95,8 +95,15 @@ struct TransferStep
     // and whenever stores are checked).
     bool bandMustMatch = false;
     // The channel a recall selects: its "MC;" must report it before
-    // anything is read from the VFOs or compared with them.
+    // anything is read from the VFOs or compared with them (for a quick
+    // memory, see `poisonHz`).
     int channel = -1;
+    // A quick memory's recall leaves the radio's channel number as it was,
+    // so an "MC;" naming a general-purpose channel proves nothing. When
+    // recalls are proved, VFO A is first set to this frequency, inside the
+    // memory's band and one the memory cannot hold; the query after the
+    // recall must not report it. 0: none.
+    qint64 poisonHz = 0;
     // When stores are checked, "BN;" goes behind these commands and must
     // report this band: the VFO settings of a band store (a frequency of
     // another band moves the radio there) and the recall of its check.

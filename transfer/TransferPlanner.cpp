@@ -72,6 +72,29 @@ Step recallStep(qint64 channel, double wait)
     return s;
 }
 
+// A frequency of the band one hertz above a round lower edge (for 60 m the
+// edge of the shared segment): no one keeps a quick memory at the band's
+// very edge on an odd hertz, and inside the band the FA does not move the
+// radio to another band, as one outside it would, bringing back that band's
+// own VFOs. A check needs it to differ from the record it expects.
+qint64 poisonFor(int band, qint64 expectedHz = -1)
+{
+    static const qint64 lowerEdgeHz[] = {1810000,  3500000,  5351500,  7000000,  10100000, 14000000,
+                                         18068000, 21000000, 24890000, 28000000, 50000000};
+    if (band < 0 || band >= int(std::size(lowerEdgeHz)))
+        return 0;
+    const qint64 hz = lowerEdgeHz[band] + 1;
+    return hz == expectedHz ? hz + 2 : hz;
+}
+
+// The recall of a band quick memory, proved by the frequency it replaces.
+Step quickRecallStep(int band, int slot, double wait, qint64 expectedHz = -1)
+{
+    Step s = recallStep(quickMemoryChannel(band, slot), wait);
+    s.poisonHz = poisonFor(band, expectedHz);
+    return s;
+}
+
 Step queryStep(bool withDb, double wait, Step::Use use, const MemoryRef &target)
 {
     Step s;
@@ -229,7 +252,9 @@ void addCheck(Builder &b, qint64 channel, double recallWait, double queryWait, c
               const StoredExpectation &expected, int band = -1)
 {
     b.beginCheck();
-    Step recall = recallStep(channel, recallWait);
+    Step recall = band >= 0 ? quickRecallStep(band, int(channel) - quickMemoryChannel(band, 0),
+                                              recallWait, expected.aHz)
+                            : recallStep(channel, recallWait);
     // A quick memory's recall also shows the band it lives in.
     recall.confirmBand = band;
     b.add(recall);
@@ -424,7 +449,7 @@ TransferPlan TransferPlanner::readAllBand(const MemoryBank &bands, int band)
         const QString name = memoryName(band, slot);
         b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), bandRef(band, slot),
                       quickMemoryChannel(band, slot), false);
-        b.add(recallStep(quickMemoryChannel(band, slot), 0.2));
+        b.add(quickRecallStep(band, slot, 0.2));
         // An empty memory arrives as frequencies 0 and modes -1 through
         // the DB reset; split stays as the radio reported it.
         b.add(queryStep(true, 1.2, Step::Use::Copy, bandRef(band, slot)));

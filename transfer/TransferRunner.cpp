@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,7 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_channelOpen = false;
     m_rewriting = -1;
     m_toConfirm = ToConfirm();
+    m_poisonHz = 0;
     m_busy = BusyRetry();
     m_settle = Settle();
     m_fates = QList<Fate>(plan.memories.size(), Fate::NotTouched);
@@ -215,6 +217,15 @@ bool TransferRunner::beginStep(const Step &step)
     m_busy = BusyRetry();
     m_busy.seen = m_busy.atLastSend = m_before.busy;
     m_owed = Owed();
+    // The query after a recall checks its frequency; any other step ends that.
+    if (step.kind != Step::Kind::Query)
+        m_poisonHz = 0;
+    if (step.poisonHz > 0 && proving()) {
+        // Sent again with the recall when the radio is busy: a VFO A left
+        // as it was would let an ignored recall pass.
+        m_poisonHz = step.poisonHz;
+        m_commands.prepend(QStringLiteral("FA%1;").arg(step.poisonHz, 11, 10, QLatin1Char('0')));
+    }
     switch (step.kind) {
     case Step::Kind::HeldRead:
         emit heldRead();
@@ -579,6 +590,8 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
         if (!confirmed(c.channel, c.band, memory))
             return;
     }
+    if (!recallShown(memory))
+        return;
     switch (step.use) {
     case Step::Use::None:
         break;
@@ -640,13 +653,24 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
     ++m_index;
 }
 
+QString TransferRunner::recalledName(int channel, const PlannedMemory *memory) const
+{
+    QString what = memory ? memory->name : TransferPlanner::channelName(channel);
+    if (!memory || !isGroupBank(memory->ref.bank) || memory->channel != channel)
+        what = Msg::withChannel(what, TransferPlanner::channelName(channel));
+    return what;
+}
+
 bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memory)
 {
-    if (channel >= 0 && m_lastChannel != channel) {
-        QString what = memory ? memory->name : TransferPlanner::channelName(channel);
-        if (!memory || !isGroupBank(memory->ref.bank) || memory->channel != channel)
-            what = Msg::withChannel(what, TransferPlanner::channelName(channel));
-        stop(TransferOutcome::NoReply, Msg::notRecalled(what, m_mcReplies ? m_lastChannel : -1),
+    // A quick memory's recall does not change the channel number the radio
+    // reports: a general-purpose one there says nothing, and the frequency
+    // set before the recall decides. Another quick memory is a wrong one.
+    const bool numberSaysNothing =
+        m_poisonHz > 0 && channel >= 100 && m_lastChannel >= 0 && m_lastChannel < 100;
+    if (channel >= 0 && m_lastChannel != channel && !numberSaysNothing) {
+        stop(TransferOutcome::NoReply,
+             Msg::notRecalled(recalledName(channel, memory), m_mcReplies ? m_lastChannel : -1),
              Msg::notRecalledAdvice());
         return false;
     }
@@ -655,6 +679,18 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
         return false;
     }
     return true;
+}
+
+bool TransferRunner::recallShown(const PlannedMemory *memory)
+{
+    const qint64 poison = std::exchange(m_poisonHz, 0);
+    // "NOT SET" (an empty memory recalled) zeroes the frequency reported.
+    if (poison <= 0 || m_radio.snapshot().aVfoQrg != poison)
+        return true;
+    const int channel = memory ? memory->channel : -1;
+    stop(TransferOutcome::NoReply, Msg::recallLeftVfo(recalledName(channel, memory)),
+         Msg::notRecalledAdvice());
+    return false;
 }
 
 void TransferRunner::stopUnanswered(const Step &step)

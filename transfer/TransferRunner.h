@@ -72,7 +72,8 @@ public:
     // finished(), when it is refused (the plan's own refusal, no radio, or
     // another transfer under way; that one goes on untouched). With
     // `confirm` (default: when the plan checks its stores) fixed pacing too
-    // proves every recall with "MC;" and every band with "BN;".
+    // proves every recall with "MC;" (a quick memory's by the frequency it
+    // replaces) and every band with "BN;".
     bool start(const TransferPlan &plan, TransferPacing pacing);
     bool start(const TransferPlan &plan, TransferPacing pacing, bool confirm);
     // Stops at the next point between two memories; never inside a store.
@@ -208,6 +209,10 @@ private:
     void compareStored(const TransferStep &step, const PlannedMemory *memory);
     void stopUnanswered(const TransferStep &step);
     bool confirmed(int channel, int band, const PlannedMemory *memory);
+    // False, after stopping, when VFO A still holds what was set before a
+    // quick memory's recall.
+    bool recallShown(const PlannedMemory *memory);
+    QString recalledName(int channel, const PlannedMemory *memory) const;
     void stopOnWrongBand(int band, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
@@ -264,6 +269,8 @@ private:
     Settle m_settle;
     int m_lastBand = -1;    // of the last "BN" reply
     int m_lastChannel = -1; // of the last "MC" reply
+    // What VFO A was set to before the recall under way; 0 when none.
+    qint64 m_poisonHz = 0;
     quint64 m_bnReplies = 0;
     quint64 m_mcReplies = 0;
     double m_lastKeyAt = 0; // when the last key code went out

@@ -181,13 +181,15 @@ void ScriptedRadio::handle(const QString &command)
     } else if (starts("MC")) {
         const qint64 n = argument(command, 2);
         if (n < 0) {
-            reply(QStringLiteral("MC%1").arg(qMax(m_recalled, 0), 3, 10, QLatin1Char('0')));
+            reply(QStringLiteral("MC%1").arg(m_channelNumber, 3, 10, QLatin1Char('0')));
             return;
         }
         // An ignored recall leaves the VFOs and the channel as they were.
         if (m_ignoresRecalls)
             return;
         m_recalled = int(n);
+        if (n < 100 || !m_quickKeepsNumber)
+            m_channelNumber = int(n);
         // A quick memory lives in its band.
         if (n >= 100 && n < 144 && !m_ignoresBand)
             m_band = int(n - 100) / 4;

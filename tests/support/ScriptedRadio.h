@@ -60,6 +60,10 @@ public:
     void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
     // Takes recalls ("MCnnn;") without doing anything; "MC;" still answers.
     void setIgnoresRecalls(bool ignores) { m_ignoresRecalls = ignores; }
+    // As the radio does (and by default): recalling a quick memory leaves
+    // the channel number "MC;" reports at the last general-purpose channel
+    // recalled (000 before any). False: "MC;" names the quick memory too.
+    void setQuickRecallsKeepChannelNumber(bool keeps) { m_quickKeepsNumber = keeps; }
     // Key codes act this long after they came in; what follows them is
     // handled at once.
     void setKeyEffectDelay(double seconds) { m_keyEffectDelay = seconds; }
@@ -128,4 +132,6 @@ private:
     QList<Sent> m_sent;
     int m_waitsWhileClosed = 0;
     int m_recalled = -1;
+    int m_channelNumber = 0; // what "MC;" reports
+    bool m_quickKeepsNumber = true;
 };

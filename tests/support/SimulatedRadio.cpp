@@ -356,7 +356,7 @@ void SimulatedRadio::handle(const QByteArray &command)
         }
     } else if (is("MC")) {
         if (command.size() == 2) {
-            reply("MC" + number(qMax(m_recalled, 0), 3));
+            reply("MC" + number(m_channelNumber, 3));
             return;
         }
         const qint64 n = argument(command, 2);
@@ -368,6 +368,8 @@ void SimulatedRadio::handle(const QByteArray &command)
             return;
         if (command.size() == 5 && n >= 0 && n < ChannelCount) {
             m_recalled = int(n);
+            if (n < 100 || !m_quickKeepsNumber)
+                m_channelNumber = int(n);
             if (n >= 100)
                 changeBand(int(n - 100) / 4);
             const Channel &c = m_channels[n];

@@ -89,6 +89,10 @@ public:
     int band() const { return m_band; }
     void setBand(int band);
     int recalledChannel() const { return m_recalled; }
+    // As the radio does (and by default): recalling a quick memory leaves
+    // the channel number "MC;" reports at the last general-purpose channel
+    // recalled (000 before any). False: "MC;" names the quick memory too.
+    void setQuickRecallsKeepChannelNumber(bool keeps) { m_quickKeepsNumber = keeps; }
     int autoInfo() const { return m_autoInfo; }
     int commandMode() const { return m_commandMode; }
 
@@ -199,6 +203,8 @@ private:
     VfoState m_bandVfos[BandCount];
     int m_band = 5;
     int m_recalled = -1;
+    int m_channelNumber = 0; // what "MC;" reports
+    bool m_quickKeepsNumber = true;
     int m_autoInfo = 0;
     int m_commandMode = 0;
     bool m_notSetShown = false;

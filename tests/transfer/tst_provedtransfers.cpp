@@ -19,6 +19,8 @@ private slots:
     void refusedRecallStopsAsBusy();
     void radioOnAnotherBandGetsNoStore_data();
     void radioOnAnotherBandGetsNoStore();
+    void quickRecallIsProvedByFrequency_data();
+    void quickRecallIsProvedByFrequency();
 };
 
 namespace {
@@ -99,6 +101,7 @@ void TestProvedTransfers::ignoredRecallFillsNoRow_data()
     QTest::newRow("fixed, channels 30-39") << false << int(ReadGroup);
     QTest::newRow("quick, channels 30-39") << true << int(ReadGroup);
     QTest::newRow("quick, 40 m") << true << int(ReadBand);
+    QTest::newRow("fixed, checked, 40 m") << false << int(ReadBand);
 }
 
 void TestProvedTransfers::ignoredRecallFillsNoRow()
@@ -223,6 +226,59 @@ void TestProvedTransfers::slowBandChangeIsWaitedOut()
     for (int s = 0; s < 4; ++s)
         QCOMPARE(line.bands.record(3, s).frequencyA(), 7020.0 + s);
     QCOMPARE(line.transfer.lastResult().read.size(), 4);
+}
+
+void TestProvedTransfers::quickRecallIsProvedByFrequency_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("write");
+    // The radio's way: "MC;" still names the last general-purpose channel.
+    QTest::addColumn<bool>("keepsNumber");
+    QTest::newRow("fixed, read 40 m") << false << false << true;
+    QTest::newRow("quick, read 40 m") << true << false << true;
+    QTest::newRow("fixed, checked write 40 m") << false << true << true;
+    QTest::newRow("quick, checked write 40 m") << true << true << true;
+    QTest::newRow("quick, read 40 m, MC names it") << true << false << false;
+    QTest::newRow("quick, checked write 40 m, MC names it") << true << true << false;
+}
+
+void TestProvedTransfers::quickRecallIsProvedByFrequency()
+{
+    QFETCH(bool, quick);
+    QFETCH(bool, write);
+    QFETCH(bool, keepsNumber);
+    Line line;
+    if (!line.open())
+        QSKIP("no pseudo-terminal available");
+    line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    line.sim.setQuickRecallsKeepChannelNumber(keepsNumber);
+    if (write) {
+        fillBand(line.bands, 3);
+        QCOMPARE(line.run([&] { return line.transfer.writeAllBand(3); }), TransferOutcome::Done);
+        QCOMPARE(line.transfer.lastResult().storedChecked.size(), 4);
+        for (int s = 0; s < 4; ++s)
+            QCOMPARE(line.sim.channel(Sim::quickChannel(3, s)).vfos.frequencyA, 7010000 + 1000 * s);
+    } else {
+        for (int s : {0, 1, 3})
+            line.sim.setChannel(Sim::quickChannel(3, s),
+                                Sim::Channel::stored(vfos(7020000 + 1000 * s, 7030000, 3, 3)));
+        // M3 is empty in the radio: its recall leaves the VFOs as they were
+        // and shows "NOT SET", which proves it as well.
+        line.bands.record(3, 2).setFrequencyA(7099.0);
+        QCOMPARE(line.run([&] { return line.transfer.readAllBand(3); }), TransferOutcome::Done);
+        QCOMPARE(line.transfer.lastResult().read.size(), 4);
+        for (int s : {0, 1, 3})
+            QCOMPARE(line.bands.record(3, s).frequencyA(), 7020.0 + s);
+        QCOMPARE(line.bands.record(3, 2).frequencyA(), 0.0);
+    }
+    // Each recall went out behind a 40 m frequency that no memory holds.
+    const QStringList log = line.sim.commandLog();
+    for (int s = 0; s < 4; ++s) {
+        const qsizetype at = log.indexOf(QStringLiteral("MC11%1;").arg(2 + s));
+        QVERIFY(at > 0);
+        QCOMPARE(log.at(at - 1), QStringLiteral("FA00007000001;"));
+        QCOMPARE(log.value(at + 1), QStringLiteral("MC;"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProvedTransfers)

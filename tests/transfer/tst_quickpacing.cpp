@@ -15,6 +15,7 @@ private slots:
     void silentRadioStopsAtTheCeiling();
     void busyAnswerIsAskedAgainUntilTheDeadline();
     void refusedRecallStopsTheRead();
+    void anotherQuickMemoryNamedStopsTheRead();
     void checkedWriteReadsBackEveryMemory_data();
     void checkedWriteReadsBackEveryMemory();
     void failedCheckIsWrittenOnceMoreThenNamed();
@@ -58,10 +59,11 @@ void TestQuickPacing::quickReadEndsEachWaitOnItsAnswer()
     rig.radio.setLatency(0.02);
     QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
     // The band command is followed by "BN;", each recall by "MC;", which
-    // proves it; the next command goes out as soon as the answer is in.
-    QCOMPARE(rig.radio.commands().mid(0, 5),
-             texts({"BN05;", "BN;", "MC120;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
-    QCOMPARE(rig.radio.timedLog().value(2), QStringLiteral("0.020 MC120;"));
+    // marks it taken; the next command goes out as soon as the answer is in.
+    // A quick memory's recall is proved by the 20 m frequency set before it.
+    QCOMPARE(rig.radio.commands().mid(0, 6),
+             texts({"BN05;", "BN;", "FA00014000001;", "MC120;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
+    QCOMPARE(rig.radio.timedLog().value(3), QStringLiteral("0.020 MC120;"));
     // Nine round trips of 20 ms instead of 6.6 s of waits.
     QVERIFY2(rig.clock.now() < 0.2, qPrintable(QString::number(rig.clock.now())));
     QCOMPARE(rig.tables, QList<int>(4, TagScheme::bandTable(5)));
@@ -128,6 +130,25 @@ void TestQuickPacing::refusedRecallStopsTheRead()
                  QLatin1String("The radio refused to recall channel 30 (busy)")),
              qPrintable(rig.messages.value(0)));
     QVERIFY(rig.tables.isEmpty());
+}
+
+void TestQuickPacing::anotherQuickMemoryNamedStopsTheRead()
+{
+    // A radio whose "MC;" names quick memories too: naming another one than
+    // the one recalled is a recall that did not happen, whatever VFO A shows.
+    TransferRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setQuickRecallsKeepChannelNumber(false);
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
+    rig.radio.setIgnoresRecalls(true);
+    const MemoryBank bands = rig.bands;
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::NoReply);
+    const QString message = rig.transfer.lastResult().message;
+    QVERIFY2(message.startsWith(QLatin1String("The radio did not recall 20 m M1")) &&
+                 message.contains(QLatin1String("it stayed on channel 123")),
+             qPrintable(message));
+    QVERIFY(rig.bands == bands);
+    QVERIFY(rig.transfer.lastResult().read.isEmpty());
 }
 
 void TestQuickPacing::checkedWriteReadsBackEveryMemory_data()

@@ -150,6 +150,9 @@ void TestTransferPlans::readAllBandSteps()
         QCOMPARE(recall.wait, 0.2);
         QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingMc);
         QVERIFY(recall.refusable);
+        // Proved recalls set 20 m's lower edge plus 1 Hz first; the step's
+        // own commands, sent as they stand otherwise, do not change.
+        QCOMPARE(recall.poisonHz, qint64(14000001));
         QCOMPARE(query.commands, QStringList{TransferPlanner::memoryQuery()});
         QCOMPARE(query.wait, 1.2);
         QCOMPARE(query.earlyEnd, Step::EarlyEnd::Answer);
@@ -271,6 +274,17 @@ void TestTransferPlans::checkingConfirmsTheBand()
     QCOMPARE(recall.channel, 122);
     QCOMPARE(recall.confirmBand, 5);
     QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingMc);
+    QCOMPARE(recall.poisonHz, qint64(14000001));
+    // A record that holds the poison itself gets another one to tell it by.
+    MemoryBank edge = stockedBands();
+    edge.record(5, 2) = makeRecord(14000.001, 0.0, 2, -1);
+    const TransferPlan onEdge = TransferPlanner::writeBandMem(edge, 5, 2, true);
+    const Step &edgeRecall = onEdge.steps.at(onEdge.memories.first().checkStep);
+    QCOMPARE(edgeRecall.poisonHz, qint64(14000003));
+    QCOMPARE(onEdge.steps.last().expected.aHz, qint64(14000001));
+    // A general-purpose channel's recall is proved by "MC;" alone.
+    for (const Step &s : plan(WriteGpMemBoth, true).steps)
+        QCOMPARE(s.poisonHz, qint64(0));
     // The whole band: one band command ahead of the four stores.
     const TransferPlan band = plan(WriteAllBand, true);
     int bandCommands = 0;
