@@ -128,7 +128,9 @@ QString TransferMessages::run(const QString &first, const QString &last, bool ch
     if (first == last)
         return first;
     if (channels)
-        return tr("channels %1\u2013%2").arg(firstChannel).arg(lastChannel);
+        return tr("channels %1\u2013%2")
+            .arg(firstChannel, 2, 10, QLatin1Char('0'))
+            .arg(lastChannel, 2, 10, QLatin1Char('0'));
     if (sameBand)
         return tr("%1\u2013M%2").arg(first).arg(lastSlot + 1);
     return tr("%1 to %2").arg(first, last);

@@ -346,8 +346,11 @@ QString range(const QString &first, const QString &last)
 
 QString channelsName(qint64 first, qint64 last)
 {
-    return TransferMessages::tr("channels %1")
-        .arg(range(QString::number(first), QString::number(last)));
+    // Two digits at least, as the tables name them: "channels 00–09".
+    const auto number = [](qint64 c) {
+        return QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
+    };
+    return TransferMessages::tr("channels %1").arg(range(number(first), number(last)));
 }
 
 QString bandMemoriesName(int band)
@@ -434,7 +437,7 @@ QString TransferPlanner::memoryName(int band, int slot)
 
 QString TransferPlanner::channelName(qint64 channel)
 {
-    return TransferMessages::tr("channel %1").arg(channel);
+    return TransferMessages::tr("channel %1").arg(channel, 2, 10, QLatin1Char('0'));
 }
 
 // --- Band quick memories ------------------------------------------------------

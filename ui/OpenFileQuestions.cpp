@@ -138,10 +138,10 @@ void OpenFileQuestions::askAboutNextFile()
         input->setLabelText(label + QLatin1Char(' ') + changeText(*first));
         QStringList groups;
         for (int g = 0; g < TagScheme::GroupTables; ++g)
-            groups << tr("Group %1 (channels %2 to %3)")
+            groups << tr("Group %1 (channels %2\u2013%3)")
                           .arg(g)
-                          .arg(MemoryBank::GroupSlots * g)
-                          .arg(MemoryBank::GroupSlots * g + 9);
+                          .arg(MemoryBank::GroupSlots * g, 2, 10, QLatin1Char('0'))
+                          .arg(MemoryBank::GroupSlots * g + 9, 2, 10, QLatin1Char('0'));
         input->setComboBoxItems(groups);
         input->setComboBoxEditable(false);
         input->setOkButtonText(tr("Import"));
@@ -164,7 +164,8 @@ void OpenFileQuestions::askAboutNextFile()
                             QMessageBox::Cancel, m_window);
         box->setInformativeText((bands ? tr("All band quick memories in this window are "
                                             "replaced by those of the file.")
-                                       : tr("Memory groups 0 to 9 in this window are replaced "
+                                       : tr("Channels 00\u2013"
+                                            "99 in this window are replaced "
                                             "by those of the file.")) +
                                 QLatin1Char(' ') + changeText(*first));
         box->addButton(tr("Import"), QMessageBox::AcceptRole);

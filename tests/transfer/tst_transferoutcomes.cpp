@@ -53,9 +53,9 @@ void TestTransferOutcomes::cancelInTheBackupReadStoresNothing()
     // Channel 5's read had begun and runs to its end.
     QCOMPARE(r.readIntoBackup.size(), 44 + 6);
     QVERIFY2(r.message.contains(QStringLiteral("Read into the backup: 160 m M1 to 6 m M4, "
-                                               "channels 0\u20135. Nothing was stored. Not read "
-                                               "into the backup: channels 6\u201399. Not "
-                                               "touched: 160 m M1 to 6 m M4, channels 0\u201399")),
+                                               "channels 00\u201305. Nothing was stored. Not read "
+                                               "into the backup: channels 06\u201399. Not "
+                                               "touched: 160 m M1 to 6 m M4, channels 00\u201399")),
              qPrintable(r.message));
     QVERIFY2(r.message.contains(QLatin1String("Nothing was stored")), qPrintable(r.message));
     QVERIFY(!r.message.contains(QLatin1String("Done")));
