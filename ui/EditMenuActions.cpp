@@ -169,6 +169,8 @@ bool EditMenuActions::pasteFrom(const QMimeData *data)
             record.setModeB(v.modeB());
         if (carried.contains(MemoryCells::Field::Split))
             record.setSplit(v.split());
+        if (carried.contains(MemoryCells::Field::Name))
+            record.setName(v.name());
         // What the row would hold is judged, but only for what the paste
         // changes: a value already in the table is not the paste's fault.
         for (const FrequencyPolicy::Finding &f :

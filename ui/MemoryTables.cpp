@@ -273,9 +273,9 @@ int MemoryTables::firstSelectedRow(int tag) const
 
 int MemoryTables::firstSelectedValueColumn(int tag) const
 {
-    // The value columns come first in a memory table, in the order text
-    // lays them out.
-    constexpr int valueColumns = 5;
+    // The value columns and the name come first in a memory table, in the
+    // order text lays them out.
+    constexpr int valueColumns = 6;
     QTableView *view = tableWithTag(tag);
     if (!view || !view->selectionModel())
         return 0;

@@ -108,14 +108,14 @@ void TestCsvFiles::memdeckWritesHeaderAndNamedRows()
     groups.record(1, 0).setEmptyForm();
     const QList<QByteArray> lines = MemdeckCsv::writeAll(bands, groups).split('\n');
     QCOMPARE(lines.size(), 1 + 44 + 100 + 1);
-    QCOMPARE(lines.at(0), QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r"));
-    QCOMPARE(lines.at(1), QByteArray("Band,160 m M1,1840.000,LSB,1842.000,LSB,on\r"));
-    QCOMPARE(lines.at(2), QByteArray("Band,160 m M2,,CW,,CW,off\r"));
-    QCOMPARE(lines.at(44), QByteArray("Band,6 m M4,,CW,,CW,off\r"));
-    QCOMPARE(lines.at(45), QByteArray("General,00,,CW,,CW,off\r"));
-    QCOMPARE(lines.at(52), QByteArray("General,07,7040.500,DATA A,,,off\r"));
-    QCOMPARE(lines.at(55), QByteArray("General,10,,,,,off\r"));
-    QCOMPARE(lines.at(144), QByteArray("General,99,,CW,,CW,off\r"));
+    QCOMPARE(lines.at(0), QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split,Name\r"));
+    QCOMPARE(lines.at(1), QByteArray("Band,160 m M1,1840.000,LSB,1842.000,LSB,on,\r"));
+    QCOMPARE(lines.at(2), QByteArray("Band,160 m M2,,CW,,CW,off,\r"));
+    QCOMPARE(lines.at(44), QByteArray("Band,6 m M4,,CW,,CW,off,\r"));
+    QCOMPARE(lines.at(45), QByteArray("General,00,,CW,,CW,off,\r"));
+    QCOMPARE(lines.at(52), QByteArray("General,07,7040.500,DATA A,,,off,\r"));
+    QCOMPARE(lines.at(55), QByteArray("General,10,,,,,off,\r"));
+    QCOMPARE(lines.at(144), QByteArray("General,99,,CW,,CW,off,\r"));
     QCOMPARE(lines.at(145), QByteArray());
 }
 
@@ -261,7 +261,7 @@ void TestCsvFiles::memdeckRefuses_data()
     QTest::newRow("not memdeck's header")
         << QByteArray("Location,Name,Frequency\r\n1,x,7.0\r\n") << -1
         << QStringLiteral("Row 1: the first row is not a header of memdeck's CSV (Bank,Memory,"
-                          "VFO A kHz,Mode A,VFO B kHz,Mode B,Split)");
+                          "VFO A kHz,Mode A,VFO B kHz,Mode B,Split,Name)");
     QTest::newRow("empty file") << QByteArray() << -1 << QStringLiteral("the file is empty");
     QTest::newRow("header only") << head << -1 << QStringLiteral("the file holds no memories");
     QTest::newRow("band memory into a group")

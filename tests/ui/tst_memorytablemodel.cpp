@@ -95,8 +95,8 @@ void TestMemoryTableModel::columnsCarryTheirIdentifiers()
         ids << model.headerData(c, Qt::Horizontal, MemoryTableModel::ColumnIdRole).toString();
     QCOMPARE(ids, (QStringList{QStringLiteral("frequencyA"), QStringLiteral("modeA"),
                                QStringLiteral("frequencyB"), QStringLiteral("modeB"),
-                               QStringLiteral("split"), QStringLiteral("readVfo"),
-                               QStringLiteral("writeTrx")}));
+                               QStringLiteral("split"), QStringLiteral("name"),
+                               QStringLiteral("readVfo"), QStringLiteral("writeTrx")}));
     // Group 9's rows are channels 90 to 99.
     MemoryTableModel group9(source, TagScheme::groupTable(9));
     QCOMPARE(group9.headerData(0, Qt::Vertical).toString(), QStringLiteral("90"));
