@@ -9,7 +9,9 @@
 namespace {
 
 // Raised when the private form changes; an unknown version is not read.
-constexpr qint32 formVersion = 1;
+// Version 2 adds each row's name; version 1 (no names) is still read.
+constexpr qint32 formVersion = 2;
+constexpr qint32 formWithoutNames = 1;
 // More rows than any table has; a larger count is damage, not memories.
 constexpr qint32 maxRows = 10000;
 
@@ -21,20 +23,21 @@ QByteArray privateForm(const QList<TableText::Row> &rows)
     out << formVersion << qint32(rows.size());
     for (const TableText::Row &row : rows) {
         const MemoryDataSet &r = row.values;
-        out << row.memory << r.frequencyA() << r.modeA() << r.frequencyB() << r.modeB()
-            << r.split();
+        out << row.memory << r.frequencyA() << r.modeA() << r.frequencyB() << r.modeB() << r.split()
+            << r.name();
     }
     return bytes;
 }
 
-bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
+bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows, bool *withNames)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     qint32 version = 0;
     qint32 count = 0;
     in >> version >> count;
-    if (in.status() != QDataStream::Ok || version != formVersion || count < 0 || count > maxRows)
+    if (in.status() != QDataStream::Ok || (version != formVersion && version != formWithoutNames) ||
+        count < 0 || count > maxRows)
         return false;
     QList<TableText::Row> read;
     for (qint32 i = 0; i < count; ++i) {
@@ -42,9 +45,14 @@ bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
         double a = 0.0, b = 0.0;
         qint64 modeA = 0, modeB = 0;
         bool split = false;
+        QString name;
         in >> row.memory >> a >> modeA >> b >> modeB >> split;
-        if (in.status() != QDataStream::Ok)
+        if (version == formVersion)
+            in >> name;
+        // Any program can offer this type: a name is taken as from a file.
+        if (in.status() != QDataStream::Ok || !MemoryCells::checkName(name, nullptr))
             return false;
+        row.values.setName(name);
         row.values.setFrequencyA(a);
         row.values.setModeA(modeA);
         row.values.setFrequencyB(b);
@@ -55,6 +63,7 @@ bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
     if (!in.atEnd() || read.isEmpty())
         return false;
     *rows = read;
+    *withNames = version == formVersion;
     return true;
 }
 
@@ -78,12 +87,15 @@ bool MemoryClipboard::decode(const QMimeData *data, QList<TableText::Row> *rows,
                              ImportProblem *problem, TableText::Layout *layout,
                              int firstValueColumn)
 {
-    if (data && data->hasFormat(mimeType()) && readPrivateForm(data->data(mimeType()), rows)) {
+    bool withNames = false;
+    if (data && data->hasFormat(mimeType()) &&
+        readPrivateForm(data->data(mimeType()), rows, &withNames)) {
         if (layout) {
             layout->hadHeader = true;
             layout->columns.clear();
             for (const QString &name : TableText::header())
-                layout->columns.append(MemoryCells::columnOfHeader(name));
+                if (withNames || name != MemoryCells::nameHeader())
+                    layout->columns.append(MemoryCells::columnOfHeader(name));
         }
         for (int i = 0; i < rows->size(); ++i)
             (*rows)[i].line = i + 1;

@@ -117,6 +117,8 @@ private slots:
     void singleColumnPasteKeepsTheOtherColumns();
     void editorRefusesStepsDuringAnInPlaceChange();
     void shortcutsInATableReachTheEditMenu();
+    void namesAreEditedUndoneAndStoredApart();
+    void namesTravelOnTheClipboard();
 };
 
 void TestEditing::initTestCase()
@@ -497,6 +499,93 @@ void TestEditing::shortcutsInATableReachTheEditMenu()
     QCOMPARE(win.bandBank().record(0, 0).modeA(), -1);
     QTest::keySequence(view, QKeySequence::Undo);
     QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 1840.0);
+}
+
+void TestEditing::namesAreEditedUndoneAndStoredApart()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    const int tag = TagScheme::groupTable(2);
+    const MemoryBank before = win.gpBank();
+    MemoryTableModel *model = rig.model(tag);
+    const int nameColumn = model->columnOf(QStringLiteral("name"));
+    QVERIFY(nameColumn >= 0);
+    QVERIFY(model->headerData(nameColumn, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains(QLatin1String("never sent to the radio")));
+
+    QVERIFY(model->setData(rig.cell(tag, 2, "name"), QStringLiteral("  Club net ")));
+    QCOMPARE(win.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(rig.cell(tag, 2, "name").data().toString(), QStringLiteral("Club net"));
+    // Beside the archive, never in it.
+    QVERIFY(stored(rig, BankKind::Groups)->record(2, 2).name().isEmpty());
+    QVERIFY(rig.settings()
+                ->value(QStringLiteral("MemoryNames"))
+                .toString()
+                .contains(QLatin1String("Club net")));
+
+    // One step, undone and redone like any edit, and stored each time.
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank(), before);
+    QVERIFY(!rig.settings()->contains(QStringLiteral("MemoryNames")));
+    action(win, "actionRedo")->trigger();
+    QCOMPARE(win.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QVERIFY(rig.settings()->contains(QStringLiteral("MemoryNames")));
+
+    // Too long, or with a control character: refused and told.
+    const int steps = win.editor().undoStack().count();
+    QVERIFY(!model->setData(rig.cell(tag, 2, "name"), QString(33, QLatin1Char('x'))));
+    QVERIFY(!model->setData(rig.cell(tag, 2, "name"), QStringLiteral("a\tb")));
+    QCOMPARE(win.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(win.editor().undoStack().count(), steps);
+    QVERIFY2(win.statusBar()->currentMessage().contains(QLatin1String("name")),
+             qPrintable(win.statusBar()->currentMessage()));
+}
+
+void TestEditing::namesTravelOnTheClipboard()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    fill(win.bandBank().record(5, 1), 14060.0, 0, false, 0.0, -1);
+    win.bandBank().record(5, 1).setName(QStringLiteral("=QRP"));
+    win.tables().reloadAll();
+    workIn(win, TagScheme::bandTable(5), {1});
+    action(win, "actionCopy")->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QStringList lines = data->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0),
+             QStringLiteral("Memory\tVFO A kHz\tMode A\tVFO B kHz\tMode B\tSplit\tName"));
+    QCOMPARE(lines.at(1), QStringLiteral("20 m M2\t14060.000\tCW\t\t\toff\t'=QRP"));
+
+    // memdeck's own form and the text alone both bring the name.
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("=QRP"));
+    auto *text = new QMimeData;
+    text->setText(data->text());
+    QGuiApplication::clipboard()->setMimeData(text);
+    workIn(win, TagScheme::groupTable(4), {9});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("=QRP"));
+    QCOMPARE(win.gpBank().record(4, 9).frequencyA(), 14060.0);
+
+    // Text without a Name column leaves the names where it lands.
+    auto *plain = new QMimeData;
+    plain->setText(QStringLiteral("Memory\tVFO A kHz\n00\t7040\n"));
+    QGuiApplication::clipboard()->setMimeData(plain);
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).frequencyA(), 7040.0);
+    QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("=QRP"));
+    // A name the private form should not hold is refused like text.
+    MemoryDataSet odd;
+    odd.setFrequencyA(7040.0);
+    odd.setName(QStringLiteral("line\nbreak"));
+    QGuiApplication::clipboard()->setMimeData(
+        MemoryClipboard::encode({{QStringLiteral("00"), odd}}));
+    const MemoryBank before = win.gpBank();
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank(), before);
 }
 
 QTEST_MAIN(TestEditing)
