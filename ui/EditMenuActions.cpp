@@ -241,6 +241,8 @@ bool EditMenuActions::clearSelected(const QString &verb)
     for (int row : rows) {
         MemoryDataSet record = m_editor.bank(kind).record(list, row);
         record.setEmptyForm();
+        // An emptied memory keeps no label of what it held.
+        record.setName(QString());
         changes.append({kind, list, row, record});
     }
     const QString where = MemoryTables::rowsName(tag, rows.first(), rows.last());

@@ -577,6 +577,12 @@ void TestEditing::namesTravelOnTheClipboard()
     action(win, "actionPaste")->trigger();
     QCOMPARE(win.gpBank().record(4, 8).frequencyA(), 7040.0);
     QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("=QRP"));
+    // Clear and cut empty the name with the memory.
+    workIn(win, TagScheme::groupTable(4), {9});
+    action(win, "actionClear")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QString());
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("=QRP"));
     // A name the private form should not hold is refused like text.
     MemoryDataSet odd;
     odd.setFrequencyA(7040.0);
