@@ -404,7 +404,9 @@ void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString 
             return;
         }
     }
-    emit recordEdited(change, tr("Edit %1").arg(memoryName(change.bank, list, row)));
+    const QString what = memoryName(change.bank, list, row);
+    emit recordEdited(change, columnId == QLatin1String("name") ? tr("Rename %1").arg(what)
+                                                                : tr("Edit %1").arg(what));
 }
 
 void MemoryTables::markRow(int tag, int row, const QString &why)

@@ -525,6 +525,7 @@ void TestEditing::namesAreEditedUndoneAndStoredApart()
                 .contains(QLatin1String("Club net")));
 
     // One step, undone and redone like any edit, and stored each time.
+    QCOMPARE(win.editor().undoStack().undoText(), QStringLiteral("Rename channel 22"));
     action(win, "actionUndo")->trigger();
     QCOMPARE(win.gpBank(), before);
     QVERIFY(!rig.settings()->contains(QStringLiteral("MemoryNames")));
