@@ -541,6 +541,16 @@ void TestEditing::namesAreEditedUndoneAndStoredApart()
     QCOMPARE(win.editor().undoStack().count(), steps);
     QVERIFY2(win.statusBar()->currentMessage().contains(QLatin1String("name")),
              qPrintable(win.statusBar()->currentMessage()));
+
+    // The next run shows the name again.
+    rig.win.reset();
+    rig.ownFacility = std::make_unique<FakeFacility>();
+    rig.facility = rig.ownFacility.get();
+    rig.ownPanels = std::make_unique<AnsweringPanels>();
+    rig.panels = rig.ownPanels.get();
+    WinMain &again = rig.start();
+    QCOMPARE(again.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(rig.cell(tag, 2, "name").data().toString(), QStringLiteral("Club net"));
 }
 
 void TestEditing::namesTravelOnTheClipboard()
