@@ -119,6 +119,7 @@ private slots:
     void shortcutsInATableReachTheEditMenu();
     void namesAreEditedUndoneAndStoredApart();
     void namesTravelOnTheClipboard();
+    void namesStayOnTheComputer();
 };
 
 void TestEditing::initTestCase()
@@ -603,6 +604,38 @@ void TestEditing::namesTravelOnTheClipboard()
     const MemoryBank before = win.gpBank();
     action(win, "actionPaste")->trigger();
     QCOMPARE(win.gpBank(), before);
+}
+
+void TestEditing::namesStayOnTheComputer()
+{
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
+    ScriptedRadio radio(clock);
+    for (int ch = 0; ch < 144; ++ch) {
+        ScriptedRadio::Contents c;
+        c.aHz = 14000000 + 1000 * ch;
+        c.aMode = 1;
+        radio.setChannel(ch, c);
+    }
+    UiRig rig;
+    WinMain &win = rig.start(&radio, std::move(ownClock));
+    win.bandBank().record(5, 1).setName(QStringLiteral("QRPNAME"));
+    fill(win.gpBank().record(3, 4), 7040.0, 0, false, 0.0, -1);
+    win.gpBank().record(3, 4).setName(QStringLiteral("GPNAME"));
+    win.tables().reloadAll();
+
+    // A read takes the radio's values and leaves the owner's names.
+    rig.button(QStringLiteral("buttonReadBand5"))->click();
+    clock.runUntilIdle();
+    QCOMPARE(win.bandBank().record(5, 1).frequencyA(), 14000.0 + 100 + 4 * 5 + 1);
+    QCOMPARE(win.bandBank().record(5, 1).name(), QStringLiteral("QRPNAME"));
+    // A row written to the radio sends its values only.
+    QVERIFY(rig.model(TagScheme::groupTable(3))
+                ->setData(rig.cell(TagScheme::groupTable(3), 4, "writeTrx"), true));
+    clock.runUntilIdle();
+    const QString sent = radio.commands().join(QString());
+    QVERIFY2(sent.contains(QLatin1String("FA00007040000")), qPrintable(sent));
+    QVERIFY(!sent.contains(QLatin1String("NAME"), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestEditing)
