@@ -7,6 +7,8 @@
 #include "memory/CsvWriter.h"
 #include "memory/MemoryCells.h"
 
+#include <algorithm>
+
 const QStringList &TableText::header()
 {
     static const QStringList names = QStringList{QStringLiteral("Memory")} +
@@ -105,7 +107,11 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
         header = MemoryCells::namesAnyField(columns);
     }
     if (header) {
-        if (!MemoryCells::namesAnyValue(columns)) {
+        // A paste changes only the columns it carries: names alone will do.
+        const bool names = std::any_of(columns.cbegin(), columns.cend(), [](const auto &c) {
+            return c.field == MemoryCells::Field::Name;
+        });
+        if (!MemoryCells::namesAnyValue(columns) && !names) {
             p.row = lines.first().line;
             p.reason = QCoreApplication::translate(
                 "TableText", "the header names no frequency, mode or split column");

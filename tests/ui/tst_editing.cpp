@@ -589,6 +589,17 @@ void TestEditing::namesTravelOnTheClipboard()
     action(win, "actionPaste")->trigger();
     QCOMPARE(win.gpBank().record(4, 8).frequencyA(), 7040.0);
     QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("=QRP"));
+    // A column of names alone, with its header, renames and changes nothing else.
+    auto names = new QMimeData;
+    names->setText(QStringLiteral("Name\nFirst\nSecond\n"));
+    QGuiApplication::clipboard()->setMimeData(names);
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("First"));
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("Second"));
+    QCOMPARE(win.gpBank().record(4, 8).frequencyA(), 7040.0);
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("=QRP"));
     // Clear and cut empty the name with the memory.
     workIn(win, TagScheme::groupTable(4), {9});
     action(win, "actionClear")->trigger();
