@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "memory/MemoryFile.h"
+#include "memory/MemoryNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,38 @@ bool readNumbers(const QString &path, MemoryFileKind kind, QVariantList *numbers
     if (!MemoryFile::readFile(path, &data, error))
         return false;
     return MemoryFile::decode(kind, data, numbers, error);
+}
+
+const QString NamesSuffix = QStringLiteral(".names");
+// Far more than 154 names of 32 characters; anything larger is not ours.
+constexpr qint64 MaxNamesFile = 256 * 1024;
+
+// The side file's text for these banks: empty when no memory has a name.
+QByteArray namesText(const MemoryBank &bands, const MemoryBank &groups)
+{
+    return MemoryNames::anyName(bands, groups) ? MemoryNames::encode(bands, groups) : QByteArray();
+}
+
+// A side file's bytes: empty when there is none; false when it is there but
+// cannot be read.
+bool readNamesFile(const QString &path, QByteArray *data, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        data->clear();
+        return true;
+    }
+    QFile f(path);
+    if (info.isSymLink() || !info.isFile() || info.size() > MaxNamesFile ||
+        !f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QCoreApplication::translate("BackupFolder",
+                                                 "The names of the backup, \"%1\", cannot be read.")
+                         .arg(path);
+        return false;
+    }
+    *data = f.readAll();
+    return true;
 }
 
 // Records with a frequency, from the first number of each five.
@@ -126,6 +159,7 @@ QList<BackupFolder::Entry> BackupFolder::list() const
         e.taken = parseStamp(f.stamp);
         e.bandFile = stem + QStringLiteral(".kx3");
         e.channelFile = stem + QStringLiteral(".kx2");
+        e.namesFile = stem + NamesSuffix;
         e.bandMemories = filledCount(f.bandNumbers);
         e.channels = filledCount(f.channelNumbers);
         out.append(e);
@@ -150,6 +184,34 @@ bool BackupFolder::read(const Entry &entry, QVariantList *bandNumbers, QVariantL
     return true;
 }
 
+bool BackupFolder::readNames(const Entry &entry, MemoryBank &bands, MemoryBank &groups,
+                             QString *error)
+{
+    QByteArray data;
+    if (!readNamesFile(entry.namesFile, &data, error))
+        return false;
+    MemoryBank namedBands = bands;
+    MemoryBank namedGroups = groups;
+    if (data.isEmpty()) {
+        MemoryNames::clear(namedBands, namedGroups);
+    } else if (!MemoryNames::decode(data, namedBands, namedGroups)) {
+        if (error)
+            *error = QCoreApplication::translate("BackupFolder",
+                                                 "The names of the backup, \"%1\", are damaged.")
+                         .arg(entry.namesFile);
+        return false;
+    }
+    for (int b = 0; b < bands.listCount(); ++b)
+        for (int s = 0; s < bands.slotCount(); ++s)
+            bands.record(b, s).setName(namedBands.record(b, s).name());
+    // Group 10 is in no backup; its names stay with it.
+    constexpr int BackedUpGroups = 10;
+    for (int g = 0; g < groups.listCount() && g < BackedUpGroups; ++g)
+        for (int s = 0; s < groups.slotCount(); ++s)
+            groups.record(g, s).setName(namedGroups.record(g, s).name());
+    return true;
+}
+
 QString BackupFolder::save(const MemoryBank &bands, const MemoryBank &groups)
 {
     if (!bands.hasShape(MemoryBank::BandCount, MemoryBank::BandSlots) ||
@@ -167,9 +229,15 @@ QString BackupFolder::save(const MemoryBank &bands, const MemoryBank &groups)
     const QList<Found> found = scan(true);
     const auto newest =
         std::find_if(found.begin(), found.end(), [](const Found &f) { return f.readable; });
+    const QByteArray names = namesText(bands, groups);
     if (newest != found.end() && newest->bandNumbers == bandNumbers &&
-        newest->channelNumbers == channelNumbers)
-        return QString();
+        newest->channelNumbers == channelNumbers) {
+        QByteArray newestNames;
+        if (readNamesFile(QDir(m_dir).filePath(Prefix + newest->stamp + NamesSuffix), &newestNames,
+                          nullptr) &&
+            newestNames == names)
+            return QString();
+    }
 
     // Later than every name already there, even when the clock went back or
     // two backups fall into one millisecond, so no file is ever replaced.
@@ -190,6 +258,11 @@ QString BackupFolder::save(const MemoryBank &bands, const MemoryBank &groups)
         QFile::remove(bandPath);
         return error;
     }
+    if (!names.isEmpty() && !MemoryFile::writeFile(stem + NamesSuffix, names, &error)) {
+        QFile::remove(bandPath);
+        QFile::remove(channelPath);
+        return error;
+    }
 
     // Older backups beyond the kept number go, both files of each together.
     // A backup that cannot be read is not counted and not removed.
@@ -202,6 +275,7 @@ QString BackupFolder::save(const MemoryBank &bands, const MemoryBank &groups)
         const QString oldStem = QDir(m_dir).filePath(Prefix + f.stamp);
         QFile::remove(oldStem + QStringLiteral(".kx3"));
         QFile::remove(oldStem + QStringLiteral(".kx2"));
+        QFile::remove(oldStem + NamesSuffix);
     }
     return QString();
 }

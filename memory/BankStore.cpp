@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/BankStore.h"
 
+#include "memory/MemoryNames.h"
 #include "memory/SettingsFileLines.h"
 #include "memory/StoredBanks.h"
 
@@ -127,6 +128,26 @@ void BankStore::load(MemoryBank &bands, MemoryBank &groups)
         bands = *found[0].bank; // the same object: others hold references to it
     if (found[1].bank)
         groups = *found[1].bank;
+    loadNames(bands, groups);
+}
+
+void BankStore::loadNames(MemoryBank &bands, MemoryBank &groups)
+{
+    const QString key = MemoryNames::settingsKey();
+    const QVariant value = m_settings->value(key);
+    if (!value.isValid())
+        return;
+    if (MemoryNames::decode(value.toString().toUtf8(), bands, groups))
+        return;
+    // Kept for the user rather than overwritten by the next store.
+    const QString kept = key + QStringLiteral(".unreadable");
+    if (!m_refused)
+        m_settings->setValue(kept, value);
+    m_problems << tr("The memory names stored under \"%1\" could not be read; the memories "
+                     "have no names. The value was kept under \"%2\".")
+                      .arg(key, kept);
+    if (m_title.isEmpty())
+        m_title = tr("The settings file was damaged; memdeck read all it could of it.");
 }
 
 BankStore::Found BankStore::find(const QString &key, int lists, int slotCount,
@@ -240,6 +261,12 @@ BankStore::StoreResult BankStore::store(const MemoryBank &bands, const MemoryBan
     // succeeded; a fresh object tells this store's own outcome.
     if (m_failing || m_settings->status() != QSettings::NoError)
         m_settings = m_open();
+    // The names first: each bank's store flushes the file.
+    if (MemoryNames::anyName(bands, groups))
+        m_settings->setValue(MemoryNames::settingsKey(),
+                             QString::fromUtf8(MemoryNames::encode(bands, groups)));
+    else
+        m_settings->remove(MemoryNames::settingsKey());
     const bool bandsStored = StoredBanks::store(*m_settings, StoredBanks::bandKey(), bands);
     const bool groupsStored = StoredBanks::store(*m_settings, StoredBanks::gpKey(), groups);
     StoreResult result;

@@ -32,8 +32,10 @@ public:
     // so never keep the reference.
     QSettings &settings() { return *m_settings; }
 
-    // Loads both banks; a bank that is absent or cannot be read is left as
-    // it was (the caller's empty bank). Call once, before the first store.
+    // Loads both banks, and the memories' names (under "MemoryNames", kept
+    // apart from the banks' archives); a bank that is absent or cannot be
+    // read is left as it was (the caller's empty bank). Call once, before
+    // the first store.
     void load(MemoryBank &bands, MemoryBank &groups);
     // What load() found wrong, for one notice: a title and one sentence per
     // problem, each naming exactly the key or file where a value was kept.
@@ -55,7 +57,7 @@ public:
         QString reason; // why it failed, a sentence's end: "the disk is full."
         bool ok() const { return outcome == Outcome::Stored || outcome == Outcome::StoredAgain; }
     };
-    // Stores both banks and flushes the settings to disk.
+    // Stores both banks and their names and flushes the settings to disk.
     StoreResult store(const MemoryBank &bands, const MemoryBank &groups);
     // The last store failed: the banks on disk are older than the window's.
     bool isFailing() const { return m_failing; }
@@ -63,6 +65,7 @@ public:
 private:
     struct Found;
     void keepUnreadableFile();
+    void loadNames(MemoryBank &bands, MemoryBank &groups);
     bool copyFileAside(QString *copy);
     void refuseWrites();
     Found find(const QString &key, int lists, int slotCount, const SettingsFileLines &lines,

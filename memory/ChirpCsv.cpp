@@ -158,6 +158,7 @@ QByteArray ChirpCsv::write(const MemoryBank &groups, int firstGroup, int lastGro
                 continue;
             QStringList cells(ColumnCount);
             cells[Location] = QString::number(g * groups.slotCount() + s);
+            cells[Name] = MemoryCells::nameCell(r.name());
             cells[Frequency] = FrequencyText::mhzText(r.frequencyA());
             cells[Duplex] = r.split() ? QStringLiteral("split") : QString();
             cells[Offset] = FrequencyText::mhzText(r.split() ? r.frequencyB() : 0.0);
@@ -261,6 +262,7 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         const int location = cell(Location).toInt(&locationOk);
         qint64 mode = -1;
         double offset = 0.0;
+        QString name;
         const QString duplex = cell(Duplex).toLower();
         if (failedCol >= 0) {
         } else if (!locationOk || location < 0) {
@@ -295,6 +297,8 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
                                "ChirpCsv", "duplex is empty, \"split\", \"+\", \"-\" or \"off\", "
                                            "not \"%1\"")
                                .arg(cell(Duplex)));
+        } else if (!MemoryCells::parseName(cell(Name), &name, &reason)) {
+            failedCol = Name;
         }
         if (failedCol >= 0) {
             p.row = row.line;
@@ -306,6 +310,7 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         }
 
         MemoryDataSet r;
+        r.setName(name);
         r.setFrequencyA(frequency);
         r.setModeA(mode);
         CommentValues mine;
@@ -371,8 +376,6 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
             }
             out.leftOut.append({what, {row.line}});
         };
-        if (!cell(Name).isEmpty())
-            leftOut(QCoreApplication::translate("ChirpCsv", "names"));
         if (!cell(Tone).isEmpty())
             leftOut(QCoreApplication::translate("ChirpCsv", "tones"));
         if (!cell(Skip).isEmpty())
@@ -384,11 +387,10 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
 
         rowOf.insert(location, row.line);
         out.entries.append({BankKind::Groups, location / MemoryBank::GroupSlots,
-                            location % MemoryBank::GroupSlots, r});
+                            location % MemoryBank::GroupSlots, r, columnOf.contains(Name)});
     }
     // Always told in one order, whatever row had what first.
-    const QStringList order{QCoreApplication::translate("ChirpCsv", "names"),
-                            QCoreApplication::translate("ChirpCsv", "tones"),
+    const QStringList order{QCoreApplication::translate("ChirpCsv", "tones"),
                             QCoreApplication::translate("ChirpCsv", "skip flags"),
                             QCoreApplication::translate("ChirpCsv", "comments")};
     std::stable_sort(out.leftOut.begin(), out.leftOut.end(),

@@ -15,7 +15,8 @@
 //     DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,
 //     Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
 // then one row per channel that has a VFO A frequency (CHIRP leaves empty
-// memories out): Location = channel number, Frequency = VFO A in MHz with
+// memories out): Location = channel number, Name = the memory's name (one
+// that reads as a formula written as text), Frequency = VFO A in MHz with
 // 6 decimals, Duplex "split" with Offset = VFO B in MHz when split is on
 // (otherwise Duplex empty and Offset 0.000000), Mode from VFO A's mode (CW,
 // LSB, USB, FM, AM; DATA FSK D as RTTY, the other data modes as DIG), and
@@ -34,7 +35,9 @@
 // DATA A; FM, NFM, WFM -> FM; AM, NAM -> AM; the Comment written above
 // refines them. A Location above 99, a mode the radio does not have (DV,
 // DMR, ...) or an unreadable cell refuses the whole file with row, column
-// and reason. Channels without a row are left as they are.
+// and reason, and so does a Name longer than a memory's name may be or
+// holding control characters; a file with a Name column sets the names of
+// its channels. Channels without a row are left as they are.
 class ChirpCsv
 {
 public:

@@ -18,8 +18,9 @@ constexpr int FileGroups = 10;
 
 const QStringList &MemdeckCsv::header()
 {
-    static const QStringList names =
-        QStringList{QStringLiteral("Bank"), QStringLiteral("Memory")} + MemoryCells::valueHeader();
+    static const QStringList names = QStringList{QStringLiteral("Bank"), QStringLiteral("Memory")} +
+                                     MemoryCells::valueHeader() +
+                                     QStringList{MemoryCells::nameHeader()};
     return names;
 }
 
@@ -35,12 +36,14 @@ QByteArray MemdeckCsv::writeAll(const MemoryBank &bands, const MemoryBank &group
     for (int b = 0; b < bands.listCount(); ++b)
         for (int s = 0; s < bands.slotCount(); ++s)
             w.addRow(QStringList{bankText(BankKind::Bands), MemoryName::bandMemory(b, s)} +
-                     MemoryCells::valueCells(bands.record(b, s)));
+                     MemoryCells::valueCells(bands.record(b, s)) +
+                     QStringList{MemoryCells::nameCell(bands.record(b, s).name())});
     for (int g = 0; g < FileGroups && g < groups.listCount(); ++g)
         for (int s = 0; s < groups.slotCount(); ++s)
             w.addRow(QStringList{bankText(BankKind::Groups),
                                  MemoryName::channel(g * groups.slotCount() + s)} +
-                     MemoryCells::valueCells(groups.record(g, s)));
+                     MemoryCells::valueCells(groups.record(g, s)) +
+                     QStringList{MemoryCells::nameCell(groups.record(g, s).name())});
     return w.data();
 }
 
@@ -51,7 +54,8 @@ QByteArray MemdeckCsv::writeGroup(const MemoryBank &groups, int group)
     for (int s = 0; s < groups.slotCount(); ++s)
         w.addRow(QStringList{bankText(BankKind::Groups),
                              MemoryName::channel(group * groups.slotCount() + s)} +
-                 MemoryCells::valueCells(groups.record(group, s)));
+                 MemoryCells::valueCells(groups.record(group, s)) +
+                 QStringList{MemoryCells::nameCell(groups.record(group, s).name())});
     return w.data();
 }
 
@@ -123,6 +127,11 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         return false;
     }
 
+    // A file without a Name column leaves the names as they are.
+    const bool hasNames =
+        std::any_of(columns.cbegin(), columns.cend(), [](const MemoryCells::Column &c) {
+            return c.field == MemoryCells::Field::Name;
+        });
     MemoryImport out;
     QHash<int, int> rowOf; // bank * 10000 + list * 100 + slot -> row
     for (int i = 1; i < rows.size(); ++i) {
@@ -143,7 +152,7 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
             return false;
         };
 
-        MemoryImport::Entry e{BankKind::Groups, 0, 0, v.record};
+        MemoryImport::Entry e{BankKind::Groups, 0, 0, v.record, hasNames};
         int band = 0;
         int slot = 0;
         int number = 0;

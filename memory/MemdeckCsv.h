@@ -9,10 +9,13 @@
 #include <QStringList>
 
 // memdeck's own CSV: a header row
-//     Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split
+//     Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split,Name
 // then one row per memory: Bank "Band" with Memory "160 m M1" ... "6 m M4",
 // or Bank "General" with Memory "00" ... "99"; the value cells as in the
-// clipboard's table text (kHz, the radio's mode names, split on/off).
+// clipboard's table text (kHz, the radio's mode names, split on/off), and
+// the memory's name, last so that readers finding columns by position
+// still do (a name that reads as a formula is written as text). A file
+// without the Name column reads, leaving the names as they are.
 // UTF-8, RFC 4180 quoting, CRLF line ends.
 //
 // Reading takes cells separated by ";" or tabs too, when the header line

@@ -22,6 +22,57 @@ QStringList MemoryCells::valueCells(const MemoryDataSet &r)
             splitText(r.split())};
 }
 
+QString MemoryCells::nameHeader()
+{
+    return QStringLiteral("Name");
+}
+
+namespace {
+bool startsLikeFormula(const QString &text)
+{
+    static const QString leads = QStringLiteral("=+-@\t\r'");
+    return !text.isEmpty() && leads.contains(text.at(0));
+}
+} // namespace
+
+bool MemoryCells::checkName(const QString &name, QString *reason)
+{
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control) {
+            if (reason)
+                *reason = QCoreApplication::translate(
+                    "MemoryCells", "a name holds no control characters (tabs, line breaks)");
+            return false;
+        }
+    }
+    if (name.size() > NameLength) {
+        if (reason)
+            *reason = QCoreApplication::translate("MemoryCells",
+                                                  "a name has at most %1 characters; \"%2\" has %3")
+                          .arg(NameLength)
+                          .arg(name)
+                          .arg(name.size());
+        return false;
+    }
+    return true;
+}
+
+QString MemoryCells::nameCell(const QString &name)
+{
+    return startsLikeFormula(name) ? QLatin1Char('\'') + name : name;
+}
+
+bool MemoryCells::parseName(const QString &cell, QString *name, QString *reason)
+{
+    QString t = cell.trimmed();
+    if (t.startsWith(QLatin1Char('\'')) && startsLikeFormula(t.mid(1)))
+        t.remove(0, 1);
+    if (!checkName(t, reason))
+        return false;
+    *name = t;
+    return true;
+}
+
 MemoryCells::Column MemoryCells::columnOfHeader(const QString &name)
 {
     Column c;
@@ -39,6 +90,8 @@ MemoryCells::Column MemoryCells::columnOfHeader(const QString &name)
         c.field = Field::ModeB;
     } else if (t == QLatin1String("split")) {
         c.field = Field::Split;
+    } else if (t == QLatin1String("name")) {
+        c.field = Field::Name;
     } else {
         static const QRegularExpression vfo(QStringLiteral("^vfo ?([ab])(?: (khz|mhz))?$"));
         const QRegularExpressionMatch m = vfo.match(t);
@@ -88,7 +141,8 @@ bool MemoryCells::namesAnyField(const QList<Column> &columns)
 bool MemoryCells::namesAnyValue(const QList<Column> &columns)
 {
     for (const Column &c : columns)
-        if (c.field != Field::Ignored && c.field != Field::Bank && c.field != Field::Memory)
+        if (c.field != Field::Ignored && c.field != Field::Bank && c.field != Field::Memory &&
+            c.field != Field::Name)
             return true;
     return false;
 }
@@ -166,6 +220,12 @@ bool MemoryCells::readRow(const QList<Column> &columns, const CsvReader::Row &ro
                 ok = parseSplit(cell, &s, &reason);
                 v.record.setSplit(s);
                 break;
+            case Field::Name: {
+                QString name;
+                ok = parseName(cell, &name, &reason);
+                v.record.setName(name);
+                break;
+            }
             case Field::Ignored:
                 break;
             }

@@ -26,6 +26,7 @@ public:
         FrequencyB,
         ModeB,
         Split,
+        Name,
         Ignored, // a column memdeck does not know
     };
 
@@ -48,6 +49,21 @@ public:
     static const QStringList &valueHeader();
     // The five value cells of a record, in valueHeader() order.
     static QStringList valueCells(const MemoryDataSet &record);
+
+    // "Name": the column of a memory's name, after the value columns.
+    static QString nameHeader();
+    // The longest name taken, in characters.
+    static constexpr int NameLength = 32;
+    // Whether `name` can be a memory's name: at most NameLength characters
+    // and no control characters; false with a reason otherwise.
+    static bool checkName(const QString &name, QString *reason);
+    // A name as a cell of a file or of the clipboard text. A spreadsheet
+    // takes a cell starting with = + - @ (or a tab or CR) as a formula, so
+    // such a name, and one starting with an apostrophe, gets a leading
+    // apostrophe and reads as text.
+    static QString nameCell(const QString &name);
+    // The name a cell holds: trimmed, that apostrophe taken off, checked.
+    static bool parseName(const QString &cell, QString *name, QString *reason);
 
     // The column a header cell names: case and spacing do not matter,
     // "VFO A kHz", "VFO A (kHz)" and "VFO A" are kHz, "VFO A MHz" is MHz.

@@ -31,6 +31,8 @@ QVariant MemoryDataSet::valueForKey(const QString &name) const
         return m_writeTrx;
     if (name == QLatin1String("readVfo"))
         return m_readVfo;
+    if (name == QLatin1String("name"))
+        return m_name;
     return {};
 }
 
@@ -108,6 +110,12 @@ bool MemoryDataSet::setValueForKey(const QString &name, const QVariant &value)
         m_readVfo = value;
         return true;
     }
+    if (name == QLatin1String("name")) {
+        if (value.typeId() != QMetaType::QString)
+            return false;
+        m_name = value.toString();
+        return true;
+    }
     if (name == QLatin1String("idNumber"))
         return toInteger(value, &m_idNumber);
     if (name == QLatin1String("modeA"))
@@ -144,5 +152,5 @@ bool MemoryDataSet::operator==(const MemoryDataSet &o) const
     auto same = [](double a, double b) { return a == b || (a != a && b != b); };
     return m_idNumber == o.m_idNumber && same(m_frequencyA, o.m_frequencyA) &&
            same(m_frequencyB, o.m_frequencyB) && m_modeA == o.m_modeA && m_modeB == o.m_modeB &&
-           m_split == o.m_split;
+           m_split == o.m_split && m_name == o.m_name;
 }

@@ -30,13 +30,19 @@ public:
     void setWriteTrx(const QVariant &v) { m_writeTrx = v; }
     QVariant readVfo() const { return m_readVfo; }
     void setReadVfo(const QVariant &v) { m_readVfo = v; }
+    // The owner's label for the memory. It lives on the computer only: the
+    // radio has no command for it, and the stored-bank archives and memory
+    // files carry none (it is not among fieldNames()).
+    QString name() const { return m_name; }
+    void setName(const QString &v) { m_name = v; }
 
     // The eight field names, in declaration order.
     static const QStringList &fieldNames();
 
     // Field access by name (exact, case-sensitive). Numbers come back in the
     // field's own kind (qlonglong, double, bool); the two reference fields
-    // read as an invalid QVariant. An unknown name reads as invalid.
+    // read as an invalid QVariant. "name" reads and sets the label as text.
+    // An unknown name reads as invalid.
     QVariant valueForKey(const QString &name) const;
     // Converts the value to the field's kind. Returns false for an unknown
     // name or a value that does not convert; the record is then unchanged.
@@ -47,7 +53,8 @@ public:
     // Frequencies 0, modes -1, split off; idNumber untouched.
     void setEmptyForm();
 
-    // Compares the six number fields (the reference fields carry no data).
+    // Compares the six number fields and the name (the reference fields
+    // carry no data).
     bool operator==(const MemoryDataSet &other) const;
     bool operator!=(const MemoryDataSet &other) const { return !(*this == other); }
 
@@ -60,4 +67,5 @@ private:
     bool m_split = false;
     QVariant m_writeTrx;
     QVariant m_readVfo;
+    QString m_name;
 };

@@ -27,6 +27,8 @@ void MemoryImport::applyTo(MemoryBank &bands, MemoryBank &groups) const
         r.setFrequencyB(e.values.frequencyB());
         r.setModeB(e.values.modeB());
         r.setSplit(e.values.split());
+        if (e.hasName)
+            r.setName(e.values.name());
     }
 }
 
@@ -72,6 +74,8 @@ RecordChanges MemoryImport::changes(const MemoryBank &bands, const MemoryBank &g
         r.setFrequencyB(e.values.frequencyB());
         r.setModeB(e.values.modeB());
         r.setSplit(e.values.split());
+        if (e.hasName)
+            r.setName(e.values.name());
         out.append({e.bank, e.list, e.slot, r});
     }
     return out;

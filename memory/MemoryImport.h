@@ -18,7 +18,8 @@ public:
         BankKind bank;
         int list; // band index or group index
         int slot;
-        MemoryDataSet values; // the five value fields
+        MemoryDataSet values; // the five value fields, and the name
+        bool hasName = false; // the file has names: values.name() replaces the record's
     };
 
     // Something the file holds that a memory has no place for.
@@ -45,8 +46,9 @@ public:
     // all of one group, which then go into the same slots of `group`.
     // False with a reason (and nothing changed) otherwise.
     bool moveToGroup(int group, QString *reason);
-    // Assigns frequencies, modes and split of every entry; idNumber and all
-    // records without an entry stay as they are.
+    // Assigns frequencies, modes and split of every entry, and its name
+    // where the file has names; idNumber and all records without an entry
+    // stay as they are.
     void applyTo(MemoryBank &bands, MemoryBank &groups) const;
     // The same as changes to the records as they are now (idNumber kept),
     // for the window's one undoable path.

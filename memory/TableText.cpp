@@ -7,18 +7,38 @@
 #include "memory/CsvWriter.h"
 #include "memory/MemoryCells.h"
 
+#include <algorithm>
+
 const QStringList &TableText::header()
 {
-    static const QStringList names =
-        QStringList{QStringLiteral("Memory")} + MemoryCells::valueHeader();
+    static const QStringList names = QStringList{QStringLiteral("Memory")} +
+                                     MemoryCells::valueHeader() +
+                                     QStringList{MemoryCells::nameHeader()};
     return names;
 }
 
 namespace {
 
-QStringList cellsOf(const TableText::Row &r, QChar decimalPoint)
+// The Name column only when a row has a name: rows without names copy as
+// they always did.
+bool anyName(const QList<TableText::Row> &rows)
+{
+    for (const TableText::Row &r : rows)
+        if (!r.values.name().isEmpty())
+            return true;
+    return false;
+}
+
+QStringList headerOf(const QList<TableText::Row> &rows)
+{
+    return anyName(rows) ? TableText::header() : TableText::header().mid(0, 6);
+}
+
+QStringList cellsOf(const TableText::Row &r, QChar decimalPoint, bool withName)
 {
     QStringList cells = QStringList{r.memory} + MemoryCells::valueCells(r.values);
+    if (withName)
+        cells.append(MemoryCells::nameCell(r.values.name()));
     if (decimalPoint != QLatin1Char('.')) {
         cells[1].replace(QLatin1Char('.'), decimalPoint);
         cells[3].replace(QLatin1Char('.'), decimalPoint);
@@ -31,21 +51,23 @@ QStringList cellsOf(const TableText::Row &r, QChar decimalPoint)
 QString TableText::write(const QList<Row> &rows, QChar decimalPoint)
 {
     CsvWriter w('\t', QByteArrayLiteral("\n"));
-    w.addRow(header());
+    const bool withName = anyName(rows);
+    w.addRow(headerOf(rows));
     for (const Row &r : rows)
-        w.addRow(cellsOf(r, decimalPoint));
+        w.addRow(cellsOf(r, decimalPoint, withName));
     return QString::fromUtf8(w.data());
 }
 
 QString TableText::writeHtml(const QList<Row> &rows, QChar decimalPoint)
 {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n<tr>");
-    for (const QString &name : header())
+    const bool withName = anyName(rows);
+    for (const QString &name : headerOf(rows))
         html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
     html += QStringLiteral("</tr>\n");
     for (const Row &r : rows) {
         html += QStringLiteral("<tr>");
-        const QStringList cells = cellsOf(r, decimalPoint);
+        const QStringList cells = cellsOf(r, decimalPoint, withName);
         for (int i = 0; i < cells.size(); ++i) {
             // Calc takes sdval as the number whatever its locale; others
             // read the text, which has the decimal mark the table shows.
@@ -85,7 +107,11 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
         header = MemoryCells::namesAnyField(columns);
     }
     if (header) {
-        if (!MemoryCells::namesAnyValue(columns)) {
+        // A paste changes only the columns it carries: names alone will do.
+        const bool names = std::any_of(columns.cbegin(), columns.cend(), [](const auto &c) {
+            return c.field == MemoryCells::Field::Name;
+        });
+        if (!MemoryCells::namesAnyValue(columns) && !names) {
             p.row = lines.first().line;
             p.reason = QCoreApplication::translate(
                 "TableText", "the header names no frequency, mode or split column");
@@ -108,9 +134,11 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
             return false;
         }
         columns.clear();
-        const QStringList names = firstValueColumn < 0
-                                      ? TableText::header()
-                                      : MemoryCells::valueHeader().mid(firstValueColumn);
+        const QStringList names =
+            firstValueColumn < 0
+                ? TableText::header()
+                : (MemoryCells::valueHeader() + QStringList{MemoryCells::nameHeader()})
+                      .mid(firstValueColumn);
         // The columns the widest row reaches: a block of two columns
         // carries those two, and a paste leaves the others as they are.
         qsizetype widest = 0;

@@ -13,12 +13,11 @@
 // that spreadsheets take as columns.
 //
 // Writing gives a header row
-//     Memory  VFO A kHz  Mode A  VFO B kHz  Mode B  Split
-// then one line per row, cells separated by tabs, every line ended by "\n":
-// frequencies in kHz ("14060.000", empty for no frequency), modes by the
-// radio's names (ModeName: CW, LSB, USB, DATA FSK D, DATA PSK D,
-// DATA AFSK A, DATA A, FM, AM; empty for no mode), split "on" or "off".
-// Cells holding a tab, a quote or a line break are quoted.
+//     Memory  VFO A kHz  Mode A  VFO B kHz  Mode B  Split  [Name]
+// (Name only when a row has a name) then one line per row, cells separated by tabs, every line
+// ended by "\n": frequencies in kHz ("14060.000", empty for no frequency), modes by the radio's
+// names (ModeName: CW, LSB, USB, DATA FSK D, DATA PSK D, DATA AFSK A, DATA A, FM, AM; empty for no
+// mode), split "on" or "off". Cells holding a tab, a quote or a line break are quoted.
 //
 // Reading takes that text back, and what a spreadsheet such as LibreOffice
 // Calc puts on the clipboard:
@@ -33,7 +32,8 @@
 // - frequencies with a decimal point or a decimal comma and no digit
 //   groups, an optional "kHz"/"MHz" unit in the cell; modes by name in any
 //   case, plus "FSK D", "RTTY", "DATA" (the reversed modes are refused);
-//   split on/off, yes/no, true/false, 1/0, empty as off.
+//   split on/off, yes/no, true/false, 1/0, empty as off; names as
+//   MemoryCells::parseName takes them.
 // A field without a column, or with an empty cell, gets the empty form's
 // value (no frequency, no mode, split off). An empty line in the middle is a
 // row in the empty form; empty lines at the end are dropped.
@@ -60,7 +60,7 @@ public:
         QList<MemoryCells::Column> columns; // of every cell, in text order
     };
 
-    // "Memory", "VFO A kHz", "Mode A", "VFO B kHz", "Mode B", "Split".
+    // "Memory", "VFO A kHz", "Mode A", "VFO B kHz", "Mode B", "Split", "Name".
     static const QStringList &header();
 
     // Frequencies with `decimalPoint` ('.' or ',') as the decimal mark.
@@ -72,7 +72,7 @@ public:
 
     // Reads text as above. On success `rows` holds one Row per data row (at
     // least one) and `layout` (if given) what columns it had.
-    // `firstValueColumn` (0 VFO A kHz .. 4 Split) lays out text without a
+    // `firstValueColumn` (0 VFO A kHz .. 4 Split, 5 Name) lays out text without a
     // header in table order from that column; -1 for memdeck's own order.
     static bool read(const QString &text, QList<Row> *rows, ImportProblem *problem,
                      Layout *layout = nullptr, int firstValueColumn = -1);

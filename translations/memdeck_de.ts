@@ -1019,6 +1019,18 @@ Kein Speicher wurde geändert.</translation>
 <context>
     <name>MemoryTableModel</name>
     <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Your name for this memory, up to %1 characters. It is kept on this computer and in memdeck&apos;s CSV files and backups; it is never sent to the radio, which has no place for it.</source>
+        <translation>Ihr Name für diesen Speicher, bis zu %1 Zeichen. Er bleibt auf diesem Computer und in den CSV-Dateien und Sicherungen von memdeck; er wird nie an das Funkgerät gesendet, das keinen Platz dafür hat.</translation>
+    </message>
+    <message>
+        <source>%1: the name was not taken: %2.</source>
+        <translation>%1: Der Name wurde nicht übernommen: %2.</translation>
+    </message>
+    <message>
         <source>Take the radio&apos;s current VFOs into %1</source>
         <translation>Die aktuellen VFOs des Funkgeräts in %1 übernehmen</translation>
     </message>
@@ -1116,6 +1128,10 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>Nothing was changed.</source>
         <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
     </message>
 </context>
 <context>

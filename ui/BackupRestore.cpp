@@ -26,6 +26,8 @@ BackupRestore::Prepared BackupRestore::prepare(const BackupFolder::Entry &entry,
         return result;
     MemoryFile::apply(MemoryFileKind::AllBand, bandNumbers, result.bands);
     MemoryFile::apply(MemoryFileKind::AllGp, channelNumbers, result.groups);
+    if (!BackupFolder::readNames(entry, result.bands, result.groups, &result.error))
+        return result;
     // A backup holds what the radio reported, which is kept and marked;
     // only values no radio reports refuse it.
     QString refused =

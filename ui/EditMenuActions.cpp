@@ -169,6 +169,8 @@ bool EditMenuActions::pasteFrom(const QMimeData *data)
             record.setModeB(v.modeB());
         if (carried.contains(MemoryCells::Field::Split))
             record.setSplit(v.split());
+        if (carried.contains(MemoryCells::Field::Name))
+            record.setName(v.name());
         // What the row would hold is judged, but only for what the paste
         // changes: a value already in the table is not the paste's fault.
         for (const FrequencyPolicy::Finding &f :
@@ -239,6 +241,8 @@ bool EditMenuActions::clearSelected(const QString &verb)
     for (int row : rows) {
         MemoryDataSet record = m_editor.bank(kind).record(list, row);
         record.setEmptyForm();
+        // An emptied memory keeps no label of what it held.
+        record.setName(QString());
         changes.append({kind, list, row, record});
     }
     const QString where = MemoryTables::rowsName(tag, rows.first(), rows.last());

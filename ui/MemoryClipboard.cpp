@@ -10,7 +10,9 @@
 namespace {
 
 // Raised when the private form changes; an unknown version is not read.
-constexpr qint32 formVersion = 1;
+// Version 2 adds each row's name; version 1 (no names) is still read.
+constexpr qint32 formVersion = 2;
+constexpr qint32 formWithoutNames = 1;
 // More rows than any table has; a larger count is damage, not memories.
 constexpr qint32 maxRows = 10000;
 
@@ -22,20 +24,21 @@ QByteArray privateForm(const QList<TableText::Row> &rows)
     out << formVersion << qint32(rows.size());
     for (const TableText::Row &row : rows) {
         const MemoryDataSet &r = row.values;
-        out << row.memory << r.frequencyA() << r.modeA() << r.frequencyB() << r.modeB()
-            << r.split();
+        out << row.memory << r.frequencyA() << r.modeA() << r.frequencyB() << r.modeB() << r.split()
+            << r.name();
     }
     return bytes;
 }
 
-bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
+bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows, bool *withNames)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     qint32 version = 0;
     qint32 count = 0;
     in >> version >> count;
-    if (in.status() != QDataStream::Ok || version != formVersion || count < 0 || count > maxRows)
+    if (in.status() != QDataStream::Ok || (version != formVersion && version != formWithoutNames) ||
+        count < 0 || count > maxRows)
         return false;
     QList<TableText::Row> read;
     for (qint32 i = 0; i < count; ++i) {
@@ -43,9 +46,14 @@ bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
         double a = 0.0, b = 0.0;
         qint64 modeA = 0, modeB = 0;
         bool split = false;
+        QString name;
         in >> row.memory >> a >> modeA >> b >> modeB >> split;
-        if (in.status() != QDataStream::Ok)
+        if (version == formVersion)
+            in >> name;
+        // Any program can offer this type: a name is taken as from a file.
+        if (in.status() != QDataStream::Ok || !MemoryCells::checkName(name, nullptr))
             return false;
+        row.values.setName(name);
         row.values.setFrequencyA(a);
         row.values.setModeA(modeA);
         row.values.setFrequencyB(b);
@@ -56,6 +64,7 @@ bool readPrivateForm(const QByteArray &bytes, QList<TableText::Row> *rows)
     if (!in.atEnd() || read.isEmpty())
         return false;
     *rows = read;
+    *withNames = version == formVersion;
     return true;
 }
 
@@ -101,12 +110,14 @@ bool MemoryClipboard::decode(const QMimeData *data, QList<TableText::Row> *rows,
         const QByteArray form = data->data(mimeType());
         if (tooLarge(form.size(), problem))
             return false;
-        if (readPrivateForm(form, rows)) {
+        bool withNames = false;
+        if (readPrivateForm(form, rows, &withNames)) {
             if (layout) {
                 layout->hadHeader = true;
                 layout->columns.clear();
                 for (const QString &name : TableText::header())
-                    layout->columns.append(MemoryCells::columnOfHeader(name));
+                    if (withNames || name != MemoryCells::nameHeader())
+                        layout->columns.append(MemoryCells::columnOfHeader(name));
             }
             for (int i = 0; i < rows->size(); ++i)
                 (*rows)[i].line = i + 1;

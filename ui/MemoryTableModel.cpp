@@ -3,6 +3,7 @@
 
 #include "memory/FrequencyPolicy.h"
 #include "memory/FrequencyText.h"
+#include "memory/MemoryCells.h"
 #include "memory/ModeName.h"
 #include "memory/TagScheme.h"
 #include "ui/MemoryTableDataSource.h"
@@ -20,6 +21,7 @@ enum Column
     FrequencyB,
     ModeB,
     Split,
+    Name,
     ReadVfo,
     WriteTrx,
     ColumnCount
@@ -35,9 +37,9 @@ MemoryTableModel::MemoryTableModel(MemoryTableDataSource &source, int tag, QObje
 const QStringList &MemoryTableModel::columnIds()
 {
     static const QStringList ids{
-        QStringLiteral("frequencyA"), QStringLiteral("modeA"), QStringLiteral("frequencyB"),
-        QStringLiteral("modeB"),      QStringLiteral("split"), QStringLiteral("readVfo"),
-        QStringLiteral("writeTrx"),
+        QStringLiteral("frequencyA"), QStringLiteral("modeA"),    QStringLiteral("frequencyB"),
+        QStringLiteral("modeB"),      QStringLiteral("split"),    QStringLiteral("name"),
+        QStringLiteral("readVfo"),    QStringLiteral("writeTrx"),
     };
     return ids;
 }
@@ -163,6 +165,8 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
             return tr("Take the radio's current VFOs into %1").arg(rowLabel(index.row()));
         if (col == WriteTrx)
             return tr("Store %1 into the radio").arg(rowLabel(index.row()));
+        if (col == Name && role == Qt::ToolTipRole)
+            return nameTip();
         return QVariant();
     }
 
@@ -198,6 +202,11 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
             return value.toBool() ? tr("Split on") : tr("Split off");
         return QVariant();
     }
+    if (col == Name) {
+        if (role == Qt::CheckStateRole || role == Qt::TextAlignmentRole)
+            return QVariant();
+        return value.toString();
+    }
     if (isMode(col)) {
         if (role == Qt::CheckStateRole || role == Qt::TextAlignmentRole)
             return QVariant();
@@ -206,6 +215,14 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
         return modeText(value.toLongLong());
     }
     return QVariant();
+}
+
+QString MemoryTableModel::nameTip()
+{
+    return tr("Your name for this memory, up to %1 characters. It is kept on this computer "
+              "and in memdeck's CSV files and backups; it is never sent to the radio, which "
+              "has no place for it.")
+        .arg(MemoryCells::NameLength);
 }
 
 QString MemoryTableModel::policyMark(int row) const
@@ -266,6 +283,8 @@ QVariant MemoryTableModel::headerData(int section, Qt::Orientation orientation, 
         return QVariant();
     if (role == ColumnIdRole)
         return columnIds().at(section);
+    if (role == Qt::ToolTipRole && section == Name)
+        return nameTip();
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
@@ -279,6 +298,8 @@ QVariant MemoryTableModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Mode B");
     case Split:
         return tr("Split");
+    case Name:
+        return tr("Name");
     case ReadVfo:
         return tr("From VFO");
     case WriteTrx:
@@ -323,6 +344,14 @@ bool MemoryTableModel::setData(const QModelIndex &index, const QVariant &value, 
                                             : QVariant(value.toBool());
     } else if (role != Qt::EditRole) {
         return false;
+    } else if (col == Name) {
+        const QString name = value.toString().trimmed();
+        QString reason;
+        if (!MemoryCells::checkName(name, &reason)) {
+            emit editRefused(tr("%1: the name was not taken: %2.").arg(rowLabel(row), reason));
+            return false;
+        }
+        stored = name;
     } else if (isFrequency(col)) {
         const QString text = value.toString();
         const QVariant shown = data(index, Qt::EditRole);

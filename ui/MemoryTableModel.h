@@ -19,7 +19,8 @@ public:
 
     MemoryTableModel(MemoryTableDataSource &source, int tag, QObject *parent = nullptr);
 
-    // "frequencyA", "modeA", "frequencyB", "modeB", "split", "readVfo", "writeTrx".
+    // "frequencyA", "modeA", "frequencyB", "modeB", "split", "name", "readVfo",
+    // "writeTrx".
     static const QStringList &columnIds();
     // Mode names for indexes 0..8.
     static const QStringList &modeNames();
@@ -28,6 +29,9 @@ public:
     // Typed frequency text in kHz: a number of 0 or more with a decimal
     // point or comma and no digit groups; false otherwise.
     static bool parseFrequency(const QString &text, double *kHz);
+    // The Name column's tool tip: where a name lives, and that the radio
+    // never gets it.
+    static QString nameTip();
 
     int tag() const { return m_tag; }
     int columnOf(const QString &columnId) const;

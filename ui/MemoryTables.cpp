@@ -273,9 +273,9 @@ int MemoryTables::firstSelectedRow(int tag) const
 
 int MemoryTables::firstSelectedValueColumn(int tag) const
 {
-    // The value columns come first in a memory table, in the order text
-    // lays them out.
-    constexpr int valueColumns = 5;
+    // The value columns and the name come first in a memory table, in the
+    // order text lays them out.
+    constexpr int valueColumns = 6;
     QTableView *view = tableWithTag(tag);
     if (!view || !view->selectionModel())
         return 0;
@@ -404,7 +404,9 @@ void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString 
             return;
         }
     }
-    emit recordEdited(change, tr("Edit %1").arg(memoryName(change.bank, list, row)));
+    const QString what = memoryName(change.bank, list, row);
+    emit recordEdited(change, columnId == QLatin1String("name") ? tr("Rename %1").arg(what)
+                                                                : tr("Edit %1").arg(what));
 }
 
 void MemoryTables::markRow(int tag, int row, const QString &why)

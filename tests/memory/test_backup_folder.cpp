@@ -26,6 +26,7 @@ private slots:
     void reportsAFolderItCannotWrite_data();
     void reportsAFolderItCannotWrite();
     void reportsAFolderItCannotMake();
+    void namesGoIntoASideFile();
 
 private:
     static void mark(MemoryBank &bands, MemoryBank &groups, int n);
@@ -308,6 +309,56 @@ void TestBackupFolder::reportsAFolderItCannotWrite()
     QVERIFY(fault == Fault::Full ? mount.unfill() : mount.setReadOnly(false));
     QCOMPARE(folder.save(bands, groups), QString());
     QCOMPARE(folder.list().size(), 2);
+}
+
+void TestBackupFolder::namesGoIntoASideFile()
+{
+    QTemporaryDir dir;
+    BackupFolder folder(dir.path());
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    mark(bands, groups, 1);
+
+    // Without names: the pair alone, as before.
+    QVERIFY(folder.save(bands, groups).isEmpty());
+    QCOMPARE(files(dir.path()).size(), 2);
+    // Only a name changed: that is a new backup, with its side file.
+    bands.record(3, 1).setName(QStringLiteral("40 m net"));
+    groups.record(9, 9).setName(QStringLiteral("=cmd|' /C calc'!A0"));
+    groups.record(10, 0).setName(QStringLiteral("not backed up"));
+    QVERIFY(folder.save(bands, groups).isEmpty());
+    const QStringList written = files(dir.path());
+    QCOMPARE(written.size(), 5);
+    QCOMPARE(written.filter(QStringLiteral(".names")).size(), 1);
+    QVERIFY(folder.save(bands, groups).isEmpty()); // the same again: nothing new
+    QCOMPARE(files(dir.path()).size(), 5);
+
+    const QList<BackupFolder::Entry> entries = folder.list();
+    QCOMPARE(entries.size(), 2);
+    // Restoring the named backup brings the names; the older one, without
+    // a side file, takes them away (group 10 is in no backup).
+    MemoryBank b = MemoryBank::emptyBandBank();
+    MemoryBank g = MemoryBank::emptyGpBank();
+    g.record(10, 0).setName(QStringLiteral("kept"));
+    QString error;
+    QVERIFY2(BackupFolder::readNames(entries.at(0), b, g, &error), qPrintable(error));
+    QCOMPARE(b.record(3, 1).name(), QStringLiteral("40 m net"));
+    QCOMPARE(g.record(9, 9).name(), QStringLiteral("=cmd|' /C calc'!A0"));
+    QCOMPARE(g.record(10, 0).name(), QStringLiteral("kept"));
+    QVERIFY2(BackupFolder::readNames(entries.at(1), b, g, &error), qPrintable(error));
+    QVERIFY(b.record(3, 1).name().isEmpty());
+    QVERIFY(g.record(9, 9).name().isEmpty());
+    QCOMPARE(g.record(10, 0).name(), QStringLiteral("kept"));
+
+    // A damaged side file refuses, and changes nothing.
+    QFile damaged(entries.at(0).namesFile);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{\"bands\": [");
+    damaged.close();
+    b.record(0, 0).setName(QStringLiteral("mine"));
+    QVERIFY(!BackupFolder::readNames(entries.at(0), b, g, &error));
+    QVERIFY2(error.contains(entries.at(0).namesFile), qPrintable(error));
+    QCOMPARE(b.record(0, 0).name(), QStringLiteral("mine"));
 }
 
 void TestBackupFolder::reportsAFolderItCannotMake()

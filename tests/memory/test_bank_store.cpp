@@ -73,6 +73,8 @@ private slots:
     void cutValueHidingTheNextKeyLosesNeither();
     void laterUnreadableValueIsNamedByItsOwnKey();
     void failedStoresAreToldOncePerStreak();
+    void namesSurviveARestartBesideTheArchives();
+    void unreadableNamesAreKeptAndTold();
 };
 
 void TestBankStore::cleanFileLoadsWithoutNotice()
@@ -212,6 +214,59 @@ void TestBankStore::failedStoresAreToldOncePerStreak()
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(store.store(rig.bands, rig.groups).outcome, BankStore::Outcome::StoredAgain);
     QCOMPARE(store.store(rig.bands, rig.groups).outcome, BankStore::Outcome::Stored);
+}
+
+void TestBankStore::namesSurviveARestartBesideTheArchives()
+{
+    StoreRig rig;
+    MemoryBank bands = filled(MemoryBank::emptyBandBank());
+    MemoryBank groups = filled(MemoryBank::emptyGpBank());
+    bands.record(10, 3).setName(QStringLiteral("6 m beacon"));
+    groups.record(10, 9).setName(QStringLiteral("Kanal \u00fc 109"));
+    groups.record(0, 0).setName(QStringLiteral("=1+1"));
+    {
+        BankStore first(rig.path);
+        QVERIFY(first.store(bands, groups).ok());
+    }
+    // The archives hold no names: an older memdeck reads them as before.
+    QSettings raw(rig.path, QSettings::IniFormat);
+    const std::optional<MemoryBank> archived = StoredBanks::load(
+        raw, StoredBanks::bandKey(), MemoryBank::BandCount, MemoryBank::BandSlots);
+    QVERIFY(archived);
+    QVERIFY(archived->record(10, 3).name().isEmpty());
+    QCOMPARE(archived->record(10, 3).frequencyA(), bands.record(10, 3).frequencyA());
+    QVERIFY(raw.contains(QStringLiteral("MemoryNames")));
+
+    BankStore second(rig.path);
+    second.load(rig.bands, rig.groups);
+    QCOMPARE(rig.bands, bands);
+    QCOMPARE(rig.groups, groups);
+    QVERIFY(second.problems().isEmpty());
+
+    // With every name gone the key goes too.
+    MemoryBank unnamed = groups;
+    unnamed.record(10, 9).setName(QString());
+    unnamed.record(0, 0).setName(QString());
+    bands.record(10, 3).setName(QString());
+    QVERIFY(second.store(bands, unnamed).ok());
+    QVERIFY(!QSettings(rig.path, QSettings::IniFormat).contains(QStringLiteral("MemoryNames")));
+}
+
+void TestBankStore::unreadableNamesAreKeptAndTold()
+{
+    StoreRig rig;
+    rig.storeBoth(filled(MemoryBank::emptyBandBank()), filled(MemoryBank::emptyGpBank()));
+    {
+        QSettings s(rig.path, QSettings::IniFormat);
+        s.setValue(QStringLiteral("MemoryNames"), QStringLiteral("{not json"));
+    }
+    BankStore store(rig.path);
+    store.load(rig.bands, rig.groups);
+    QCOMPARE(rig.bands, filled(MemoryBank::emptyBandBank()));
+    QVERIFY2(rig.problems(store).contains(QLatin1String("MemoryNames.unreadable")),
+             qPrintable(rig.problems(store)));
+    QCOMPARE(store.settings().value(QStringLiteral("MemoryNames.unreadable")).toString(),
+             QStringLiteral("{not json"));
 }
 
 QTEST_GUILESS_MAIN(TestBankStore)

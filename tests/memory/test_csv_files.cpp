@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/ChirpCsv.h"
+#include "memory/CsvReader.h"
 #include "memory/FrequencyPolicy.h"
 #include "memory/MemdeckCsv.h"
 #include "memory/MemoryName.h"
@@ -32,6 +33,13 @@ private slots:
     void chirpRefuses();
     void chirpTellsWhatItLeftOut();
     void chirpGroupImport();
+
+    void chirpNamesSurviveARoundTripThroughMemdeck();
+    void namesThatLookLikeFormulasAreWrittenAsText_data();
+    void namesThatLookLikeFormulasAreWrittenAsText();
+    void namesAreBounded_data();
+    void namesAreBounded();
+    void memdeckFileWithoutNamesKeepsTheNames();
 };
 
 static void fill(MemoryDataSet &r, double fa, qint64 ma, double fb, qint64 mb, bool split)
@@ -108,14 +116,14 @@ void TestCsvFiles::memdeckWritesHeaderAndNamedRows()
     groups.record(1, 0).setEmptyForm();
     const QList<QByteArray> lines = MemdeckCsv::writeAll(bands, groups).split('\n');
     QCOMPARE(lines.size(), 1 + 44 + 100 + 1);
-    QCOMPARE(lines.at(0), QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r"));
-    QCOMPARE(lines.at(1), QByteArray("Band,160 m M1,1840.000,LSB,1842.000,LSB,on\r"));
-    QCOMPARE(lines.at(2), QByteArray("Band,160 m M2,,CW,,CW,off\r"));
-    QCOMPARE(lines.at(44), QByteArray("Band,6 m M4,,CW,,CW,off\r"));
-    QCOMPARE(lines.at(45), QByteArray("General,00,,CW,,CW,off\r"));
-    QCOMPARE(lines.at(52), QByteArray("General,07,7040.500,DATA A,,,off\r"));
-    QCOMPARE(lines.at(55), QByteArray("General,10,,,,,off\r"));
-    QCOMPARE(lines.at(144), QByteArray("General,99,,CW,,CW,off\r"));
+    QCOMPARE(lines.at(0), QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split,Name\r"));
+    QCOMPARE(lines.at(1), QByteArray("Band,160 m M1,1840.000,LSB,1842.000,LSB,on,\r"));
+    QCOMPARE(lines.at(2), QByteArray("Band,160 m M2,,CW,,CW,off,\r"));
+    QCOMPARE(lines.at(44), QByteArray("Band,6 m M4,,CW,,CW,off,\r"));
+    QCOMPARE(lines.at(45), QByteArray("General,00,,CW,,CW,off,\r"));
+    QCOMPARE(lines.at(52), QByteArray("General,07,7040.500,DATA A,,,off,\r"));
+    QCOMPARE(lines.at(55), QByteArray("General,10,,,,,off,\r"));
+    QCOMPARE(lines.at(144), QByteArray("General,99,,CW,,CW,off,\r"));
     QCOMPARE(lines.at(145), QByteArray());
 }
 
@@ -261,7 +269,7 @@ void TestCsvFiles::memdeckRefuses_data()
     QTest::newRow("not memdeck's header")
         << QByteArray("Location,Name,Frequency\r\n1,x,7.0\r\n") << -1
         << QStringLiteral("Row 1: the first row is not a header of memdeck's CSV (Bank,Memory,"
-                          "VFO A kHz,Mode A,VFO B kHz,Mode B,Split)");
+                          "VFO A kHz,Mode A,VFO B kHz,Mode B,Split,Name)");
     QTest::newRow("empty file") << QByteArray() << -1 << QStringLiteral("the file is empty");
     QTest::newRow("header only") << head << -1 << QStringLiteral("the file holds no memories");
     QTest::newRow("band memory into a group")
@@ -460,10 +468,17 @@ void TestCsvFiles::chirpTellsWhatItLeftOut()
     MemoryImport im;
     ImportProblem problem;
     QVERIFY2(ChirpCsv::read(data, &im, &problem), qPrintable(problem.text()));
-    QCOMPARE(im.leftOutSummary(), QStringLiteral("2 names, 1 tones, 1 skip flags, 1 comments, "
-                                                 "1 duplex \"off\" (transmit inhibited)"));
+    // Names are memdeck's too now: taken, not left out.
+    QCOMPARE(
+        im.leftOutSummary(),
+        QStringLiteral("1 tones, 1 skip flags, 1 comments, 1 duplex \"off\" (transmit inhibited)"));
     QCOMPARE(im.leftOutDetails().split(QLatin1Char('\n')).first(),
-             QStringLiteral("2 names, rows 2, 4"));
+             QStringLiteral("1 tones, rows 2"));
+    QCOMPARE(im.entries.size(), 3);
+    QCOMPARE(im.entries.at(0).values.name(), QStringLiteral("Club"));
+    QCOMPARE(im.entries.at(1).values.name(), QString());
+    QCOMPARE(im.entries.at(2).values.name(), QStringLiteral("Net"));
+    QVERIFY(im.entries.at(1).hasName); // the file names its channels: an empty cell clears
     // 2 m is taken, to be asked about before a write.
     QCOMPARE(im.questions(),
              QStringList{QStringLiteral("channel 01: 145500.000 kHz is in the 2 m band: only in a "
@@ -485,6 +500,156 @@ void TestCsvFiles::chirpGroupImport()
     QCOMPARE(problem.text(), QStringLiteral("it holds channels of more than one memory group "
                                             "(05 and 12); a memory group takes the channels of "
                                             "one group"));
+}
+
+void TestCsvFiles::chirpNamesSurviveARoundTripThroughMemdeck()
+{
+    QFile fixture(QStringLiteral(MEMDECK_FIXTURES_DIR "/csv/chirp-quirks.csv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    MemoryImport first;
+    ImportProblem problem;
+    QVERIFY2(ChirpCsv::read(fixture.readAll(), &first, &problem), qPrintable(problem.text()));
+    QVERIFY(first.leftOutSummary().indexOf(QLatin1String("names")) < 0);
+
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    first.applyTo(bands, groups);
+    QCOMPARE(groups.record(0, 0).name(), QStringLiteral("40M CW"));
+    QCOMPARE(groups.record(0, 1).name(), QStringLiteral("20M FT8"));
+
+    // Out to CHIRP and back, and through memdeck's own CSV too.
+    MemoryImport again;
+    QVERIFY2(ChirpCsv::read(ChirpCsv::write(groups, 0, 9), &again, &problem),
+             qPrintable(problem.text()));
+    MemoryImport own;
+    QVERIFY2(MemdeckCsv::read(MemdeckCsv::writeAll(bands, groups), &own, &problem),
+             qPrintable(problem.text()));
+    int named = 0;
+    for (const MemoryImport::Entry &e : first.entries) {
+        named += e.values.name().isEmpty() ? 0 : 1;
+        for (const MemoryImport *back : {&again, &own}) {
+            const auto it = std::find_if(
+                back->entries.cbegin(), back->entries.cend(), [&](const MemoryImport::Entry &b) {
+                    return b.bank == e.bank && b.list == e.list && b.slot == e.slot;
+                });
+            QVERIFY(it != back->entries.cend());
+            QCOMPARE(it->values.name(), e.values.name());
+            QVERIFY(it->hasName);
+        }
+    }
+    QCOMPARE(named, 6);
+}
+
+void TestCsvFiles::namesThatLookLikeFormulasAreWrittenAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("plain") << "Club net"
+                           << "Club net";
+    QTest::newRow("=") << "=HYPERLINK(\"x\")"
+                       << "'=HYPERLINK(\"x\")";
+    QTest::newRow("+") << "+49 net"
+                       << "'+49 net";
+    QTest::newRow("-") << "-10 dB"
+                       << "'-10 dB";
+    QTest::newRow("@") << "@SUM(A1)"
+                       << "'@SUM(A1)";
+    QTest::newRow("apostrophe") << "'73"
+                                << "''73";
+    QTest::newRow("inner =") << "a=b"
+                             << "a=b";
+}
+
+void TestCsvFiles::namesThatLookLikeFormulasAreWrittenAsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cell);
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    fill(groups.record(0, 3), 7040.0, 0, 0.0, -1, false);
+    groups.record(0, 3).setName(name);
+
+    auto cellsOfChannel3 = [](const QByteArray &file, int nameColumn, int channelColumn,
+                              const QString &channel) {
+        QList<CsvReader::Row> rows;
+        QString reason;
+        if (!CsvReader::read(file, ',', &rows, &reason))
+            return QString();
+        for (const CsvReader::Row &r : rows)
+            if (r.cells.size() > nameColumn && r.cells.at(channelColumn) == channel)
+                return r.cells.at(nameColumn);
+        return QString();
+    };
+    const QByteArray own = MemdeckCsv::writeAll(bands, groups);
+    const QByteArray chirp = ChirpCsv::write(groups, 0, 9);
+    QCOMPARE(cellsOfChannel3(own, 7, 1, QStringLiteral("03")), cell);
+    QCOMPARE(cellsOfChannel3(chirp, 1, 0, QStringLiteral("3")), cell);
+
+    // The readers take the apostrophe off again.
+    ImportProblem problem;
+    MemoryImport back;
+    QVERIFY2(MemdeckCsv::read(own, &back, &problem), qPrintable(problem.text()));
+    QCOMPARE(back.entries.at(44 + 3).values.name(), name);
+    QVERIFY2(ChirpCsv::read(chirp, &back, &problem), qPrintable(problem.text()));
+    QCOMPARE(back.entries.at(0).values.name(), name);
+}
+
+void TestCsvFiles::namesAreBounded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('x')) << true;
+    QTest::newRow("33 characters") << QString(33, QLatin1Char('x')) << false;
+    QTest::newRow("32 non-Latin") << QString(32, QChar(0x00fc)) << true;
+    QTest::newRow("control character") << QStringLiteral("a\u0007b") << false;
+    QTest::newRow("line break") << QStringLiteral("a\nb") << false;
+    QTest::newRow("escape") << QStringLiteral("\u001b[31m") << false;
+}
+
+void TestCsvFiles::namesAreBounded()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    const QByteArray quoted = "\"" + name.toUtf8() + "\"";
+    const QByteArray own = "Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split,Name\r\n"
+                           "General,03,7040.000,CW,,,off," +
+                           quoted + "\r\n";
+    const QByteArray chirp = "Location,Name,Frequency,Duplex,Offset,Mode\r\n"
+                             "3," +
+                             quoted + ",7.040000,,0.000000,CW\r\n";
+    for (const QByteArray &file : {own, chirp}) {
+        MemoryImport im;
+        ImportProblem problem;
+        const bool read = file == own ? MemdeckCsv::read(file, &im, &problem)
+                                      : ChirpCsv::read(file, &im, &problem);
+        QCOMPARE(read, taken);
+        if (taken) {
+            QCOMPARE(im.entries.at(0).values.name(), name);
+        } else {
+            QCOMPARE(problem.row, 2);
+            QCOMPARE(problem.columnName, QStringLiteral("Name"));
+            QVERIFY2(problem.reason.contains(QLatin1String("name")), qPrintable(problem.reason));
+        }
+    }
+}
+
+void TestCsvFiles::memdeckFileWithoutNamesKeepsTheNames()
+{
+    const QByteArray old = "Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n"
+                           "General,03,7040.000,CW,,,off\r\n";
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(MemdeckCsv::read(old, &im, &problem), qPrintable(problem.text()));
+    QVERIFY(im.leftOut.isEmpty());
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    groups.record(0, 3).setName(QStringLiteral("Net"));
+    const RecordChanges changes = im.changes(bands, groups);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).record.name(), QStringLiteral("Net"));
+    QCOMPARE(changes.at(0).record.frequencyA(), 7040.0);
+    im.applyTo(bands, groups);
+    QCOMPARE(groups.record(0, 3).name(), QStringLiteral("Net"));
 }
 
 QTEST_GUILESS_MAIN(TestCsvFiles)

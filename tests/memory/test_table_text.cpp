@@ -280,9 +280,10 @@ void TestTableText::refusesWithRowColumnAndReason_data()
         << QStringLiteral("Row 1: the header names no frequency, mode or split column");
     QTest::newRow("one column without header")
         << QStringLiteral("7040\n7050\n")
-        << QStringLiteral("one column without a header row; text without one needs the columns "
-                          "Memory, VFO A kHz, Mode A, VFO B kHz, Mode B, Split, so give a single "
-                          "column its header");
+        << QStringLiteral(
+               "one column without a header row; text without one needs the columns "
+               "Memory, VFO A kHz, Mode A, VFO B kHz, Mode B, Split, Name, so give a single "
+               "column its header");
     QTest::newRow("header only") << head << QStringLiteral("there are no rows in the text");
     QTest::newRow("empty text") << QString() << QStringLiteral("there are no rows in the text");
     QTest::newRow("unclosed quote")

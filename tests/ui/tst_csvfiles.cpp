@@ -141,9 +141,10 @@ void TestCsvFiles::chirpImportSaysWhatItLeftOut()
     trigger(win, "actionImportChirp");
 
     QCOMPARE(win.gpBank().record(0, 0).frequencyA(), 7030.0);
+    QCOMPARE(win.gpBank().record(0, 0).name(), QStringLiteral("40M CW"));
     const QString message = win.statusBar()->currentMessage();
     QCOMPARE(message, QStringLiteral("Imported 6 memories from nets.csv (1 row without a "
-                                     "frequency left out); left out: 6 names, 1 tones, 1 skip "
+                                     "frequency left out); left out: 1 tones, 1 skip "
                                      "flags, 1 comments"));
     QMessageBox *notes = rig.messageBox(QStringLiteral("importNotes"));
     QVERIFY(notes);

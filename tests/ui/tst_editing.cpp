@@ -117,6 +117,9 @@ private slots:
     void singleColumnPasteKeepsTheOtherColumns();
     void editorRefusesStepsDuringAnInPlaceChange();
     void shortcutsInATableReachTheEditMenu();
+    void namesAreEditedUndoneAndStoredApart();
+    void namesTravelOnTheClipboard();
+    void namesStayOnTheComputer();
 };
 
 void TestEditing::initTestCase()
@@ -497,6 +500,153 @@ void TestEditing::shortcutsInATableReachTheEditMenu()
     QCOMPARE(win.bandBank().record(0, 0).modeA(), -1);
     QTest::keySequence(view, QKeySequence::Undo);
     QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 1840.0);
+}
+
+void TestEditing::namesAreEditedUndoneAndStoredApart()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    const int tag = TagScheme::groupTable(2);
+    const MemoryBank before = win.gpBank();
+    MemoryTableModel *model = rig.model(tag);
+    const int nameColumn = model->columnOf(QStringLiteral("name"));
+    QVERIFY(nameColumn >= 0);
+    QVERIFY(model->headerData(nameColumn, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains(QLatin1String("never sent to the radio")));
+
+    QVERIFY(model->setData(rig.cell(tag, 2, "name"), QStringLiteral("  Club net ")));
+    QCOMPARE(win.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(rig.cell(tag, 2, "name").data().toString(), QStringLiteral("Club net"));
+    // Beside the archive, never in it.
+    QVERIFY(stored(rig, BankKind::Groups)->record(2, 2).name().isEmpty());
+    QVERIFY(rig.settings()
+                ->value(QStringLiteral("MemoryNames"))
+                .toString()
+                .contains(QLatin1String("Club net")));
+
+    // One step, undone and redone like any edit, and stored each time.
+    QCOMPARE(win.editor().undoStack().undoText(), QStringLiteral("Rename channel 22"));
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank(), before);
+    QVERIFY(!rig.settings()->contains(QStringLiteral("MemoryNames")));
+    action(win, "actionRedo")->trigger();
+    QCOMPARE(win.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QVERIFY(rig.settings()->contains(QStringLiteral("MemoryNames")));
+
+    // Too long, or with a control character: refused and told.
+    const int steps = win.editor().undoStack().count();
+    QVERIFY(!model->setData(rig.cell(tag, 2, "name"), QString(33, QLatin1Char('x'))));
+    QVERIFY(!model->setData(rig.cell(tag, 2, "name"), QStringLiteral("a\tb")));
+    QCOMPARE(win.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(win.editor().undoStack().count(), steps);
+    QVERIFY2(win.statusBar()->currentMessage().contains(QLatin1String("name")),
+             qPrintable(win.statusBar()->currentMessage()));
+
+    // The next run shows the name again.
+    rig.win.reset();
+    rig.ownFacility = std::make_unique<FakeFacility>();
+    rig.facility = rig.ownFacility.get();
+    rig.ownPanels = std::make_unique<AnsweringPanels>();
+    rig.panels = rig.ownPanels.get();
+    WinMain &again = rig.start();
+    QCOMPARE(again.gpBank().record(2, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(rig.cell(tag, 2, "name").data().toString(), QStringLiteral("Club net"));
+}
+
+void TestEditing::namesTravelOnTheClipboard()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    fill(win.bandBank().record(5, 1), 14060.0, 0, false, 0.0, -1);
+    win.bandBank().record(5, 1).setName(QStringLiteral("=QRP"));
+    win.tables().reloadAll();
+    workIn(win, TagScheme::bandTable(5), {1});
+    action(win, "actionCopy")->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QStringList lines = data->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0),
+             QStringLiteral("Memory\tVFO A kHz\tMode A\tVFO B kHz\tMode B\tSplit\tName"));
+    QCOMPARE(lines.at(1), QStringLiteral("20 m M2\t14060.000\tCW\t\t\toff\t'=QRP"));
+
+    // memdeck's own form and the text alone both bring the name.
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("=QRP"));
+    auto *text = new QMimeData;
+    text->setText(data->text());
+    QGuiApplication::clipboard()->setMimeData(text);
+    workIn(win, TagScheme::groupTable(4), {9});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("=QRP"));
+    QCOMPARE(win.gpBank().record(4, 9).frequencyA(), 14060.0);
+
+    // Text without a Name column leaves the names where it lands.
+    auto *plain = new QMimeData;
+    plain->setText(QStringLiteral("Memory\tVFO A kHz\n00\t7040\n"));
+    QGuiApplication::clipboard()->setMimeData(plain);
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).frequencyA(), 7040.0);
+    QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("=QRP"));
+    // A column of names alone, with its header, renames and changes nothing else.
+    auto names = new QMimeData;
+    names->setText(QStringLiteral("Name\nFirst\nSecond\n"));
+    QGuiApplication::clipboard()->setMimeData(names);
+    workIn(win, TagScheme::groupTable(4), {8});
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank().record(4, 8).name(), QStringLiteral("First"));
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("Second"));
+    QCOMPARE(win.gpBank().record(4, 8).frequencyA(), 7040.0);
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("=QRP"));
+    // Clear and cut empty the name with the memory.
+    workIn(win, TagScheme::groupTable(4), {9});
+    action(win, "actionClear")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QString());
+    action(win, "actionUndo")->trigger();
+    QCOMPARE(win.gpBank().record(4, 9).name(), QStringLiteral("=QRP"));
+    // A name the private form should not hold is refused like text.
+    MemoryDataSet odd;
+    odd.setFrequencyA(7040.0);
+    odd.setName(QStringLiteral("line\nbreak"));
+    QGuiApplication::clipboard()->setMimeData(
+        MemoryClipboard::encode({{QStringLiteral("00"), odd}}));
+    const MemoryBank before = win.gpBank();
+    action(win, "actionPaste")->trigger();
+    QCOMPARE(win.gpBank(), before);
+}
+
+void TestEditing::namesStayOnTheComputer()
+{
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
+    ScriptedRadio radio(clock);
+    for (int ch = 0; ch < 144; ++ch) {
+        ScriptedRadio::Contents c;
+        c.aHz = 14000000 + 1000 * ch;
+        c.aMode = 1;
+        radio.setChannel(ch, c);
+    }
+    UiRig rig;
+    WinMain &win = rig.start(&radio, std::move(ownClock));
+    win.bandBank().record(5, 1).setName(QStringLiteral("QRPNAME"));
+    fill(win.gpBank().record(3, 4), 7040.0, 0, false, 0.0, -1);
+    win.gpBank().record(3, 4).setName(QStringLiteral("GPNAME"));
+    win.tables().reloadAll();
+
+    // A read takes the radio's values and leaves the owner's names.
+    rig.button(QStringLiteral("buttonReadBand5"))->click();
+    clock.runUntilIdle();
+    QCOMPARE(win.bandBank().record(5, 1).frequencyA(), 14000.0 + 100 + 4 * 5 + 1);
+    QCOMPARE(win.bandBank().record(5, 1).name(), QStringLiteral("QRPNAME"));
+    // A row written to the radio sends its values only.
+    QVERIFY(rig.model(TagScheme::groupTable(3))
+                ->setData(rig.cell(TagScheme::groupTable(3), 4, "writeTrx"), true));
+    clock.runUntilIdle();
+    const QString sent = radio.commands().join(QString());
+    QVERIFY2(sent.contains(QLatin1String("FA00007040000")), qPrintable(sent));
+    QVERIFY(!sent.contains(QLatin1String("NAME"), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestEditing)

@@ -84,6 +84,17 @@ void TestMemoryTableModel::passesTheModelTester()
     QVERIFY(model.setData(model.index(2, col(model, "frequencyB")), QStringLiteral("7041"),
                           Qt::EditRole));
     QVERIFY(model.setData(model.index(2, col(model, "split")), Qt::Checked, Qt::CheckStateRole));
+    // The name is text in every role that shows it, and edits as text.
+    const QModelIndex name = model.index(2, col(model, "name"));
+    QVERIFY(model.flags(name) & Qt::ItemIsEditable);
+    QVERIFY(model.setData(name, QStringLiteral("Beacon"), Qt::EditRole));
+    QCOMPARE(source.bank.record(3, 2).name(), QStringLiteral("Beacon"));
+    QCOMPARE(model.data(name, Qt::DisplayRole).toString(), QStringLiteral("Beacon"));
+    QCOMPARE(model.data(name, Qt::EditRole).toString(), QStringLiteral("Beacon"));
+    QVERIFY(!model.data(name, Qt::CheckStateRole).isValid());
+    QVERIFY(model.data(name, Qt::ToolTipRole).toString().contains(QLatin1String("radio")));
+    QVERIFY(!model.setData(name, QString(40, QLatin1Char('n')), Qt::EditRole));
+    QCOMPARE(source.bank.record(3, 2).name(), QStringLiteral("Beacon"));
 }
 
 void TestMemoryTableModel::columnsCarryTheirIdentifiers()
@@ -95,8 +106,8 @@ void TestMemoryTableModel::columnsCarryTheirIdentifiers()
         ids << model.headerData(c, Qt::Horizontal, MemoryTableModel::ColumnIdRole).toString();
     QCOMPARE(ids, (QStringList{QStringLiteral("frequencyA"), QStringLiteral("modeA"),
                                QStringLiteral("frequencyB"), QStringLiteral("modeB"),
-                               QStringLiteral("split"), QStringLiteral("readVfo"),
-                               QStringLiteral("writeTrx")}));
+                               QStringLiteral("split"), QStringLiteral("name"),
+                               QStringLiteral("readVfo"), QStringLiteral("writeTrx")}));
     // Group 9's rows are channels 90 to 99.
     MemoryTableModel group9(source, TagScheme::groupTable(9));
     QCOMPARE(group9.headerData(0, Qt::Vertical).toString(), QStringLiteral("90"));

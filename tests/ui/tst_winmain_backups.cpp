@@ -41,6 +41,7 @@ private slots:
     void menuItems();
     void restoreReplacesBothBanksAndKeepsWhatItReplaced();
     void restoreOfAVanishedBackupChangesNothing();
+    void restoreTakesTheNamesOfTheBackup();
     void showBackupsOpensTheFolder();
     void trafficWindowShowsATransfer();
 
@@ -131,6 +132,42 @@ void TestWinMainBackups::restoreReplacesBothBanksAndKeepsWhatItReplaced()
     QCOMPARE(win.bandBank(), currentBands);
     QCOMPARE(win.gpBank(), currentGroups);
     QVERIFY(!win.editor().canUndo());
+}
+
+void TestWinMainBackups::restoreTakesTheNamesOfTheBackup()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    win.bandBank().record(3, 2).setFrequencyA(7040.0);
+    win.bandBank().record(3, 2).setName(QStringLiteral("Club net"));
+    QCOMPARE(win.backups().save(win.bandBank(), win.gpBank()), QString());
+
+    // Only names differ from the backup now.
+    win.bandBank().record(3, 2).setName(QStringLiteral("Other"));
+    win.bandBank().record(0, 0).setName(QStringLiteral("Unsaved"));
+    win.gpBank().record(10, 1).setName(QStringLiteral("Group 10"));
+    const MemoryBank currentBands = win.bandBank();
+
+    RestoreBackupDialog *dialog = openRestoreDialog(win);
+    QVERIFY(dialog);
+    dialog->buttonRestore()->click();
+    QCOMPARE(win.bandBank().record(3, 2).name(), QStringLiteral("Club net"));
+    QCOMPARE(win.bandBank().record(0, 0).name(), QString());
+    QCOMPARE(win.gpBank().record(10, 1).name(), QStringLiteral("Group 10"));
+    QCOMPARE(rig.cell(TagScheme::bandTable(3), 2, "name").data().toString(),
+             QStringLiteral("Club net"));
+
+    // The names it replaced are in the backup made of them.
+    const QList<BackupFolder::Entry> entries = win.backups().list();
+    QCOMPARE(entries.size(), 2);
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    QVERIFY(BackupFolder::readNames(entries.first(), bands, groups, nullptr));
+    QCOMPARE(bands.record(0, 0).name(), QStringLiteral("Unsaved"));
+
+    win.editor().undo();
+    QCOMPARE(win.bandBank(), currentBands);
+    QCOMPARE(rig.beeps, 0);
 }
 
 void TestWinMainBackups::restoreOfAVanishedBackupChangesNothing()
