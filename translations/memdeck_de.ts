@@ -45,6 +45,14 @@
         <source>Cannot make the backup folder &quot;%1&quot;.</source>
         <translation>Der Sicherungsordner „%1“ kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>The names of the backup, &quot;%1&quot;, cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names of the backup, &quot;%1&quot;, are damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupMenuActions</name>
@@ -204,6 +212,10 @@
         <source>the file could not be written.</source>
         <translation>die Datei konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The memory names stored under &quot;%1&quot; could not be read; the memories have no names. The value was kept under &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BinaryPlist</name>
@@ -333,10 +345,6 @@
     <message>
         <source>mode &quot;%1&quot; is reversed; memdeck&apos;s memories hold no reversed modes, and the plain mode would be another one</source>
         <translation>die Betriebsart „%1“ ist umgekehrt; die Speicher von memdeck enthalten keine umgekehrten Betriebsarten, und die einfache Betriebsart wäre eine andere</translation>
-    </message>
-    <message>
-        <source>names</source>
-        <translation>Namen</translation>
     </message>
     <message>
         <source>tones</source>
@@ -900,12 +908,24 @@ Kein Speicher wurde geändert.</translation>
         <source>a cell past the last column (&quot;%1&quot;)</source>
         <translation>eine Zelle hinter der letzten Spalte („%1“)</translation>
     </message>
+    <message>
+        <source>a name holds no control characters (tabs, line breaks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name has at most %1 characters; &quot;%2&quot; has %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MemoryClipboard</name>
     <message>
         <source>The clipboard holds no memories and no text.</source>
         <translation>Die Zwischenablage enthält weder Speicher noch Text.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1; memdeck pastes at most %2, as much as a file may hold.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1155,13 @@ Kein Speicher wurde geändert.</translation>
     </message>
 </context>
 <context>
+    <name>MessageQuote</name>
+    <message>
+        <source> (%L1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModeDelegate</name>
     <message>
         <source>Mode</source>
@@ -1177,10 +1204,6 @@ The group&apos;s ten memories are replaced.</source>
 Die zehn Speicher der Gruppe werden ersetzt.</translation>
     </message>
     <message>
-        <source>Group %1 (channels %2 to %3)</source>
-        <translation>Gruppe %1 (Kanäle %2 bis %3)</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
@@ -1197,10 +1220,6 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
         <translation>Alle Band-Schnellspeicher in diesem Fenster werden durch die der Datei ersetzt.</translation>
     </message>
     <message>
-        <source>Memory groups 0 to 9 in this window are replaced by those of the file.</source>
-        <translation>Die Speichergruppen 0 bis 9 in diesem Fenster werden durch die der Datei ersetzt.</translation>
-    </message>
-    <message>
         <source>No memory would change.</source>
         <translation>Kein Speicher würde sich ändern.</translation>
     </message>
@@ -1210,6 +1229,40 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
             <numerusform>%n Speicher würde sich ändern.</numerusform>
             <numerusform>%n Speicher würden sich ändern.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Group %1 (channels %2–%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels 00–99 in this window are replaced by those of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %L1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %L1 memory files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each file replaces the memories it holds, one after the other; a memory group file still asks for its group.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose for Each File…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1306,27 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     <message>
         <source>dictionary</source>
         <translation>Wörterbuch</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>The latest changes to the memories are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They could not be saved in %1: %2
+
+Save both banks to a memdeck CSV file to keep them, or quit and lose the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Banks to File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit and Lose Changes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1405,10 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     <message>
         <source>Write</source>
         <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>The transfer stopped while storing or checking this memory: the radio may hold anything here. Write it again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1561,42 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <source>memdeck is already running but does not answer (lock %1).</source>
         <translation>memdeck läuft bereits, antwortet aber nicht (Sperre %1).</translation>
     </message>
+    <message>
+        <source>The folder %1 is not used for the single-instance lock: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its mode is %1, not 0700.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is not used either: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>memdeck runs without the single-instance lock: a second start of memdeck cannot hand its files to this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The socket %1 belongs to another user; memdeck handed nothing to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusLight</name>
@@ -1517,6 +1631,34 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     <message>
         <source>%1: could not be opened</source>
         <translation>%1: konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: connection refused. Nothing serves that port on the host; is ser2net running there? Trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unreachable. Trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unreachable (%2). Trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the connection dropped. Reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid address. Type host:port, such as shack-pi:3001 or [2001:db8::5]:3001.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: closed, %2. Check the port in Preferences; OK there opens it again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1772,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>port %1 closed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TransceiverLink</name>
@@ -1640,6 +1786,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>no port open</source>
         <translation>keine Schnittstelle offen</translation>
+    </message>
+    <message>
+        <source>the device sent more than %1 MiB that nothing asked for; it may not be the radio</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1829,277 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>Nothing was written: what the radio held could not be kept as a backup (%1).</source>
         <translation>Nichts wurde geschrieben: Der Inhalt des Funkgeräts konnte nicht als Sicherung aufbewahrt werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio answered busy (&quot;?&quot;) for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reply from the radio for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For %1 the radio answered %2 but not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio refused to change to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio refused to recall %1 (busy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio did not recall %1: it did not say which channel it is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio did not recall %1: it stayed on channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio did not recall %1: VFO A still held the frequency set before the recall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio stayed on %1 when asked for %2; nothing was stored into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio stayed on %1 when asked for %2; nothing was read from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio disconnected during the transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every memory was sent, but %1 read back differently even after a second write; it is marked in the table. Check the radio (a menu open, a memory locked) and write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every memory was sent, but %1 read back differently even after a second write; they are marked in the table. Check the radio (a menu open, a memory locked) and write them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> before %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read into the backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored and checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored, not checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read back differently: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read into the backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels %1–%2</source>
+        <translation type="unfinished">Kanäle %1–%2</translation>
+    </message>
+    <message>
+        <source>%1–M%2</source>
+        <translation type="unfinished">%1 M%2 {1–?}</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Close any menu on the radio and stop transmitting, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the radio is on and its cable is in, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio is there but does not answer every query memdeck needs: check that it is a K3 or KX3 with current firmware and out of its menus, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was read from that channel or compared with it. Close any menu on the radio, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 on the radio (or check that it takes band commands), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug the radio in again, then start the transfer again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may now be empty in the radio: write it again once the radio is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1 again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: the port %1 is not present. Plug in the radio&apos;s cable, or choose its port in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: the port %1 is busy, another program holds it. Close that program; memdeck opens the port once it is free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: you may not open %1. Add yourself to the group &quot;%2&quot; and log in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: %1 could not be opened (%2). Check the cable and the port in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: the port %1 was removed. Plug the radio in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: memdeck closed the port %1, %2. Check the port in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No radio connected: choose the serial port in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation type="unfinished">Kanäle %1</translation>
+    </message>
+    <message>
+        <source>%1 M1–M4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 and checked it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sent, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 M%2</source>
+        <translation type="unfinished">%1 M%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation type="unfinished">Kanal %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read %1</source>
+        <translation type="unfinished">%1 lesen</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 without a frequency took what the VFOs held, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the VFOs into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the VFOs into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1 of %2 has no frequency or mode to store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; without a frequency it took what the VFOs held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; emptied %1 without frequency or mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emptied %1: it had no frequency or mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read every memory: %1 M1–%2 M4 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every memory (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; emptied %1 channels without frequency or mode</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2523,14 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>CHIRP CSV, &amp;the Group Shown…</source>
         <translation>CHIRP-CSV, &amp;die gezeigte Gruppe…</translation>
     </message>
+    <message>
+        <source>CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memories could not be saved to the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WinPefs</name>
@@ -2112,10 +2541,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>Serial &amp;port:</source>
         <translation>Serielle &amp;Schnittstelle:</translation>
-    </message>
-    <message>
-        <source>Choose a port, or type a device path such as /dev/pts/5. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
-        <translation>Wählen Sie eine Schnittstelle oder geben Sie einen Gerätepfad wie /dev/pts/5 ein. Der feste Name einer Schnittstelle (/dev/serial/by-id/...) findet den Adapter auch dann, wenn er woanders eingesteckt wird.</translation>
     </message>
     <message>
         <source>Serial port</source>
@@ -2160,10 +2585,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>&amp;Check each memory after writing it</source>
         <translation>Jeden Speicher nach dem Schreiben &amp;prüfen</translation>
-    </message>
-    <message>
-        <source>Reads every memory back after storing it and reports any that the radio does not hold as written.</source>
-        <translation>Liest jeden Speicher nach dem Speichern zurück und meldet jeden, den das Funkgerät nicht so hält, wie er geschrieben wurde.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2236,6 +2657,22 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>Not opened: %1.</source>
         <translation>Nicht geöffnet: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads every memory back after storing it and reports any that the radio does not hold as written. Also makes sure the radio recalled each memory and is on the right band before anything is read from it or stored into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a valid address. Type host:port, such as shack-pi:3001, 192.168.1.20:3001 or [2001:db8::5]:3001.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A raw TCP stream to %1, port %2, as ser2net serves it; the baud rate is set where the port is served.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
