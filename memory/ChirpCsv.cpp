@@ -256,6 +256,12 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         } else if (frequency == 0.0) {
             ++out.skippedRows;
             continue;
+        } else if (frequency < 1.0) {
+            // memdeck's records take anything below 1 kHz for "no frequency";
+            // CHIRP's empty channel is 0 alone, so this is a value to refuse.
+            refuse(Frequency, QCoreApplication::translate(
+                                  "ChirpCsv", "%1 MHz is below any frequency the radio tunes")
+                                  .arg(cell(Frequency)));
         }
 
         bool locationOk = false;

@@ -403,6 +403,11 @@ void TestCsvFiles::chirpRefuses_data()
         << head + "1,a,7.040000,,0,\r\n"
         << QStringLiteral("Row 2, column 6 (Mode): 7040.000 kHz has no mode A; a memory with a "
                           "frequency needs its mode");
+    // Below 1 kHz a record holds no frequency, so the channel would vanish.
+    QTest::newRow("a few hertz")
+        << head + "1,a,0.000005,,0,FM\r\n"
+        << QStringLiteral("Row 2, column 3 (Frequency): 0.000005 MHz is below any frequency the "
+                          "radio tunes");
     QTest::newRow("marine channel")
         << head + "1,a,156.800000,,0,FM\r\n"
         << QStringLiteral("Row 2, column 3 (Frequency): 156800.000 kHz is outside the radio's "
