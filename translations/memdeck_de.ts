@@ -485,6 +485,14 @@ Kein Speicher wurde geändert.</translation>
         <source>a quoted cell starting on line %1 has no closing quote</source>
         <translation>einer in Anführungszeichen gesetzten Zelle ab Zeile %1 fehlt das schließende Anführungszeichen</translation>
     </message>
+    <message>
+        <source>the file is marked as %1 text but is not valid %1; save it as UTF-8 CSV</source>
+        <translation>die Datei ist als %1-Text gekennzeichnet, ist aber kein gültiges %1; speichern Sie sie als UTF-8-CSV</translation>
+    </message>
+    <message>
+        <source>the file looks like UTF-16 text without a byte-order mark; save it as UTF-8 CSV</source>
+        <translation>die Datei sieht nach UTF-16-Text ohne Byte-Order-Mark aus; speichern Sie sie als UTF-8-CSV</translation>
+    </message>
 </context>
 <context>
     <name>EditMenuActions</name>
@@ -1181,6 +1189,21 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
         <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortFacility</name>
+    <message>
+        <source>no answer from the host</source>
+        <translation>keine Antwort vom Host</translation>
+    </message>
+    <message>
+        <source>not a valid host:port</source>
+        <translation>kein gültiges Host:Port</translation>
+    </message>
+    <message>
+        <source>still connecting</source>
+        <translation>Verbindung wird noch hergestellt</translation>
     </message>
 </context>
 <context>
@@ -2104,6 +2127,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>; emptied %1 channels without frequency or mode</source>
         <translation>; %1 Kanäle ohne Frequenz oder Betriebsart geleert</translation>
+    </message>
+    <message>
+        <source>; %1 band memories without a frequency took what the VFOs held, not checked</source>
+        <translation>; %1 Bandspeicher ohne Frequenz übernahmen, was die VFOs enthielten, nicht geprüft</translation>
     </message>
 </context>
 <context>
