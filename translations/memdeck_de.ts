@@ -1878,7 +1878,7 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
     <message>
         <source>The radio refused to change to %1</source>
-        <translation>Das Funkgerät wechselte nicht zu %1</translation>
+        <translation>Das Funkgerät lehnte den Wechsel zu %1 ab</translation>
     </message>
     <message>
         <source>The radio refused to recall %1 (busy)</source>
