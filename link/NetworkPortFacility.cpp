@@ -50,7 +50,7 @@ NetworkPortFacility::NetworkPortFacility(QObject *parent)
         m_socket->abort();
         OpenOutcome outcome;
         outcome.network = LinkStatus::Network::Unreachable;
-        outcome.detail = QStringLiteral("no answer from the host");
+        outcome.detail = tr("no answer from the host");
         finishOpen(outcome);
     });
     connect(m_socket, &QTcpSocket::connected, this, &NetworkPortFacility::onConnected);
@@ -92,13 +92,13 @@ SerialPortFacility::OpenOutcome NetworkPortFacility::open(const QString &text, q
     const std::optional<NetworkAddress> address = NetworkAddress::parse(text);
     if (!address) {
         outcome.network = LinkStatus::Network::Invalid;
-        outcome.detail = QStringLiteral("not a valid host:port");
+        outcome.detail = tr("not a valid host:port");
         return outcome;
     }
     m_address = address->text();
     m_connecting = true;
     outcome.network = LinkStatus::Network::Connecting;
-    outcome.detail = QStringLiteral("still connecting");
+    outcome.detail = tr("still connecting");
     qCDebug(lcSerial) << "connecting to" << m_address;
     // The one host typed is looked up, and the one port on it contacted.
     m_connectTimer->start();

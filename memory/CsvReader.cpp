@@ -100,8 +100,9 @@ bool CsvReader::toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason
         // The decoder lets a cut-off unit and a lone surrogate through.
         if (decoder.hasError() || payload.size() % mark.unit != 0 || !pairedSurrogates(text)) {
             if (reason)
-                *reason = QStringLiteral("the file is marked as %1 text but is not valid %1; "
-                                         "save it as UTF-8 CSV")
+                *reason = QCoreApplication::translate(
+                              "CsvReader", "the file is marked as %1 text but is not valid %1; "
+                                           "save it as UTF-8 CSV")
                               .arg(QLatin1String(mark.name));
             return false;
         }
@@ -113,8 +114,9 @@ bool CsvReader::toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason
     const qsizetype probe = qMin<qsizetype>(data.size(), 64);
     if (probe >= 2 && data.left(probe).count('\0') * 3 >= probe) {
         if (reason)
-            *reason = QStringLiteral("the file looks like UTF-16 text without a byte-order mark; "
-                                     "save it as UTF-8 CSV");
+            *reason = QCoreApplication::translate(
+                "CsvReader", "the file looks like UTF-16 text without a byte-order mark; "
+                             "save it as UTF-8 CSV");
         return false;
     }
     *utf8 = data;

@@ -671,8 +671,8 @@ TransferPlan TransferPlanner::writeEverything(const MemoryBank &bands, const Mem
         sentMessage(TransferMessages::tr("every memory (%1)").arg(written), checkWrites);
     if (uncheckable > 0)
         plan.doneMessage +=
-            QStringLiteral("; %1 band memories without a frequency took what the VFOs held, "
-                           "not checked")
+            TransferMessages::tr("; %1 band memories without a frequency took what the VFOs held, "
+                                 "not checked")
                 .arg(uncheckable);
     if (emptied > 0)
         plan.doneMessage +=

@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>The names of the backup, &quot;%1&quot;, cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der Sicherung, „%1“, können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The names of the backup, &quot;%1&quot;, are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der Sicherung, „%1“, sind beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>The memory names stored under &quot;%1&quot; could not be read; the memories have no names. The value was kept under &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unter „%1“ gespeicherten Speichernamen konnten nicht gelesen werden; die Speicher haben keine Namen. Der Wert wurde unter „%2“ aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,14 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>a quoted cell starting on line %1 has no closing quote</source>
         <translation>einer in Anführungszeichen gesetzten Zelle ab Zeile %1 fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the file is marked as %1 text but is not valid %1; save it as UTF-8 CSV</source>
+        <translation>die Datei ist als %1-Text gekennzeichnet, ist aber kein gültiges %1; speichern Sie sie als UTF-8-CSV</translation>
+    </message>
+    <message>
+        <source>the file looks like UTF-16 text without a byte-order mark; save it as UTF-8 CSV</source>
+        <translation>die Datei sieht nach UTF-16-Text ohne Byte-Order-Mark aus; speichern Sie sie als UTF-8-CSV</translation>
     </message>
 </context>
 <context>
@@ -910,11 +918,11 @@ Kein Speicher wurde geändert.</translation>
     </message>
     <message>
         <source>a name holds no control characters (tabs, line breaks)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name enthält keine Steuerzeichen (Tabulatoren, Zeilenumbrüche)</translation>
     </message>
     <message>
         <source>a name has at most %1 characters; &quot;%2&quot; has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name hat höchstens %1 Zeichen; „%2“ hat %3</translation>
     </message>
 </context>
 <context>
@@ -925,7 +933,7 @@ Kein Speicher wurde geändert.</translation>
     </message>
     <message>
         <source>The clipboard holds %1; memdeck pastes at most %2, as much as a file may hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält %1; memdeck fügt höchstens %2 ein, so viel, wie eine Datei enthalten darf.</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1166,7 @@ Kein Speicher wurde geändert.</translation>
     <name>MessageQuote</name>
     <message>
         <source> (%L1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1 Zeichen)</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1189,21 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
         <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortFacility</name>
+    <message>
+        <source>no answer from the host</source>
+        <translation>keine Antwort vom Host</translation>
+    </message>
+    <message>
+        <source>not a valid host:port</source>
+        <translation>kein gültiges Host:Port</translation>
+    </message>
+    <message>
+        <source>still connecting</source>
+        <translation>Verbindung wird noch hergestellt</translation>
     </message>
 </context>
 <context>
@@ -1232,37 +1255,39 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     </message>
     <message>
         <source>Group %1 (channels %2–%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1 (Kanäle %2–%3)</translation>
     </message>
     <message>
         <source>Channels 00–99 in this window are replaced by those of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanäle 00–99 in diesem Fenster werden durch die der Datei ersetzt.</translation>
     </message>
     <message>
         <source>… and %L1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %L1 weitere</translation>
     </message>
     <message>
         <source>Import %L1 memory files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Speicherdateien importieren?</translation>
     </message>
     <message>
         <source>Each file replaces the memories it holds, one after the other; a memory group file still asks for its group.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Datei ersetzt nacheinander die Speicher, die sie enthält; bei einer Gruppen-Speicherdatei wird weiterhin nach ihrer Gruppe gefragt.
+
+%1</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle importieren</translation>
     </message>
     <message>
         <source>Skip All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle überspringen</translation>
     </message>
     <message>
         <source>Choose for Each File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Datei wählen…</translation>
     </message>
 </context>
 <context>
@@ -1312,21 +1337,23 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     <name>QuitQuestion</name>
     <message>
         <source>The latest changes to the memories are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten Änderungen an den Speichern sind nicht gesichert.</translation>
     </message>
     <message>
         <source>They could not be saved in %1: %2
 
 Save both banks to a memdeck CSV file to keep them, or quit and lose the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnten nicht in %1 gesichert werden: %2
+
+Speichern Sie beide Bänke in einer memdeck-CSV-Datei, um sie zu behalten, oder beenden Sie und verwerfen Sie die Änderungen.</translation>
     </message>
     <message>
         <source>Save Banks to File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bänke in Datei speichern…</translation>
     </message>
     <message>
         <source>Quit and Lose Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden und Änderungen verwerfen</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1435,7 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
     <message>
         <source>The transfer stopped while storing or checking this memory: the radio may hold anything here. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung brach ab, während dieser Speicher gespeichert oder geprüft wurde: Das Funkgerät kann hier alles Mögliche enthalten. Schreiben Sie ihn erneut.</translation>
     </message>
 </context>
 <context>
@@ -1563,39 +1590,39 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
     <message>
         <source>The folder %1 is not used for the single-instance lock: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 wird nicht für die Einzelinstanz-Sperre verwendet: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ist eine symbolische Verknüpfung.</translation>
     </message>
     <message>
         <source>it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ist kein Ordner.</translation>
     </message>
     <message>
         <source>it belongs to another user (uid %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er gehört einem anderen Benutzer (UID %1).</translation>
     </message>
     <message>
         <source>its mode is %1, not 0700.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Zugriffsrechte sind %1, nicht 0700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Laufzeitordner %1 wird nicht verwendet: %2</translation>
     </message>
     <message>
         <source>The folder %1 is not used either: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch der Ordner %1 wird nicht verwendet: %2</translation>
     </message>
     <message>
         <source>memdeck runs without the single-instance lock: a second start of memdeck cannot hand its files to this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>memdeck läuft ohne Einzelinstanz-Sperre: Ein zweiter Start von memdeck kann seine Dateien nicht an dieses übergeben.</translation>
     </message>
     <message>
         <source>The socket %1 belongs to another user; memdeck handed nothing to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Socket %1 gehört einem anderen Benutzer; memdeck hat ihm nichts übergeben.</translation>
     </message>
 </context>
 <context>
@@ -1634,31 +1661,31 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
     <message>
         <source>%1: connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindung wird hergestellt…</translation>
     </message>
     <message>
         <source>%1: connection refused. Nothing serves that port on the host; is ser2net running there? Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindung abgelehnt. Auf dem Host bedient nichts diesen Port; läuft dort ser2net? Neuer Versuch.</translation>
     </message>
     <message>
         <source>%1: unreachable. Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht erreichbar. Neuer Versuch.</translation>
     </message>
     <message>
         <source>%1: unreachable (%2). Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht erreichbar (%2). Neuer Versuch.</translation>
     </message>
     <message>
         <source>%1: the connection dropped. Reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Verbindung ist abgebrochen. Verbindung wird wiederhergestellt.</translation>
     </message>
     <message>
         <source>%1: not a valid address. Type host:port, such as shack-pi:3001 or [2001:db8::5]:3001.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine gültige Adresse. Geben Sie Host:Port ein, etwa shack-pi:3001 oder [2001:db8::5]:3001.</translation>
     </message>
     <message>
         <source>%1: closed, %2. Check the port in Preferences; OK there opens it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geschlossen, %2. Prüfen Sie die Schnittstelle in den Einstellungen; OK dort öffnet sie wieder.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1801,7 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
     <message>
         <source>port %1 closed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle %1 geschlossen: %2</translation>
     </message>
 </context>
 <context>
@@ -1789,7 +1816,7 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
     <message>
         <source>the device sent more than %1 MiB that nothing asked for; it may not be the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat mehr als %1 MiB gesendet, nach denen nichts gefragt hat; es ist womöglich nicht das Funkgerät</translation>
     </message>
 </context>
 <context>
@@ -1835,271 +1862,275 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <name>TransferMessages</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>The radio answered busy (&quot;?&quot;) for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät meldete bei %1 „belegt“ („?“)</translation>
     </message>
     <message>
         <source>No reply from the radio for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Funkgerät bei %1</translation>
     </message>
     <message>
         <source>For %1 the radio answered %2 but not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 antwortete das Funkgerät auf %2, aber nicht auf %3</translation>
     </message>
     <message>
         <source>The radio refused to change to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät lehnte den Wechsel zu %1 ab</translation>
     </message>
     <message>
         <source>The radio refused to recall %1 (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät lehnte es ab, %1 aufzurufen (belegt)</translation>
     </message>
     <message>
         <source>The radio did not recall %1: it did not say which channel it is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat %1 nicht aufgerufen: Es nannte nicht den Kanal, auf dem es steht</translation>
     </message>
     <message>
         <source>The radio did not recall %1: it stayed on channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat %1 nicht aufgerufen: Es blieb auf Kanal %2</translation>
     </message>
     <message>
         <source>The radio did not recall %1: VFO A still held the frequency set before the recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat %1 nicht aufgerufen: VFO A hatte noch die vor dem Aufruf eingestellte Frequenz</translation>
     </message>
     <message>
         <source>The radio stayed on %1 when asked for %2; nothing was stored into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät blieb auf %1, als %2 verlangt wurde; in %1 wurde nichts gespeichert</translation>
     </message>
     <message>
         <source>The radio stayed on %1 when asked for %2; nothing was read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät blieb auf %1, als %2 verlangt wurde; aus %1 wurde nichts gelesen</translation>
     </message>
     <message>
         <source>Radio disconnected during the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Funkgerät wurde während der Übertragung getrennt</translation>
     </message>
     <message>
         <source>Every memory was sent, but %1 read back differently even after a second write; it is marked in the table. Check the radio (a menu open, a memory locked) and write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Speicher wurden gesendet, aber %1 wurde auch nach einem zweiten Schreiben anders zurückgelesen; er ist in der Tabelle markiert. Prüfen Sie das Funkgerät (ein offenes Menü, ein gesperrter Speicher) und schreiben Sie ihn erneut.</translation>
     </message>
     <message>
         <source>Every memory was sent, but %1 read back differently even after a second write; they are marked in the table. Check the radio (a menu open, a memory locked) and write them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Speicher wurden gesendet, aber %1 wurden auch nach einem zweiten Schreiben anders zurückgelesen; sie sind in der Tabelle markiert. Prüfen Sie das Funkgerät (ein offenes Menü, ein gesperrter Speicher) und schreiben Sie sie erneut.</translation>
     </message>
     <message>
         <source> before %1</source>
-        <translation type="unfinished"></translation>
+        <translation> vor %1</translation>
     </message>
     <message>
         <source> at %1</source>
-        <translation type="unfinished"></translation>
+        <translation> bei %1</translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen: %1</translation>
     </message>
     <message>
         <source>Read into the backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Sicherung gelesen: %1</translation>
     </message>
     <message>
         <source>Stored and checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert und geprüft: %1</translation>
     </message>
     <message>
         <source>Stored, not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert, nicht geprüft: %1</translation>
     </message>
     <message>
         <source>Read back differently: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anders zurückgelesen: %1</translation>
     </message>
     <message>
         <source>Nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert</translation>
     </message>
     <message>
         <source>Not touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berührt: %1</translation>
     </message>
     <message>
         <source>Not read into the backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Sicherung gelesen: %1</translation>
     </message>
     <message>
         <source>channels %1–%2</source>
-        <translation type="unfinished">Kanäle %1–%2</translation>
+        <translation>Kanäle %1–%2</translation>
     </message>
     <message>
         <source>%1–M%2</source>
-        <translation type="unfinished">%1 M%2 {1–?}</translation>
+        <translation>%1–M%2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Close any menu on the radio and stop transmitting, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie jedes Menü am Funkgerät und beenden Sie das Senden; versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Check that the radio is on and its cable is in, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob das Funkgerät eingeschaltet und sein Kabel eingesteckt ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The radio is there but does not answer every query memdeck needs: check that it is a K3 or KX3 with current firmware and out of its menus, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät ist da, beantwortet aber nicht jede Abfrage, die memdeck braucht: Prüfen Sie, ob es ein K3 oder KX3 mit aktueller Firmware ist und kein Menü offen hat, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Nothing was read from that channel or compared with it. Close any menu on the radio, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus diesem Kanal wurde nichts gelesen und nichts mit ihm verglichen. Schließen Sie jedes Menü am Funkgerät und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Select %1 on the radio (or check that it takes band commands), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie am Funkgerät %1 (oder prüfen Sie, ob es Bandbefehle annimmt), und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Plug the radio in again, then start the transfer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie das Funkgerät wieder an und starten Sie die Übertragung dann erneut.</translation>
     </message>
     <message>
         <source>%1 may now be empty in the radio: write it again once the radio is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Funkgerät jetzt womöglich leer: Schreiben Sie ihn erneut, sobald das Funkgerät wieder da ist.</translation>
     </message>
     <message>
         <source>Writing %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird erneut geschrieben</translation>
     </message>
     <message>
         <source>No radio connected: the port %1 is not present. Plug in the radio&apos;s cable, or choose its port in Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist nicht vorhanden. Schließen Sie das Kabel des Funkgeräts an oder wählen Sie seine Schnittstelle in den Einstellungen</translation>
     </message>
     <message>
         <source>No radio connected: the port %1 is busy, another program holds it. Close that program; memdeck opens the port once it is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist belegt, ein anderes Programm hält sie. Schließen Sie dieses Programm; memdeck öffnet die Schnittstelle, sobald sie frei ist</translation>
     </message>
     <message>
         <source>No radio connected: you may not open %1. Add yourself to the group &quot;%2&quot; and log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: Sie dürfen %1 nicht öffnen. Treten Sie der Gruppe „%2“ bei und melden Sie sich neu an</translation>
     </message>
     <message>
         <source>No radio connected: %1 could not be opened (%2). Check the cable and the port in Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: %1 konnte nicht geöffnet werden (%2). Prüfen Sie das Kabel und die Schnittstelle in den Einstellungen</translation>
     </message>
     <message>
         <source>No radio connected: the port %1 was removed. Plug the radio in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 wurde entfernt. Schließen Sie das Funkgerät wieder an</translation>
     </message>
     <message>
         <source>No radio connected: memdeck closed the port %1, %2. Check the port in Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: memdeck hat die Schnittstelle %1 geschlossen, %2. Prüfen Sie die Schnittstelle in den Einstellungen</translation>
     </message>
     <message>
         <source>No radio connected: choose the serial port in Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Funkgerät verbunden: Wählen Sie die serielle Schnittstelle in den Einstellungen</translation>
     </message>
     <message>
         <source>channels %1</source>
-        <translation type="unfinished">Kanäle %1</translation>
+        <translation>Kanäle %1</translation>
     </message>
     <message>
         <source>%1 M1–M4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 M1–M4</translation>
     </message>
     <message>
         <source>Wrote %1 and checked it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschrieben und geprüft</translation>
     </message>
     <message>
         <source>%1 sent, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gesendet, nicht geprüft</translation>
     </message>
     <message>
         <source>No such memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Speicher gibt es nicht</translation>
     </message>
     <message>
         <source>band %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Band %1</translation>
     </message>
     <message>
         <source>%1 M%2</source>
-        <translation type="unfinished">%1 M%2</translation>
+        <translation>%1 M%2</translation>
     </message>
     <message>
         <source>channel %1</source>
-        <translation type="unfinished">Kanal %1</translation>
+        <translation>Kanal %1</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>Read %1</source>
-        <translation type="unfinished">%1 lesen</translation>
+        <translation>%1 gelesen</translation>
     </message>
     <message>
         <source>Writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben</translation>
     </message>
     <message>
         <source>; %1 without a frequency took what the VFOs held, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 ohne Frequenz übernahm, was die VFOs enthielten, nicht geprüft</translation>
     </message>
     <message>
         <source>Reading the VFOs into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VFOs werden in %1 gelesen</translation>
     </message>
     <message>
         <source>Read the VFOs into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VFOs in %1 gelesen</translation>
     </message>
     <message>
         <source>M%1 of %2 has no frequency or mode to store</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 von %2 hat keine Frequenz oder Betriebsart zum Speichern</translation>
     </message>
     <message>
         <source>; without a frequency it took what the VFOs held</source>
-        <translation type="unfinished"></translation>
+        <translation>; ohne Frequenz übernahm er, was die VFOs enthielten</translation>
     </message>
     <message>
         <source>; emptied %1 without frequency or mode</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 ohne Frequenz oder Betriebsart geleert</translation>
     </message>
     <message>
         <source>Emptied %1: it had no frequency or mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geleert: Er hatte keine Frequenz oder Betriebsart</translation>
     </message>
     <message>
         <source>Read every memory: %1 M1–%2 M4 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Speicher gelesen: %1 M1–%2 M4 und %3</translation>
     </message>
     <message>
         <source>%1 for the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für die Sicherung</translation>
     </message>
     <message>
         <source>every memory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Speicher (%1)</translation>
     </message>
     <message>
         <source>; emptied %1 channels without frequency or mode</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 Kanäle ohne Frequenz oder Betriebsart geleert</translation>
+    </message>
+    <message>
+        <source>; %1 band memories without a frequency took what the VFOs held, not checked</source>
+        <translation>; %1 Bandspeicher ohne Frequenz übernahmen, was die VFOs enthielten, nicht geprüft</translation>
     </message>
 </context>
 <context>
@@ -2525,11 +2556,11 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei</translation>
     </message>
     <message>
         <source>The memories could not be saved to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicher konnten nicht in der Datei gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2660,19 +2691,19 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
     <message>
         <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Schnittstelle, oder geben Sie einen Gerätepfad wie /dev/pts/5 ein, oder Host:Port für eine über das Netzwerk bereitgestellte Schnittstelle (ser2net im Raw-Modus), etwa shack-pi:3001 oder [2001:db8::5]:3001. Mit dem stabilen Namen einer Schnittstelle (/dev/serial/by-id/...) wird der Adapter auch gefunden, wenn er woanders eingesteckt wird.</translation>
     </message>
     <message>
         <source>Reads every memory back after storing it and reports any that the radio does not hold as written. Also makes sure the radio recalled each memory and is on the right band before anything is read from it or stored into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest jeden Speicher nach dem Speichern zurück und meldet jeden, den das Funkgerät nicht so enthält, wie er geschrieben wurde. Stellt außerdem sicher, dass das Funkgerät jeden Speicher aufgerufen hat und auf dem richtigen Band steht, bevor daraus gelesen oder darin gespeichert wird.</translation>
     </message>
     <message>
         <source>Not a valid address. Type host:port, such as shack-pi:3001, 192.168.1.20:3001 or [2001:db8::5]:3001.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Adresse. Geben Sie Host:Port ein, etwa shack-pi:3001, 192.168.1.20:3001 oder [2001:db8::5]:3001.</translation>
     </message>
     <message>
         <source>A raw TCP stream to %1, port %2, as ser2net serves it; the baud rate is set where the port is served.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein roher TCP-Datenstrom zu %1, Port %2, wie ser2net ihn bereitstellt; die Baudrate wird dort eingestellt, wo die Schnittstelle bereitgestellt wird.</translation>
     </message>
 </context>
 <context>
