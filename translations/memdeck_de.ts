@@ -362,6 +362,10 @@
         <source>duplex &quot;off&quot; (transmit inhibited)</source>
         <translation>Duplex „off“ (Senden gesperrt)</translation>
     </message>
+    <message>
+        <source>%1 MHz is below any frequency the radio tunes</source>
+        <translation>%1 MHz liegt unter jeder Frequenz, die das Funkgerät abstimmen kann</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
