@@ -140,8 +140,10 @@ void MemoryTables::sizeTable(QTableView *view, const MemoryTableModel *model)
     const QStringList &ids = MemoryTableModel::columnIds();
     QHeaderView *h = view->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Stretch);
-    h->setSectionResizeMode(model->columnOf(QStringLiteral("split")),
-                            QHeaderView::ResizeToContents);
+    // The check box and the row buttons take what they need (a caption may
+    // be longer in another language); the value columns share the rest.
+    for (const char *id : {"split", "readVfo", "writeTrx"})
+        h->setSectionResizeMode(model->columnOf(QLatin1String(id)), QHeaderView::ResizeToContents);
     // Wide enough for "14060.000", "DATA AFSK A" and the button captions.
     const QFontMetrics fm = view->fontMetrics();
     int width = 0;
@@ -150,6 +152,7 @@ void MemoryTables::sizeTable(QTableView *view, const MemoryTableModel *model)
         const QString sample =
             ids.at(c).startsWith(QLatin1String("frequency")) ? QStringLiteral("000000.000")
             : ids.at(c).startsWith(QLatin1String("mode"))    ? QStringLiteral("DATA AFSK A")
+            : model->rowCount() > 0                          ? model->index(0, c).data().toString()
                                                              : widest;
         width += qMax(fm.horizontalAdvance(widest), fm.horizontalAdvance(sample)) + 28;
     }
