@@ -17,6 +17,7 @@
 // Exits non-zero when a transfer at 5 ms does not end as it should; at the
 // longer round trips a failure is reported as the figure.
 
+#include "ExampleRadio.h"
 #include "link/EventLoopClock.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
@@ -41,31 +42,6 @@ using Sim = SimulatedRadio;
 
 constexpr int BandChangeMs = 500;
 constexpr double BaudRate = 38400.0;
-
-void fillRadio(Sim &sim)
-{
-    for (int n = 0; n < 100; ++n) {
-        if (n % 7 == 3)
-            continue;
-        Sim::VfoState v;
-        v.frequencyA = 7000000 + 1000 * n;
-        v.frequencyB = 7100000 + 500 * n;
-        v.modeA = 1 + n % 5;
-        v.modeB = 2;
-        v.split = n % 2 == 0;
-        sim.setChannel(n, Sim::Channel::stored(v));
-    }
-    for (int b = 0; b < Sim::BandCount; ++b) {
-        for (int s = 0; s < 4; ++s) {
-            Sim::VfoState v;
-            v.frequencyA = 1800000 + 1000000 * b + 1000 * s;
-            v.frequencyB = v.frequencyA + 500;
-            v.modeA = 3;
-            v.modeB = 2;
-            sim.setChannel(Sim::quickChannel(b, s), Sim::Channel::stored(v));
-        }
-    }
-}
 
 void fillGroup(MemoryBank &groups, int g)
 {
@@ -197,7 +173,7 @@ int main(int argc, char *argv[])
                     std::printf("SKIP: no %s link\n", over);
                     return 0;
                 }
-                fillRadio(station.sim());
+                fillExampleRadio(station.sim());
                 const Result r = station.run([](MemoryTransfer &t) { return t.readEverything(); });
                 print("Read Everything", rtt, over, r);
                 failures += rtt == 5 && !r.ok;
@@ -208,7 +184,7 @@ int main(int argc, char *argv[])
                     std::printf("SKIP: no %s link\n", over);
                     return 0;
                 }
-                fillRadio(station.sim());
+                fillExampleRadio(station.sim());
                 fillGroup(station.groups(), 3);
                 const Result r = station.run([](MemoryTransfer &t) { return t.writeGpGroup(3); });
                 print("write one group, checked", rtt, over, r);
@@ -220,7 +196,7 @@ int main(int argc, char *argv[])
                     std::printf("SKIP: no %s link\n", over);
                     return 0;
                 }
-                fillRadio(station.sim());
+                fillExampleRadio(station.sim());
                 for (int g = 0; g < 10; ++g)
                     fillGroup(station.groups(), g);
                 for (int b = 0; b < MemoryBank::BandCount; ++b) {

@@ -17,6 +17,7 @@
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
 
+#include "ExampleRadio.h"
 #include "link/EventLoopClock.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
@@ -39,32 +40,6 @@ using Sim = SimulatedRadio;
 
 constexpr int LatencyMs = 20;
 constexpr int BandChangeMs = 500;
-
-// Something different in every memory of the radio.
-void fillRadio(Sim &sim)
-{
-    for (int n = 0; n < 100; ++n) {
-        if (n % 7 == 3)
-            continue; // a few empty channels
-        Sim::VfoState v;
-        v.frequencyA = 7000000 + 1000 * n;
-        v.frequencyB = 7100000 + 500 * n;
-        v.modeA = 1 + n % 5;
-        v.modeB = 2;
-        v.split = n % 2 == 0;
-        sim.setChannel(n, Sim::Channel::stored(v));
-    }
-    for (int b = 0; b < Sim::BandCount; ++b) {
-        for (int s = 0; s < 4; ++s) {
-            Sim::VfoState v;
-            v.frequencyA = 1800000 + 1000000 * b + 1000 * s;
-            v.frequencyB = v.frequencyA + 500;
-            v.modeA = 3;
-            v.modeB = 2;
-            sim.setChannel(Sim::quickChannel(b, s), Sim::Channel::stored(v));
-        }
-    }
-}
 
 MemoryDataSet record(double kHzA, double kHzB, qint64 modeA, qint64 modeB, bool split)
 {
@@ -218,7 +193,7 @@ int main(int argc, char *argv[])
         // Waits run against deadlines from the plan's start: the end should
         // fall within a few milliseconds of the planned total.
         fillBanks(bench.bands(), bench.groups());
-        fillRadio(bench.sim());
+        fillExampleRadio(bench.sim());
         const double planned =
             TransferPlanner::writeGpGroup(bench.groups(), 3, false).totalWait(false);
         const Result r = bench.run(TransferPacing::Fixed, [](MemoryTransfer &t) {
@@ -235,7 +210,7 @@ int main(int argc, char *argv[])
 
     // Whole-radio read.
     {
-        fillRadio(bench.sim());
+        fillExampleRadio(bench.sim());
         const double planned =
             TransferPlanner::readEverything(bench.bands(), bench.groups()).totalWait(false);
         double fixed = planned;
@@ -261,14 +236,14 @@ int main(int argc, char *argv[])
             TransferPlanner::writeGpGroup(bench.groups(), 3, true).totalWait(false);
         double fixed = planned;
         if (full) {
-            fillRadio(bench.sim());
+            fillExampleRadio(bench.sim());
             const Result r = bench.run(TransferPacing::Fixed,
                                        [](MemoryTransfer &t) { return t.writeGpGroup(3); });
             check(r.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false),
                   "fixed group write", r);
             fixed = r.seconds;
         }
-        fillRadio(bench.sim());
+        fillExampleRadio(bench.sim());
         const Result quick =
             bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.writeGpGroup(3); });
         check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false),
@@ -283,14 +258,14 @@ int main(int argc, char *argv[])
             TransferPlanner::writeEverything(bench.bands(), bench.groups(), true).totalWait(false);
         double fixed = planned;
         if (full) {
-            fillRadio(bench.sim());
+            fillExampleRadio(bench.sim());
             const Result r = bench.run(TransferPacing::Fixed,
                                        [](MemoryTransfer &t) { return t.writeEverything(); });
             check(r.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
                   "fixed whole write", r);
             fixed = r.seconds;
         }
-        fillRadio(bench.sim());
+        fillExampleRadio(bench.sim());
         const Result quick =
             bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.writeEverything(); });
         check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
@@ -319,7 +294,7 @@ int main(int argc, char *argv[])
                 return read ? sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true)
                             : sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false);
             };
-            fillRadio(bench.sim());
+            fillExampleRadio(bench.sim());
             fillBanks(bench.bands(), bench.groups());
             double fixed =
                 read ? TransferPlanner::readEverything(bench.bands(), bench.groups())
@@ -330,7 +305,7 @@ int main(int argc, char *argv[])
                 const Result r = bench.run(TransferPacing::Fixed, start);
                 check(r.ok && same(), c.what, r);
                 fixed = r.seconds;
-                fillRadio(bench.sim());
+                fillExampleRadio(bench.sim());
                 fillBanks(bench.bands(), bench.groups());
             }
             if (read) {
