@@ -47,12 +47,15 @@ Started runHelper(const QString &folder, const QStringList &files = QStringList(
 
 // A later start on a thread of its own, as another process would be, so
 // that this thread's event loop can answer it.
-SingleInstance::Role claimElsewhere(const QString &folder, const QStringList &files = {})
+SingleInstance::Role claimElsewhere(const QString &folder, const QStringList &files = {},
+                                    QString *note = nullptr)
 {
     SingleInstance::Role role = SingleInstance::Role::Failed;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         SingleInstance later(QStringLiteral("memdeck"), folder);
         role = later.claim(files);
+        if (note)
+            *note = later.handOffNote() + later.errorString();
     }));
     thread->start();
     if (!QTest::qWaitFor([&] { return thread->isFinished(); }, 20000))
@@ -138,6 +141,8 @@ private slots:
     void secondStartAsksTheFirstToShow();
     void killedFirstDoesNotBlockTheNext();
     void memdeckItselfRunsOnce();
+    void handOffOfAnySizeIsAnswered_data();
+    void handOffOfAnySizeIsAnswered();
     void terminatedMemdeckQuitsCleanly();
     void terminatedWhileStartingEndsNormally();
     void showRequestBringsTheClosedWindowBack();
@@ -391,9 +396,54 @@ void TestSingleInstance::firstThatDoesNotAnswerIsNotTrusted()
     QCOMPARE(::listen(fd, 4), 0);
 
     SingleInstance later(QStringLiteral("memdeck"), dir.path());
+    // Nothing answers, so nothing is gained by waiting the full time.
+    later.setAnswerWait(200);
     QCOMPARE(later.claim({QStringLiteral("/tmp/x.kx3")}), SingleInstance::Role::Failed);
     QVERIFY(later.errorString().contains(QLatin1String("does not answer")));
     ::close(fd);
+}
+
+void TestSingleInstance::handOffOfAnySizeIsAnswered_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("overlong");
+    // 3,000 files of 116 bytes: more than one request of old could hold.
+    QTest::newRow("3,000 files") << 3000 << 0;
+    QTest::newRow("a name longer than any path") << 3 << 1;
+}
+
+void TestSingleInstance::handOffOfAnySizeIsAnswered()
+{
+    QFETCH(int, files);
+    QFETCH(int, overlong);
+    QTemporaryDir dir;
+    SingleInstance instance(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(instance.claim(), SingleInstance::Role::First);
+    QSignalSpy opened(&instance, &SingleInstance::openRequested);
+    QSignalSpy cut(&instance, &SingleInstance::handOffTooLarge);
+
+    QStringList paths;
+    const QString stem = QStringLiteral("/home/someone/radio/memories/") + QString(70, u'k');
+    for (int i = 0; i < files; ++i)
+        paths << stem + QStringLiteral("-%1.kx3").arg(i, 5, 10, QLatin1Char('0'));
+    for (int i = 0; i < overlong; ++i)
+        paths[1 + i] = u'/' + QString(20000, u'x');
+    QString note;
+    QCOMPARE(claimElsewhere(dir.path(), paths, &note), SingleInstance::Role::HandedOff);
+    QTRY_COMPARE(opened.size(), 1);
+    const QStringList taken = opened.at(0).at(0).toStringList();
+    QCOMPARE(taken.size(), files - overlong);
+    QCOMPARE(taken.constFirst(), paths.constFirst());
+    QCOMPARE(taken.constLast(), paths.constLast());
+    QCOMPARE(cut.size(), overlong ? 1 : 0);
+    if (overlong) {
+        QCOMPARE(cut.at(0).at(1).value<qsizetype>(), qsizetype(overlong));
+        QVERIFY2(note.contains(QStringLiteral("%1 of the %2").arg(files - overlong).arg(files)),
+                 qPrintable(note));
+    } else {
+        QVERIFY2(note.isEmpty(), qPrintable(note));
+    }
+    QVERIFY(!note.contains(QLatin1String("does not answer")));
 }
 
 QTEST_MAIN(TestSingleInstance)
