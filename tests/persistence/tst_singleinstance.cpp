@@ -18,6 +18,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -141,6 +142,8 @@ private slots:
     void secondStartAsksTheFirstToShow();
     void killedFirstDoesNotBlockTheNext();
     void memdeckItselfRunsOnce();
+    void terminatedWhileReadingHostileSettingsEndsNormally_data();
+    void terminatedWhileReadingHostileSettingsEndsNormally();
     void handOffOfAnySizeIsAnswered_data();
     void handOffOfAnySizeIsAnswered();
     void terminatedMemdeckQuitsCleanly();
@@ -401,6 +404,55 @@ void TestSingleInstance::firstThatDoesNotAnswerIsNotTrusted()
     QCOMPARE(later.claim({QStringLiteral("/tmp/x.kx3")}), SingleInstance::Role::Failed);
     QVERIFY(later.errorString().contains(QLatin1String("does not answer")));
     ::close(fd);
+}
+
+void TestSingleInstance::terminatedWhileReadingHostileSettingsEndsNormally_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("one line larger than any settings file") << "line";
+    QTest::newRow("a bloated MemoryNames") << "names";
+}
+
+void TestSingleInstance::terminatedWhileReadingHostileSettingsEndsNormally()
+{
+    // Whatever is at the settings path, start-up never waits on it: a
+    // SIGTERM then ends the program through its quit step, which frees
+    // every lock, not through the watchdog, which would leave them.
+    QFETCH(QString, settings);
+    const MemdeckSandbox sandbox;
+    const QString folder = QDir(sandbox.config.path()).filePath(QStringLiteral("memdeck"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString conf = QDir(folder).filePath(QStringLiteral("memdeck.conf"));
+    if (settings == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+    } else {
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray head = settings == u"names" ? "[General]\nMemoryNames=\"" : "";
+        QVERIFY(file.write(head + QByteArray(6 * 1024 * 1024, '{') + "\"\n") > 0);
+    }
+    const std::unique_ptr<QProcess> process = sandbox.launch();
+    QVERIFY(process->waitForStarted());
+    const QString lockPath = sandbox.runtimeFile("memdeck.lock");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath), 20000);
+    process->terminate();
+    QVERIFY(process->waitForFinished(20000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(conf + QStringLiteral(".lock")));
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    QVERIFY(lock.tryLock(0));
+    // The FIFO is left as it is; a bloated line, whether it names a key or
+    // not, is kept whole beside the settings.
+    if (settings == u"fifo") {
+        QVERIFY(!QFileInfo(conf).isFile());
+    } else {
+        const QFileInfoList out = QDir(folder).entryInfoList({QStringLiteral("*.too-large-*")});
+        QCOMPARE(out.size(), 1);
+        QVERIFY(out.constFirst().size() > 6 * 1024 * 1024);
+    }
 }
 
 void TestSingleInstance::handOffOfAnySizeIsAnswered_data()
