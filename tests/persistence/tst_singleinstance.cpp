@@ -5,6 +5,7 @@
 #include "memory/archive/MemoryFile.h"
 
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -144,6 +145,7 @@ private slots:
     void memdeckItselfRunsOnce();
     void terminatedWhileReadingHostileSettingsEndsNormally_data();
     void terminatedWhileReadingHostileSettingsEndsNormally();
+    void windowTellsWhatTheHandOffLeftOut();
     void handOffOfAnySizeIsAnswered_data();
     void handOffOfAnySizeIsAnswered();
     void terminatedMemdeckQuitsCleanly();
@@ -453,6 +455,40 @@ void TestSingleInstance::terminatedWhileReadingHostileSettingsEndsNormally()
         QCOMPARE(out.size(), 1);
         QVERIFY(out.constFirst().size() > 6 * 1024 * 1024);
     }
+}
+
+void TestSingleInstance::windowTellsWhatTheHandOffLeftOut()
+{
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("memdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("memdeck"));
+    QSettings().setValue(QStringLiteral("AlertSeen"), true);
+
+    SingleInstance instance(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(instance.claim(), SingleInstance::Role::First);
+    AppDelegate delegate;
+    delegate.listenForShowRequests(&instance);
+    // Told before the window exists, shown once it does; once.
+    delegate.tellOnceShown(QStringLiteral("no lock here"));
+    delegate.applicationDidFinishLaunching();
+    WinMain *win = delegate.winMain();
+    QVERIFY(win);
+    const auto notices = [win](const char *name) {
+        return win->findChildren<QMessageBox *>(QLatin1String(name));
+    };
+    QTRY_COMPARE(notices("instanceNotice").size(), 1);
+    QVERIFY(
+        notices("instanceNotice").constFirst()->text().contains(QLatin1String("second window")));
+
+    const QStringList files{u'/' + QString(20000, u'x'), QStringLiteral("/tmp/a.kx3")};
+    QCOMPARE(claimElsewhere(dir.path(), files), SingleInstance::Role::HandedOff);
+    QTRY_COMPARE(notices("handOffNotice").size(), 1);
+    QVERIFY2(notices("handOffNotice").constFirst()->informativeText().contains(u'1'),
+             qPrintable(notices("handOffNotice").constFirst()->informativeText()));
+    QCOMPARE(notices("instanceNotice").size(), 1);
 }
 
 void TestSingleInstance::handOffOfAnySizeIsAnswered_data()
