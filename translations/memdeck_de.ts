@@ -1826,6 +1826,14 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <source>a value in it is too large to be read, and it could not be moved out of the way (%1).</source>
         <translation>ein Wert darin ist zu groß, um gelesen zu werden, und er konnte nicht beiseitegeschoben werden (%1).</translation>
     </message>
+    <message>
+        <source>another program is writing it.</source>
+        <translation>ein anderes Programm schreibt gerade hinein.</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read.</source>
+        <translation>sie hat sich geändert, während sie gelesen wurde.</translation>
+    </message>
 </context>
 <context>
     <name>SilentRadioWatch</name>

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -259,6 +260,18 @@ SettingsFileGuard::Result SettingsFileGuard::check(const QString &path)
         if (!readAt(fd, at, rest.data() + before, fileSize - at))
             return refuse(tr("it could not be read through."));
     }
+
+    // QSettings' own lock: another memdeck (or memdeck-cli) storing into
+    // the file meanwhile waits, and a file changed since it was read is
+    // left alone rather than cut from a stale reading.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(2000))
+        return refuse(tr("another program is writing it."));
+    struct stat now;
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_ino != st.st_ino ||
+        now.st_size != st.st_size || now.st_mtim.tv_sec != st.st_mtim.tv_sec ||
+        now.st_mtim.tv_nsec != st.st_mtim.tv_nsec)
+        return refuse(tr("it changed while it was being read."));
 
     QList<MovedLine> moved;
     const auto undo = [&moved] {
