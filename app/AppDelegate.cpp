@@ -3,6 +3,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/WinMain.h"
+#include "ui/window/WindowNotice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,8 +65,22 @@ void AppDelegate::applicationDidFinishLaunching()
         window->installEventFilter(this);
     else
         QTimer::singleShot(0, this, &AppDelegate::addIcons);
+    for (const QString &note : std::exchange(m_pendingNotes, {}))
+        tellOnceShown(note);
     if (!m_pendingFiles.isEmpty())
         winMainCtrler->openMemoryFiles(std::exchange(m_pendingFiles, {}));
+}
+
+void AppDelegate::tellOnceShown(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    if (!winMainCtrler) {
+        m_pendingNotes << note;
+        return;
+    }
+    WindowNotice::open(winMainCtrler.get(), QStringLiteral("instanceNotice"),
+                       tr("Another start of memdeck will open a second window."), note);
 }
 
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
@@ -112,6 +127,18 @@ void AppDelegate::listenForShowRequests(SingleInstance *instance)
     // Before launching has finished there is no window yet; it is shown then.
     connect(instance, &SingleInstance::showRequested, this, &AppDelegate::menuWindowFront);
     connect(instance, &SingleInstance::openRequested, this, &AppDelegate::openFiles);
+    connect(instance, &SingleInstance::handOffTooLarge, this,
+            [this](qsizetype taken, qsizetype dropped) {
+                const QString text =
+                    tr("A later start of memdeck handed over %L1 files; %L2 of them were left "
+                       "out, too many for one hand-off or with names longer than any file can "
+                       "have.")
+                        .arg(taken + dropped)
+                        .arg(dropped);
+                if (winMainCtrler)
+                    WindowNotice::open(winMainCtrler.get(), QStringLiteral("handOffNotice"),
+                                       tr("Not every file given could be opened."), text);
+            });
 }
 
 void AppDelegate::openFiles(const QStringList &files)

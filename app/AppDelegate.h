@@ -25,6 +25,9 @@ public:
     // Memory files to import, from the command line or a later start; held
     // until the window exists.
     void openFiles(const QStringList &files);
+    // A notice for the window once it is up (a later start will not reach
+    // this one); nothing when empty.
+    void tellOnceShown(const QString &note);
 
 public slots:
     void applicationDidFinishLaunching();
@@ -43,4 +46,5 @@ private:
     QSystemTrayIcon *m_tray = nullptr;
     bool m_iconsAdded = false;
     QStringList m_pendingFiles;
+    QStringList m_pendingNotes;
 };

@@ -22,21 +22,23 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 const QByteArray showLine = QByteArrayLiteral("show");
 const QByteArray openPrefix = QByteArrayLiteral("open ");
 const QByteArray answer = QByteArrayLiteral("ok\n");
+// "too large <files taken>": the rest of the request was read and dropped.
+const QByteArray tooLargePrefix = QByteArrayLiteral("too large ");
 
-// Long enough for a first instance that has the lock but is still setting
-// up its window (memdeck answers only once the window is up, on a loaded
-// machine seconds after its start), short enough that a wedged one does
-// not keep the user waiting long.
-constexpr int answerWaitMs = 10000;
-// A request is a few lines; anything larger is not one of ours.
-constexpr qsizetype maxRequestBytes = 256 * 1024;
-// A client that connects and then says nothing is dropped after this.
+// One line: "open " and a path of PATH_MAX bytes, each percent-encoded.
+constexpr qsizetype maxLineBytes = 5 + 3 * 4096 + 1;
+// Far more files than a file manager hands over at once (a request is read
+// a line at a time, so only what is taken stays in memory).
+constexpr qsizetype maxHandOffFiles = 100000;
+constexpr qsizetype maxHandOffBytes = 64 * 1024 * 1024;
+// A client that says nothing for this long is dropped.
 constexpr int clientIdleMs = 10000;
 
 bool socketAddress(const QString &path, sockaddr_un *addr)
@@ -142,6 +144,52 @@ bool SingleInstance::isPrivateFolder(const QString &path, QString *why)
     if ((st.st_mode & 07777) != 0700)
         return fail(tr("its mode is %1, not 0700.")
                         .arg(QString::number(st.st_mode & 07777, 8).rightJustified(4, u'0')));
+    return isSafeChain(path, why);
+}
+
+bool SingleInstance::isSafeChain(const QString &path, QString *why)
+{
+    // Whoever may rename a folder above it may swap the whole folder for
+    // one of their own: each one up to the root must be this user's or
+    // root's, and writable by nobody else, unless its sticky bit keeps
+    // others to their own entries (as in /tmp).
+    const auto unsafe = [why](const QString &folder, const QString &reason) {
+        if (why)
+            *why = tr("the folder %1 above it %2").arg(QDir::toNativeSeparators(folder), reason);
+        return false;
+    };
+    const auto check = [&unsafe](const QString &folder, bool follow) {
+        struct stat st;
+        const QByteArray encoded = QFile::encodeName(folder);
+        if ((follow ? ::stat(encoded.constData(), &st) : ::lstat(encoded.constData(), &st)) != 0)
+            return unsafe(
+                folder,
+                tr("cannot be examined (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (st.st_uid != ::geteuid() && st.st_uid != 0)
+            return unsafe(folder, tr("belongs to another user (uid %1).").arg(st.st_uid));
+        // A symbolic link's own mode means nothing; where it leads is
+        // checked as its own chain.
+        if (!S_ISLNK(st.st_mode) && (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+            return unsafe(folder,
+                          tr("may be changed by other users (mode %1).")
+                              .arg(QString::number(st.st_mode & 07777, 8).rightJustified(4, u'0')));
+        return true;
+    };
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    for (const QString &start : {absolute, real}) {
+        if (start.isEmpty())
+            continue;
+        QString folder = QFileInfo(start).path();
+        while (true) {
+            if (!check(folder, start == real))
+                return false;
+            const QString up = QFileInfo(folder).path();
+            if (up == folder)
+                break;
+            folder = up;
+        }
+    }
     return true;
 }
 
@@ -172,7 +220,7 @@ SingleInstance::FolderChoice SingleInstance::chooseFolder(const QStringList &run
                      .arg(QDir::toNativeSeparators(privateFolder), why);
     }
     notes << tr("memdeck runs without the single-instance lock: a second start of memdeck "
-                "cannot hand its files to this one.");
+                "opens a second window instead of handing its files to this one.");
     return {QString(), notes.join(u' ')};
 }
 
@@ -234,7 +282,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList &files)
             // would keep the user from them altogether.
             return Role::First;
         }
-        const HandOff handed = handOff(files, answerWaitMs - started.elapsed());
+        const HandOff handed = handOff(files, m_answerWaitMs - started.elapsed());
         if (handed == HandOff::Answered)
             return Role::HandedOff;
         if (handed == HandOff::Stranger) {
@@ -243,7 +291,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList &files)
             return Role::Failed;
         }
         // Asking again would open the files twice if the first one is only slow.
-        if (handed == HandOff::NoAnswer || started.hasExpired(answerWaitMs))
+        if (handed == HandOff::NoAnswer || started.hasExpired(m_answerWaitMs))
             break;
         QThread::msleep(100);
     }
@@ -313,7 +361,7 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList &files, qint64
 
     // Connected: the request goes out once, however long the answer takes,
     // so a file is never opened twice.
-    const QDeadlineTimer deadline(qMax<qint64>(waitMs, 1000));
+    const QDeadlineTimer deadline(qMax<qint64>(waitMs, qMin(m_answerWaitMs, 1000)));
     qsizetype sent = 0;
     while (sent < request.size()) {
         if (!waitFor(fd, POLLOUT, deadline))
@@ -339,7 +387,24 @@ SingleInstance::HandOff SingleInstance::handOff(const QStringList &files, qint64
     ::close(fd);
     if (sent == 0)
         return HandOff::NoListener;
-    return reply == answer ? HandOff::Answered : HandOff::NoAnswer;
+    if (reply == answer)
+        return HandOff::Answered;
+    if (reply.startsWith(tooLargePrefix) && reply.endsWith('\n')) {
+        bool ok = false;
+        const qsizetype taken = reply.mid(tooLargePrefix.size()).trimmed().toLongLong(&ok);
+        m_handOffNote = tr("memdeck is already running and opened %1 of the %2 files given; the "
+                           "others were too many or their names too long to hand over at once.")
+                            .arg(ok ? taken : 0)
+                            .arg(files.size());
+        return HandOff::Answered;
+    }
+    // It answered, if not with words of ours: it is running, not stuck.
+    if (!reply.isEmpty()) {
+        m_handOffNote = tr("memdeck is already running but answered in an unexpected way; the "
+                           "files may not have been opened.");
+        return HandOff::Answered;
+    }
+    return HandOff::NoAnswer;
 }
 
 void SingleInstance::acceptClients()
@@ -359,53 +424,109 @@ void SingleInstance::acceptClients()
         client.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         const quint64 id = client.id;
         connect(client.notifier, &QSocketNotifier::activated, this, [this, id] { readClient(id); });
-        QTimer::singleShot(clientIdleMs, this, [this, id] { dropClient(id); });
+        client.idle.start();
         m_clients.append(client);
+        dropWhenIdle(id, clientIdleMs);
     }
+}
+
+void SingleInstance::dropWhenIdle(quint64 id, int afterMs)
+{
+    QTimer::singleShot(afterMs, this, [this, id] {
+        for (const Client &client : std::as_const(m_clients)) {
+            if (client.id != id)
+                continue;
+            // A long request is still coming in: only silence ends it.
+            const qint64 quiet = client.idle.elapsed();
+            if (quiet >= clientIdleMs)
+                dropClient(id);
+            else
+                dropWhenIdle(id, int(clientIdleMs - quiet));
+            return;
+        }
+    });
 }
 
 void SingleInstance::readClient(quint64 id)
 {
-    auto it = std::find_if(m_clients.begin(), m_clients.end(),
-                           [id](const Client &c) { return c.id == id; });
+    const auto find = [this, id] {
+        return std::find_if(m_clients.begin(), m_clients.end(),
+                            [id](const Client &c) { return c.id == id; });
+    };
+    auto it = find();
     if (it == m_clients.end())
         return;
+    it->idle.restart();
     char buf[4096];
     while (true) {
         const ssize_t n = ::recv(it->fd, buf, sizeof(buf), 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            break;
+            return;
         if (n <= 0) {
             dropClient(id); // closed before the request was complete
             return;
         }
-        it->received.append(buf, n);
-        if (it->received.size() > maxRequestBytes) {
-            dropClient(id);
-            return;
+        // Line by line as it comes: only what is taken is kept.
+        const char *at = buf;
+        const char *const end = buf + n;
+        while (at < end) {
+            const char *nl = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+            const char *upTo = nl ? nl : end;
+            if (!it->skipping) {
+                it->received.append(at, upTo - at);
+                if (it->received.size() > maxLineBytes) {
+                    // A name no file can have: dropped, and so said.
+                    it->received.clear();
+                    it->skipping = true;
+                    ++it->dropped;
+                }
+            }
+            at = upTo;
+            if (!nl)
+                break;
+            ++at;
+            if (it->skipping) {
+                it->skipping = false;
+                continue;
+            }
+            const QByteArray line = std::exchange(it->received, QByteArray());
+            if (line == showLine) {
+                finishRequest(id);
+                return;
+            }
+            if (!line.startsWith(openPrefix)) {
+                dropClient(id); // not one of ours
+                return;
+            }
+            if (it->files.size() >= maxHandOffFiles ||
+                it->fileBytes + line.size() > maxHandOffBytes) {
+                ++it->dropped;
+                continue;
+            }
+            it->fileBytes += line.size();
+            it->files << QFile::decodeName(
+                QByteArray::fromPercentEncoding(line.mid(openPrefix.size())));
         }
     }
-    const QByteArray &received = it->received;
-    if (!received.endsWith('\n'))
+}
+
+void SingleInstance::finishRequest(quint64 id)
+{
+    auto it = std::find_if(m_clients.begin(), m_clients.end(),
+                           [id](const Client &c) { return c.id == id; });
+    if (it == m_clients.end())
         return;
-    QList<QByteArray> lines = received.split('\n');
-    lines.removeLast(); // empty, after the final line end
-    if (lines.isEmpty() || lines.last() != showLine)
-        return; // more to come
-    QStringList files;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QByteArray &line = lines.at(i);
-        if (!line.startsWith(openPrefix)) {
-            dropClient(id);
-            return;
-        }
-        files << QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(openPrefix.size())));
-    }
-    ::send(it->fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+    const QByteArray reply =
+        it->dropped == 0 ? answer : tooLargePrefix + QByteArray::number(it->files.size()) + '\n';
+    ::send(it->fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+    const QStringList files = std::move(it->files);
+    const qsizetype dropped = it->dropped;
     dropClient(id);
     emit showRequested();
+    if (dropped > 0)
+        emit handOffTooLarge(files.size(), dropped);
     if (!files.isEmpty())
         emit openRequested(files);
 }

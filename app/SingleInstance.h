@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -17,7 +18,9 @@ class QSocketNotifier;
 // first the files it was given, asks it to show its window and ends.
 //
 // The request is text, one line each: "open <percent-encoded path>" per
-// file, then "show". The first answers "ok" once it has read it all.
+// file, then "show". The first reads it a line at a time and answers "ok"
+// once it has read it all, or "too large <n>" when it took only the first n
+// files (too many, or a line longer than any path).
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -52,7 +55,12 @@ public:
     // A real folder (not a symbolic link), owned by this user, mode 0700:
     // nobody else can plant, remove or replace what is in it. Otherwise
     // false and why, a sentence's end.
+    // Its parents are checked as well (isSafeChain).
     static bool isPrivateFolder(const QString &path, QString *why = nullptr);
+    // Every folder above `path`, as written and as resolved, belongs to
+    // this user or root and cannot be changed by anyone else (a sticky
+    // folder such as /tmp aside). Otherwise false and why.
+    static bool isSafeChain(const QString &path, QString *why = nullptr);
     // The folder in use, empty when there is none.
     QString folder() const { return m_folder; }
     // Why the folder asked for is not used; empty when it is.
@@ -64,6 +72,16 @@ public:
     QString serverPath() const;
     // Why claim() failed, for the user.
     QString errorString() const { return m_error; }
+    // After a hand-off that was taken only in part: what the user should
+    // know. Empty when all of it was taken.
+    QString handOffNote() const { return m_handOffNote; }
+    // Long enough for a first instance that has the lock but is still
+    // setting up its window (memdeck answers only once the window is up, on
+    // a loaded machine seconds after its start), short enough that a wedged
+    // one does not keep the user waiting long.
+    static constexpr int defaultAnswerWaitMs = 10000;
+    // How long a later start waits for the first one's answer.
+    void setAnswerWait(int ms) { m_answerWaitMs = ms; }
 
     // Starts answering later starts. claim() does so itself when an
     // application object exists, unless serveLater() was called; a later
@@ -78,6 +96,9 @@ signals:
     void showRequested();
     // A later start was given these files; comes after showRequested.
     void openRequested(const QStringList &files);
+    // A later start's request was larger than is taken: `taken` files come
+    // with openRequested, `dropped` were left out. Comes before it.
+    void handOffTooLarge(qsizetype taken, qsizetype dropped);
 
 private:
     struct Client
@@ -85,7 +106,12 @@ private:
         int fd = -1;
         QSocketNotifier *notifier = nullptr;
         quint64 id = 0;
-        QByteArray received;
+        QByteArray received;   // the line so far
+        bool skipping = false; // the rest of an overlong line
+        QStringList files;
+        qsizetype fileBytes = 0;
+        qsizetype dropped = 0;
+        QElapsedTimer idle;
     };
 
     enum class HandOff
@@ -100,12 +126,16 @@ private:
     HandOff handOff(const QStringList &files, qint64 waitMs);
     void acceptClients();
     void readClient(quint64 id);
+    void finishRequest(quint64 id);
+    void dropWhenIdle(quint64 id, int afterMs);
     void dropClient(quint64 id);
 
     QString m_name;
     QString m_folder;
     QString m_folderNote;
     QString m_error;
+    QString m_handOffNote;
+    int m_answerWaitMs = defaultAnswerWaitMs;
     bool m_serveLater = false;
     std::unique_ptr<QLockFile> m_lock;
     int m_listenFd = -1;

@@ -67,14 +67,19 @@ int main(int argc, char *argv[])
     // Later starts are answered once the window is up, so an answer means
     // this program is ready.
     instance.serveLater();
+    QString instanceNote;
     switch (instance.claim(request.files)) {
     case SingleInstance::Role::First:
         if (!instance.errorString().isEmpty())
-            std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.errorString()));
+            instanceNote = instance.errorString();
         else if (!instance.folderNote().isEmpty())
-            std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.folderNote()));
+            instanceNote = instance.folderNote();
+        if (!instanceNote.isEmpty())
+            std::fprintf(stderr, "memdeck: %s\n", qPrintable(instanceNote));
         break;
     case SingleInstance::Role::HandedOff:
+        if (!instance.handOffNote().isEmpty())
+            std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.handOffNote()));
         return 0;
     case SingleInstance::Role::Failed:
         std::fprintf(stderr, "memdeck: %s\n", qPrintable(instance.errorString()));
@@ -86,6 +91,10 @@ int main(int argc, char *argv[])
     quitOnSignal.setMayQuit(
         [&delegate] { return !delegate.winMain() || !delegate.winMain()->isTransferRunning(); });
     delegate.listenForShowRequests(&instance);
+    // Only without a hand-off: a folder passed over for a better one is
+    // only for standard error.
+    if (instance.folder().isEmpty() || !instance.errorString().isEmpty())
+        delegate.tellOnceShown(instanceNote);
     delegate.openFiles(request.files);
     QTimer::singleShot(0, &delegate, [&delegate, &instance] {
         delegate.applicationDidFinishLaunching();

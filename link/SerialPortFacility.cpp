@@ -82,6 +82,16 @@ SerialPortFacility::OpenOutcome SerialPortFacility::open(const QString &givenPat
 {
     close();
     OpenOutcome outcome;
+    // The path itself first, so that a name too long or a folder that is
+    // a file is told as such, not as a missing device or a permission.
+    struct stat st;
+    if (::stat(QFile::encodeName(givenPath).constData(), &st) != 0) {
+        const int error = errno;
+        outcome.problem =
+            error == ENOENT ? LinkStatus::Problem::NotPresent : LinkStatus::Problem::OpenFailed;
+        outcome.detail = QString::fromLocal8Bit(::strerror(error));
+        return outcome;
+    }
     // Empty for a missing device and for a link whose device is gone.
     const QString devicePath = QFileInfo(givenPath).canonicalFilePath();
     if (devicePath.isEmpty()) {

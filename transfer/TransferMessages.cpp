@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/TransferMessages.h"
 
+#include "memory/text/MessageQuote.h"
+
 QString TransferMessages::cancelled()
 {
     return tr("Cancelled");
@@ -203,7 +205,8 @@ QString TransferMessages::writingAgain(const QString &memory)
 
 QString TransferMessages::noRadio(const LinkStatus &s)
 {
-    const QString port = s.portName.isEmpty() ? s.devicePath : s.portName;
+    // A name typed or stored may be of any length; the message stays a line.
+    const QString port = MessageQuote::head(s.portName.isEmpty() ? s.devicePath : s.portName);
     switch (s.problem) {
     case LinkStatus::Problem::None:
     case LinkStatus::Problem::NotConfigured:

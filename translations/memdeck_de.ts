@@ -30,6 +30,18 @@
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Another start of memdeck will open a second window.</source>
+        <translation>Ein weiterer Start von memdeck öffnet ein zweites Fenster.</translation>
+    </message>
+    <message>
+        <source>A later start of memdeck handed over %L1 files; %L2 of them were left out, too many for one hand-off or with names longer than any file can have.</source>
+        <translation>Ein späterer Start von memdeck hat %L1 Dateien übergeben; %L2 davon wurden ausgelassen, weil es zu viele für eine Übergabe waren oder ihre Namen länger sind, als ein Dateiname sein kann.</translation>
+    </message>
+    <message>
+        <source>Not every file given could be opened.</source>
+        <translation>Nicht jede übergebene Datei konnte geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>BackupFolder</name>
@@ -215,6 +227,22 @@
     <message>
         <source>What memdeck knew of the radio&apos;s memories, stored under &quot;%1&quot;, could not be read; the tables mark every memory as not known until the radio is read again. The value was kept under &quot;%2&quot;.</source>
         <translation>Was memdeck über die Speicher des Funkgeräts wusste, gespeichert unter „%1“, konnte nicht gelesen werden; die Tabellen markieren jeden Speicher als unbekannt, bis das Funkgerät wieder gelesen wird. Der Wert wurde unter „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be used; memdeck starts with empty memories.</source>
+        <translation>Die Einstellungsdatei kann nicht verwendet werden; memdeck startet mit leeren Speichern.</translation>
+    </message>
+    <message>
+        <source>A line of %1 bytes (%2) was too large to be read; it was moved out of the settings file into %3.</source>
+        <translation>Eine Zeile von %1 Byte (%2) war zu groß, um gelesen zu werden; sie wurde aus der Einstellungsdatei nach %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; (%2) was larger than memdeck reads (%3); it was moved out of the settings file into %4, and memdeck goes on without it.</source>
+        <translation>Der Wert von „%1“ (%2) war größer, als memdeck liest (%3); er wurde aus der Einstellungsdatei nach %4 verschoben, und memdeck arbeitet ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>The settings file held values too large to be read; they were moved out of it.</source>
+        <translation>Die Einstellungsdatei enthielt Werte, die zu groß zum Lesen waren; sie wurden aus ihr herausverschoben.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +589,10 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>the file looks like UTF-16 text without a byte-order mark; save it as UTF-8 CSV</source>
         <translation>die Datei sieht nach UTF-16-Text ohne Byte-Order-Mark aus; speichern Sie sie als UTF-8-CSV</translation>
+    </message>
+    <message>
+        <source>the file looks like UTF-32 text without a byte-order mark; save it as UTF-8 CSV</source>
+        <translation>die Datei sieht nach UTF-32-Text ohne Byte-Order-Mark aus; speichern Sie sie als UTF-8-CSV</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1414,22 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
         <source>Choose for Each File…</source>
         <translation>Für jede Datei wählen…</translation>
     </message>
+    <message>
+        <source>Skip the Rest</source>
+        <translation>Den Rest überspringen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>… and %L1 more, listed in the details.</source>
+        <translation>… und %L1 weitere, aufgeführt in den Details.</translation>
+    </message>
+    <message>
+        <source>%L1 of the files given could not be imported; nothing of them has changed.</source>
+        <translation>%L1 der übergebenen Dateien konnten nicht importiert werden; durch sie hat sich nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>PlistValue</name>
@@ -1757,6 +1805,37 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>%1 cannot be used as the settings file: %2 memdeck starts with empty memories and leaves the file as it is; changes are not saved.</source>
+        <translation>%1 kann nicht als Einstellungsdatei verwendet werden: %2 memdeck startet mit leeren Speichern und lässt die Datei, wie sie ist; Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file.</source>
+        <translation>sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>it could not be read through.</source>
+        <translation>sie konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>it is too large (%1, more than %2).</source>
+        <translation>sie ist zu groß (%1, mehr als %2).</translation>
+    </message>
+    <message>
+        <source>a value in it is too large to be read, and it could not be moved out of the way (%1).</source>
+        <translation>ein Wert darin ist zu groß, um gelesen zu werden, und er konnte nicht beiseitegeschoben werden (%1).</translation>
+    </message>
+    <message>
+        <source>another program is writing it.</source>
+        <translation>ein anderes Programm schreibt gerade hinein.</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read.</source>
+        <translation>sie hat sich geändert, während sie gelesen wurde.</translation>
+    </message>
+</context>
+<context>
     <name>SilentRadioWatch</name>
     <message>
         <source>The radio on %1 does not answer at %2 baud. Most likely its RS232 speed (CONFIG:RS232) is another: set both to the same, or use Find Radio in Preferences. Is the radio on?</source>
@@ -1802,12 +1881,36 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <translation>Auch der Ordner %1 wird nicht verwendet: %2</translation>
     </message>
     <message>
-        <source>memdeck runs without the single-instance lock: a second start of memdeck cannot hand its files to this one.</source>
-        <translation>memdeck läuft ohne Einzelinstanz-Sperre: Ein zweiter Start von memdeck kann seine Dateien nicht an dieses übergeben.</translation>
-    </message>
-    <message>
         <source>The socket %1 belongs to another user; memdeck handed nothing to it.</source>
         <translation>Der Socket %1 gehört einem anderen Benutzer; memdeck hat ihm nichts übergeben.</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it %2</source>
+        <translation>der Ordner %1 darüber %2</translation>
+    </message>
+    <message>
+        <source>cannot be examined (%1).</source>
+        <translation>kann nicht untersucht werden (%1).</translation>
+    </message>
+    <message>
+        <source>belongs to another user (uid %1).</source>
+        <translation>gehört einem anderen Benutzer (UID %1).</translation>
+    </message>
+    <message>
+        <source>may be changed by other users (mode %1).</source>
+        <translation>kann von anderen Benutzern geändert werden (Zugriffsrechte %1).</translation>
+    </message>
+    <message>
+        <source>memdeck runs without the single-instance lock: a second start of memdeck opens a second window instead of handing its files to this one.</source>
+        <translation>memdeck läuft ohne die Einzelinstanz-Sperre: Ein zweiter Start von memdeck öffnet ein zweites Fenster, statt seine Dateien an dieses zu übergeben.</translation>
+    </message>
+    <message>
+        <source>memdeck is already running and opened %1 of the %2 files given; the others were too many or their names too long to hand over at once.</source>
+        <translation>memdeck läuft bereits und hat %1 der %2 übergebenen Dateien geöffnet; die übrigen waren zu viele oder ihre Namen zu lang, um sie auf einmal zu übergeben.</translation>
+    </message>
+    <message>
+        <source>memdeck is already running but answered in an unexpected way; the files may not have been opened.</source>
+        <translation>memdeck läuft bereits, hat aber unerwartet geantwortet; die Dateien wurden möglicherweise nicht geöffnet.</translation>
     </message>
 </context>
 <context>

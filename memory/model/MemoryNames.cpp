@@ -36,6 +36,27 @@ void setNames(MemoryBank &bank, const QJsonArray &lists)
     }
 }
 
+// What encode() writes: {"bands": [[names]], "groups": [[names]]}. Anything
+// else (other keys, other types, JSON that merely parses) is not names.
+bool hasNamesShape(const QJsonObject &root)
+{
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != BandsKey && it.key() != GroupsKey)
+            return false;
+        if (!it.value().isArray())
+            return false;
+        for (const QJsonValue &list : it.value().toArray()) {
+            if (!list.isArray())
+                return false;
+            for (const QJsonValue &name : list.toArray()) {
+                if (!name.isString())
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString MemoryNames::settingsKey()
@@ -68,6 +89,8 @@ bool MemoryNames::decode(const QByteArray &data, MemoryBank &bands, MemoryBank &
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return false;
     const QJsonObject root = doc.object();
+    if (!hasNamesShape(root))
+        return false;
     setNames(bands, root.value(BandsKey).toArray());
     setNames(groups, root.value(GroupsKey).toArray());
     return true;

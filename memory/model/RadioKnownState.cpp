@@ -166,6 +166,22 @@ std::optional<RadioKnownState> RadioKnownState::decode(const QByteArray &data)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     const QJsonObject root = doc.object();
+    // Only what encode() writes: JSON of another shape is not this state,
+    // and is kept for the user like text that does not parse.
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != ModelKey && it.key() != MemoriesKey)
+            return std::nullopt;
+    }
+    if (root.contains(ModelKey) && !root.value(ModelKey).isString())
+        return std::nullopt;
+    if (root.contains(MemoriesKey)) {
+        if (!root.value(MemoriesKey).isArray())
+            return std::nullopt;
+        for (const QJsonValue &v : root.value(MemoriesKey).toArray()) {
+            if (!v.isObject())
+                return std::nullopt;
+        }
+    }
     const QString modelText = root.value(ModelKey).toString();
     Model model = Model::None;
     if (modelText == modelName(Model::K3))

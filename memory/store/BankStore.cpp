@@ -2,6 +2,7 @@
 #include "memory/store/BankStore.h"
 
 #include "memory/model/MemoryNames.h"
+#include "memory/store/SettingsFileGuard.h"
 #include "memory/store/SettingsFileLines.h"
 #include "memory/store/StoredBanks.h"
 
@@ -9,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <optional>
 
@@ -25,6 +28,24 @@ QSettings::Format refusingFormat()
         [](QIODevice &, QSettings::SettingsMap &) { return true; },
         [](QIODevice &, const QSettings::SettingsMap &) { return false; });
     return format;
+}
+
+// A path nothing can be at, for the refusing settings: QSettings reads its
+// file even for a format that ignores it, and the user's file may be a FIFO.
+const QString refusedPath = QStringLiteral("/dev/null/memdeck-refused");
+
+// Where QSettings keeps the native settings of this application, worked
+// out without opening them.
+QString nativeSettingsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    if (organization.isEmpty())
+        return folder + u'/' + application + QStringLiteral(".conf");
+    return folder + u'/' + organization + u'/' +
+           (application.isEmpty() ? QStringLiteral("Unknown Organization") : application) +
+           QStringLiteral(".conf");
 }
 
 bool isBankKey(const QString &key)
@@ -51,16 +72,48 @@ BankStore::BankStore(const QString &iniFile)
           return iniFile.isEmpty() ? std::make_unique<QSettings>()
                                    : std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
       }),
-      m_settings(m_open())
+      m_path(iniFile.isEmpty() ? nativeSettingsPath() : iniFile)
 {
+    const SettingsFileGuard::Result guard = SettingsFileGuard::check(m_path);
+    if (!guard.usable) {
+        m_title = tr("The settings file cannot be used; memdeck starts with empty memories.");
+        m_problems << guard.refusal;
+        m_unusable = true;
+        refuseWrites();
+        return;
+    }
+    for (const SettingsFileGuard::MovedLine &line : guard.moved) {
+        const QString size = QLocale::system().formattedDataSize(line.bytes);
+        m_problems << (line.key.isEmpty()
+                           ? tr("A line of %1 bytes (%2) was too large to be read; it was moved "
+                                "out of the settings file into %3.")
+                                 .arg(line.bytes)
+                                 .arg(size, QDir::toNativeSeparators(line.file))
+                           : tr("The value of \"%1\" (%2) was larger than memdeck reads (%3); it "
+                                "was moved out of the settings file into %4, and memdeck goes on "
+                                "without it.")
+                                 .arg(line.key, size,
+                                      QLocale::system().formattedDataSize(
+                                          SettingsFileGuard::budgetOf(line.key)),
+                                      QDir::toNativeSeparators(line.file)));
+    }
+    if (!guard.moved.isEmpty())
+        m_title = tr("The settings file held values too large to be read; they were moved out "
+                     "of it.");
+    m_settings = m_open();
+    // The same file, named as QSettings names it.
+    m_path = m_settings->fileName();
 }
 
 BankStore::~BankStore() = default;
 
 void BankStore::load(MemoryBank &bands, MemoryBank &groups)
 {
+    // Nothing of it is read, so nothing of it is lost by leaving it alone.
+    if (m_unusable)
+        return;
     keepUnreadableFile();
-    const SettingsFileLines lines(m_settings->fileName());
+    const SettingsFileLines lines(m_path);
     QStringList lost;
     if (!m_refused) {
         const QStringList read = m_settings->allKeys();
@@ -83,7 +136,7 @@ void BankStore::load(MemoryBank &bands, MemoryBank &groups)
             m_problems << tr("Some of %1 could not be read, and no copy of it could be made. "
                              "memdeck will not write to it during this run; changes are not "
                              "saved.")
-                              .arg(QDir::toNativeSeparators(m_settings->fileName()));
+                              .arg(QDir::toNativeSeparators(m_path));
             refuseWrites();
         }
     }
@@ -233,7 +286,7 @@ void BankStore::keepUnreadableFile()
 {
     m_settings->allKeys(); // QSettings reads the file on first use
     const QSettings::Status status = m_settings->status();
-    const QString path = m_settings->fileName();
+    const QString &path = m_path;
     if (status == QSettings::NoError || !QFileInfo::exists(path))
         return;
     // A file that was read but cannot be written is not at risk; storing
@@ -259,7 +312,7 @@ void BankStore::keepUnreadableFile()
 
 bool BankStore::copyFileAside(QString *copy)
 {
-    const QString path = m_settings->fileName();
+    const QString &path = m_path;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString name = path + QLatin1String(".unreadable-") + stamp;
     for (int n = 2; QFileInfo::exists(name); ++n)
@@ -272,8 +325,7 @@ bool BankStore::copyFileAside(QString *copy)
 
 void BankStore::refuseWrites()
 {
-    const QString path = m_settings->fileName();
-    m_open = [path] { return std::make_unique<QSettings>(path, refusingFormat()); };
+    m_open = [] { return std::make_unique<QSettings>(refusedPath, refusingFormat()); };
     m_settings = m_open();
     m_refused = true;
 }
@@ -297,7 +349,7 @@ BankStore::StoreResult BankStore::store(const MemoryBank &bands, const MemoryBan
     const bool bandsStored = StoredBanks::store(*m_settings, StoredBanks::bandKey(), bands);
     const bool groupsStored = StoredBanks::store(*m_settings, StoredBanks::gpKey(), groups);
     StoreResult result;
-    result.file = QDir::toNativeSeparators(m_settings->fileName());
+    result.file = QDir::toNativeSeparators(m_path);
     if (bandsStored && groupsStored) {
         result.outcome = m_failing ? Outcome::StoredAgain : Outcome::Stored;
         m_failing = false;
@@ -311,7 +363,7 @@ BankStore::StoreResult BankStore::store(const MemoryBank &bands, const MemoryBan
 
 QString BankStore::writeProblem() const
 {
-    const QFileInfo file(m_settings->fileName());
+    const QFileInfo file(m_path);
     const QString folder = file.absolutePath();
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.isReadOnly())

@@ -86,6 +86,10 @@ private:
 
     std::function<std::unique_ptr<QSettings>()> m_open;
     std::unique_ptr<QSettings> m_settings;
+    // The settings file, also while the refusing settings stand in for it.
+    QString m_path;
+    // The file was not even opened (see SettingsFileGuard).
+    bool m_unusable = false;
     QString m_fileCopy;
     bool m_refused = false;
     bool m_failing = false;

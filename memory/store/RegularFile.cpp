@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/store/RegularFile.h"
 
+#include "memory/text/MessageQuote.h"
+
 #include <QCoreApplication>
 
 #include <QElapsedTimer>
@@ -24,10 +26,11 @@ constexpr qint64 ReadDeadlineMs = 10'000;
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
+// Quoted in messages: shortened like any other quoted value.
 QString displayName(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    return MessageQuote::head(name.isEmpty() ? path : name);
 }
 
 bool failWith(QString *reason, const QString &text)

@@ -2,14 +2,15 @@
 #include "memory/store/SettingsFileLines.h"
 
 #include "memory/store/RegularFile.h"
+#include "memory/store/SettingsFileGuard.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
 
-// Far above any settings file memdeck writes (two banks of a few kB each).
-constexpr qint64 maxSettingsBytes = 64 * 1024 * 1024;
+// No larger file is ever opened as the settings.
+constexpr qint64 maxSettingsBytes = SettingsFileGuard::fileBudget;
 
 // Checked by hand: this runs at every start, and a regular expression would
 // load and compile the pattern engine before the window can show.

@@ -109,6 +109,26 @@ bool CsvReader::toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason
         *utf8 = text.toUtf8();
         return true;
     }
+    // UTF-32 of text in the first plane has its two high bytes zero in
+    // every unit; UTF-16 of the same text has a letter there.
+    const qsizetype units = qMin<qsizetype>(data.size(), 64) / 4;
+    const auto looksUtf32 = [&data, units](int high) {
+        bool any = false;
+        for (qsizetype u = 0; u < units; ++u) {
+            const char *unit = data.constData() + 4 * u;
+            if (unit[high] != 0 || unit[high + 1] != 0)
+                return false;
+            any |= unit[2 - high] != 0 || unit[3 - high] != 0;
+        }
+        return units > 0 && any;
+    };
+    if (looksUtf32(2) || looksUtf32(0)) {
+        if (reason)
+            *reason = QCoreApplication::translate(
+                "CsvReader", "the file looks like UTF-32 text without a byte-order mark; "
+                             "save it as UTF-8 CSV");
+        return false;
+    }
     // Latin letters in UTF-16 have a zero byte beside each; no CSV of
     // memories has zero bytes otherwise.
     const qsizetype probe = qMin<qsizetype>(data.size(), 64);

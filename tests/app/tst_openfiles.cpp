@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -93,6 +94,9 @@ private slots:
     void manyFilesGetOneQuestion_data();
     void manyFilesGetOneQuestion();
     void thousandsOfFilesAreSkippedAtOnce();
+    void refusalsOfABatchAreToldOnce_data();
+    void refusalsOfABatchAreToldOnce();
+    void theRestCanBeSkipped();
 };
 
 void TestOpenFiles::asksBeforeImporting_data()
@@ -209,15 +213,15 @@ void TestOpenFiles::refusesOtherFiles()
         f.write("hello");
     }
     win.openMemoryFiles({text, wrongKind});
+    // Both in one notice: the next file is still taken up; a kx3 name on
+    // other content is read first and refused without a question.
     QTRY_VERIFY(rig.messageBox(QStringLiteral("fileProblem")));
     QMessageBox *problem = rig.messageBox(QStringLiteral("fileProblem"));
-    QVERIFY(problem->informativeText().contains(text));
+    QVERIFY2(problem->text().contains(u'2'), qPrintable(problem->text()));
+    QVERIFY(problem->informativeText().contains(QFileInfo(text).fileName()));
+    QVERIFY(problem->informativeText().contains(QFileInfo(wrongKind).fileName()));
     problem->accept();
-
-    // The next file is still taken up; a kx3 name on other content is read
-    // first and refused without a question, and nothing changes.
-    QTRY_VERIFY(rig.messageBox(QStringLiteral("fileProblem")));
-    QVERIFY(rig.messageBox(QStringLiteral("fileProblem"))->informativeText().contains(wrongKind));
+    QTRY_VERIFY(!rig.messageBox(QStringLiteral("fileProblem")));
     QVERIFY(!question(rig));
     QCOMPARE(rig.beeps, 1);
     QCOMPARE(win.bandBank().record(0, 0).frequencyA(), 0.0);
@@ -328,6 +332,86 @@ void TestOpenFiles::thousandsOfFilesAreSkippedAtOnce()
     QCoreApplication::processEvents();
     QVERIFY(!question(rig));
     QVERIFY(!rig.messageBox(QStringLiteral("fileProblem")));
+}
+
+void TestOpenFiles::refusalsOfABatchAreToldOnce_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::newRow("a few") << 5;
+    // More than the details list: counted all the same.
+    QTest::newRow("more than are listed") << 600;
+}
+
+void TestOpenFiles::refusalsOfABatchAreToldOnce()
+{
+    QFETCH(int, files);
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    // Every one of them a channel bank whose channel 00 no radio holds.
+    const QString good =
+        writeMemoryFile(rig.dir, QStringLiteral("good.kx2"), MemoryFileKind::AllGp, 7000.0);
+    const QString bad =
+        writeMemoryFile(rig.dir, QStringLiteral("bad.kx2"), MemoryFileKind::AllGp, 99999999.0);
+    QStringList paths;
+    for (int i = 0; i < files; ++i) {
+        const QString path = rig.dir.filePath(QStringLiteral("bad-%1.kx2").arg(i));
+        QVERIFY(QFile::copy(bad, path));
+        paths << path;
+    }
+    paths << good;
+    win.openMemoryFiles(paths);
+    QMessageBox *batch = nullptr;
+    QTRY_VERIFY((batch = rig.messageBox(QStringLiteral("openFilesQuestion"))));
+    batch->findChild<QAbstractButton *>(QStringLiteral("buttonImportAll"))->click();
+
+    // One notice, once the batch is through: the count, the first reasons,
+    // the rest in the details.
+    QMessageBox *notice = nullptr;
+    QTRY_VERIFY((notice = rig.messageBox(QStringLiteral("fileProblem"))));
+    QTRY_COMPARE(win.gpBank().record(0, 0).frequencyA(), 7000.0);
+    QCOMPARE(win.findChildren<QMessageBox *>(QStringLiteral("fileProblem")).size(), 1);
+    QVERIFY2(notice->text().contains(QLocale().toString(files)), qPrintable(notice->text()));
+    QVERIFY(notice->informativeText().contains(QLatin1String("bad-0.kx2")));
+    QVERIFY(notice->informativeText().size() < 1500);
+    const QStringList details = notice->detailedText().split(u'\n');
+    QCOMPARE(details.size(), qMin(files, 500) + (files > 500 ? 1 : 0));
+    QVERIFY(details.constFirst().startsWith(QLatin1String("bad-0.kx2")));
+    notice->accept();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!rig.messageBox(QStringLiteral("fileProblem")));
+    QVERIFY(!question(rig));
+}
+
+void TestOpenFiles::theRestCanBeSkipped()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    const QStringList files = {
+        writeMemoryFile(rig.dir, QStringLiteral("g.kx1"), MemoryFileKind::Group, 14074.0),
+        writeMemoryFile(rig.dir, QStringLiteral("b.kx3"), MemoryFileKind::AllBand, 3573.0),
+        writeMemoryFile(rig.dir, QStringLiteral("all.kx2"), MemoryFileKind::AllGp, 7000.0)};
+    win.openMemoryFiles(files);
+    QMessageBox *batch = nullptr;
+    QTRY_VERIFY((batch = rig.messageBox(QStringLiteral("openFilesQuestion"))));
+    batch->findChild<QAbstractButton *>(QStringLiteral("buttonChooseEach"))->click();
+
+    // The group question and the bank question both offer it while files remain.
+    QDialog *each = nullptr;
+    QTRY_VERIFY((each = question(rig)) && each->property("path").toString() == files.at(0));
+    answer(each, true, 2);
+    QTRY_VERIFY((each = question(rig)) && each->property("path").toString() == files.at(1));
+    auto *skip = each->findChild<QAbstractButton *>(QStringLiteral("buttonSkipRest"));
+    QVERIFY(skip);
+    skip->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!question(rig));
+    QTRY_COMPARE(win.gpBank().record(2, 0).frequencyA(), 14074.0);
+    QCOMPARE(win.bandBank().record(10, 0).frequencyA(), 0.0);
+    QCOMPARE(win.gpBank().record(1, 0).frequencyA(), 0.0);
 }
 
 QTEST_MAIN(TestOpenFiles)

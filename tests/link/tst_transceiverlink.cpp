@@ -3,6 +3,7 @@
 #include "link/SerialPortFacility.h"
 #include "link/TransceiverLink.h"
 #include "support/SimulatedRadio.h"
+#include "transfer/TransferMessages.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -100,6 +103,8 @@ private slots:
     void portHeldElsewhereIsBusy_data();
     void portHeldElsewhereIsBusy();
     void permissionDenied();
+    void pathProblemsNameTheirCause_data();
+    void pathProblemsNameTheirCause();
 };
 
 void TestTransceiverLink::initTestCase()
@@ -444,6 +449,39 @@ void TestTransceiverLink::permissionDenied()
     QVERIFY(!link.isOpen());
     QCOMPARE(link.status().problem, Problem::PermissionDenied);
     QVERIFY(!link.status().ownerGroup.isEmpty());
+}
+
+void TestTransceiverLink::pathProblemsNameTheirCause_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("cause");
+    QTest::newRow("10,000 characters") << QStringLiteral("/dev/") + QString(10000, u'x')
+                                       << int(Problem::OpenFailed) << ENAMETOOLONG;
+    QTest::newRow("a name longer than a folder holds")
+        << QStringLiteral("/dev/") + QString(300, u'x') << int(Problem::OpenFailed) << ENAMETOOLONG;
+    QTest::newRow("missing") << QStringLiteral("/dev/memdeck-no-such-tty")
+                             << int(Problem::NotPresent) << ENOENT;
+    QTest::newRow("below a file") << QStringLiteral("/dev/null/tty") << int(Problem::OpenFailed)
+                                  << ENOTDIR;
+}
+
+void TestTransceiverLink::pathProblemsNameTheirCause()
+{
+    QFETCH(QString, path);
+    QFETCH(int, problem);
+    QFETCH(int, cause);
+    TransceiverLink link;
+    link.openSerPort(path, {});
+    QVERIFY(!link.isOpen());
+    QCOMPARE(int(link.status().problem), problem);
+    QCOMPARE(link.status().detail, QString::fromLocal8Bit(std::strerror(cause)));
+    // Said in a line, with the name shortened, and never as a matter of groups.
+    const QString said = TransferMessages::noRadio(link.status());
+    QVERIFY2(said.size() < 300, qPrintable(said.left(400)));
+    QVERIFY2(!said.contains(QLatin1String("dialout")), qPrintable(said));
+    if (problem == int(Problem::OpenFailed))
+        QVERIFY2(said.contains(link.status().detail), qPrintable(said));
 }
 
 int main(int argc, char *argv[])

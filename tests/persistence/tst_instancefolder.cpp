@@ -154,6 +154,8 @@ private slots:
     void anotherUsersClientIsIgnored();
     void anotherUsersListenerGetsNothing();
     void lockInTheOwnFolderCannotBeRemovedByOthers();
+    void foldersAboveAreCheckedToo_data();
+    void foldersAboveAreCheckedToo();
 };
 
 void TestInstanceFolder::onlyAPrivateFolderIsUsed_data()
@@ -395,6 +397,55 @@ void TestInstanceFolder::lockInTheOwnFolderCannotBeRemovedByOthers()
     Helper second(noRuntime, cache.path());
     QVERIFY(second.process->waitForFinished(20000));
     QVERIFY(second.said("handed-off"));
+}
+
+void TestInstanceFolder::foldersAboveAreCheckedToo_data()
+{
+    QTest::addColumn<QString>("above");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("own, 0755") << "own 0755" << true;
+    QTest::newRow("own, 0777") << "own 0777" << false;
+    QTest::newRow("own, 0775") << "own 0775" << false;
+    // Like /tmp: others may add, but not rename what is ours.
+    QTest::newRow("own, 1777") << "own 1777" << true;
+    QTest::newRow("another user's, 0755") << "stranger" << false;
+    QTest::newRow("a link to a 0777 folder") << "link 0777" << false;
+}
+
+void TestInstanceFolder::foldersAboveAreCheckedToo()
+{
+    QFETCH(QString, above);
+    QFETCH(bool, used);
+    if (above == u"stranger" && ::geteuid() != 0)
+        QSKIP("giving a folder to another user needs root");
+    QTemporaryDir dir;
+    QString parent = dir.filePath(QStringLiteral("cache"));
+    const QByteArray encoded = QFile::encodeName(parent);
+    QVERIFY(::mkdir(encoded.constData(), 0755) == 0);
+    if (above.startsWith(u"own "))
+        QVERIFY(::chmod(encoded.constData(), mode_t(above.mid(4).toUInt(nullptr, 8))) == 0);
+    else if (above == u"stranger")
+        QVERIFY(::chown(encoded.constData(), strangerId, strangerId) == 0);
+    else {
+        QVERIFY(::chmod(encoded.constData(), 0777) == 0);
+        parent = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("cache")), parent));
+    }
+    const QString folder = parent + QStringLiteral("/instance");
+    // Made by the user (or root for the stranger's folder) before the test.
+    QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0700) == 0);
+
+    QString why;
+    QCOMPARE(SingleInstance::isPrivateFolder(folder, &why), used);
+    // The cache folder, the last resort, is judged the same: no hand-off at all.
+    const SingleInstance::FolderChoice choice = SingleInstance::chooseFolder({}, folder);
+    QCOMPARE(choice.folder.isEmpty(), !used);
+    if (!used) {
+        QVERIFY2(why.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cache")))) ||
+                     why.contains(QDir::toNativeSeparators(parent)),
+                 qPrintable(why));
+        QVERIFY2(choice.note.contains(QLatin1String("second start")), qPrintable(choice.note));
+    }
 }
 
 QTEST_MAIN(TestInstanceFolder)

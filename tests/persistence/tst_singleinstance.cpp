@@ -5,6 +5,7 @@
 #include "memory/archive/MemoryFile.h"
 
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -47,12 +49,15 @@ Started runHelper(const QString &folder, const QStringList &files = QStringList(
 
 // A later start on a thread of its own, as another process would be, so
 // that this thread's event loop can answer it.
-SingleInstance::Role claimElsewhere(const QString &folder, const QStringList &files = {})
+SingleInstance::Role claimElsewhere(const QString &folder, const QStringList &files = {},
+                                    QString *note = nullptr)
 {
     SingleInstance::Role role = SingleInstance::Role::Failed;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         SingleInstance later(QStringLiteral("memdeck"), folder);
         role = later.claim(files);
+        if (note)
+            *note = later.handOffNote() + later.errorString();
     }));
     thread->start();
     if (!QTest::qWaitFor([&] { return thread->isFinished(); }, 20000))
@@ -138,6 +143,11 @@ private slots:
     void secondStartAsksTheFirstToShow();
     void killedFirstDoesNotBlockTheNext();
     void memdeckItselfRunsOnce();
+    void terminatedWhileReadingHostileSettingsEndsNormally_data();
+    void terminatedWhileReadingHostileSettingsEndsNormally();
+    void windowTellsWhatTheHandOffLeftOut();
+    void handOffOfAnySizeIsAnswered_data();
+    void handOffOfAnySizeIsAnswered();
     void terminatedMemdeckQuitsCleanly();
     void terminatedWhileStartingEndsNormally();
     void showRequestBringsTheClosedWindowBack();
@@ -391,9 +401,137 @@ void TestSingleInstance::firstThatDoesNotAnswerIsNotTrusted()
     QCOMPARE(::listen(fd, 4), 0);
 
     SingleInstance later(QStringLiteral("memdeck"), dir.path());
+    // Nothing answers, so nothing is gained by waiting the full time.
+    later.setAnswerWait(200);
     QCOMPARE(later.claim({QStringLiteral("/tmp/x.kx3")}), SingleInstance::Role::Failed);
     QVERIFY(later.errorString().contains(QLatin1String("does not answer")));
     ::close(fd);
+}
+
+void TestSingleInstance::terminatedWhileReadingHostileSettingsEndsNormally_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("one line larger than any settings file") << "line";
+    QTest::newRow("a bloated MemoryNames") << "names";
+}
+
+void TestSingleInstance::terminatedWhileReadingHostileSettingsEndsNormally()
+{
+    // Whatever is at the settings path, start-up never waits on it: a
+    // SIGTERM then ends the program through its quit step, which frees
+    // every lock, not through the watchdog, which would leave them.
+    QFETCH(QString, settings);
+    const MemdeckSandbox sandbox;
+    const QString folder = QDir(sandbox.config.path()).filePath(QStringLiteral("memdeck"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString conf = QDir(folder).filePath(QStringLiteral("memdeck.conf"));
+    if (settings == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+    } else {
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray head = settings == u"names" ? "[General]\nMemoryNames=\"" : "";
+        QVERIFY(file.write(head + QByteArray(6 * 1024 * 1024, '{') + "\"\n") > 0);
+    }
+    const std::unique_ptr<QProcess> process = sandbox.launch();
+    QVERIFY(process->waitForStarted());
+    const QString lockPath = sandbox.runtimeFile("memdeck.lock");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath), 20000);
+    process->terminate();
+    QVERIFY(process->waitForFinished(20000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(conf + QStringLiteral(".lock")));
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    QVERIFY(lock.tryLock(0));
+    // The FIFO is left as it is; a bloated line, whether it names a key or
+    // not, is kept whole beside the settings.
+    if (settings == u"fifo") {
+        QVERIFY(!QFileInfo(conf).isFile());
+    } else {
+        const QFileInfoList out = QDir(folder).entryInfoList({QStringLiteral("*.too-large-*")});
+        QCOMPARE(out.size(), 1);
+        QVERIFY(out.constFirst().size() > 6 * 1024 * 1024);
+    }
+}
+
+void TestSingleInstance::windowTellsWhatTheHandOffLeftOut()
+{
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("memdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("memdeck"));
+    QSettings().setValue(QStringLiteral("AlertSeen"), true);
+
+    SingleInstance instance(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(instance.claim(), SingleInstance::Role::First);
+    AppDelegate delegate;
+    delegate.listenForShowRequests(&instance);
+    // Told before the window exists, shown once it does; once.
+    delegate.tellOnceShown(QStringLiteral("no lock here"));
+    delegate.applicationDidFinishLaunching();
+    WinMain *win = delegate.winMain();
+    QVERIFY(win);
+    const auto notices = [win](const char *name) {
+        return win->findChildren<QMessageBox *>(QLatin1String(name));
+    };
+    QTRY_COMPARE(notices("instanceNotice").size(), 1);
+    QVERIFY(
+        notices("instanceNotice").constFirst()->text().contains(QLatin1String("second window")));
+
+    const QStringList files{u'/' + QString(20000, u'x'), QStringLiteral("/tmp/a.kx3")};
+    QCOMPARE(claimElsewhere(dir.path(), files), SingleInstance::Role::HandedOff);
+    QTRY_COMPARE(notices("handOffNotice").size(), 1);
+    QVERIFY2(notices("handOffNotice").constFirst()->informativeText().contains(u'1'),
+             qPrintable(notices("handOffNotice").constFirst()->informativeText()));
+    QCOMPARE(notices("instanceNotice").size(), 1);
+}
+
+void TestSingleInstance::handOffOfAnySizeIsAnswered_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("overlong");
+    // 3,000 files of 116 bytes: more than one request of old could hold.
+    QTest::newRow("3,000 files") << 3000 << 0;
+    QTest::newRow("a name longer than any path") << 3 << 1;
+}
+
+void TestSingleInstance::handOffOfAnySizeIsAnswered()
+{
+    QFETCH(int, files);
+    QFETCH(int, overlong);
+    QTemporaryDir dir;
+    SingleInstance instance(QStringLiteral("memdeck"), dir.path());
+    QCOMPARE(instance.claim(), SingleInstance::Role::First);
+    QSignalSpy opened(&instance, &SingleInstance::openRequested);
+    QSignalSpy cut(&instance, &SingleInstance::handOffTooLarge);
+
+    QStringList paths;
+    const QString stem = QStringLiteral("/home/someone/radio/memories/") + QString(70, u'k');
+    for (int i = 0; i < files; ++i)
+        paths << stem + QStringLiteral("-%1.kx3").arg(i, 5, 10, QLatin1Char('0'));
+    for (int i = 0; i < overlong; ++i)
+        paths[1 + i] = u'/' + QString(20000, u'x');
+    QString note;
+    QCOMPARE(claimElsewhere(dir.path(), paths, &note), SingleInstance::Role::HandedOff);
+    QTRY_COMPARE(opened.size(), 1);
+    const QStringList taken = opened.at(0).at(0).toStringList();
+    QCOMPARE(taken.size(), files - overlong);
+    QCOMPARE(taken.constFirst(), paths.constFirst());
+    QCOMPARE(taken.constLast(), paths.constLast());
+    QCOMPARE(cut.size(), overlong ? 1 : 0);
+    if (overlong) {
+        QCOMPARE(cut.at(0).at(1).value<qsizetype>(), qsizetype(overlong));
+        QVERIFY2(note.contains(QStringLiteral("%1 of the %2").arg(files - overlong).arg(files)),
+                 qPrintable(note));
+    } else {
+        QVERIFY2(note.isEmpty(), qPrintable(note));
+    }
+    QVERIFY(!note.contains(QLatin1String("does not answer")));
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -2,11 +2,14 @@
 #include "ui/files/OpenFileQuestions.h"
 
 #include "memory/model/MemoryBank.h"
+#include "memory/text/MessageQuote.h"
 #include "ui/tables/TagScheme.h"
 #include "ui/window/NoticeQueue.h"
+#include "ui/window/WindowNotice.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -32,6 +35,11 @@ bool isMemoryFileName(const QString &path)
     }
     return false;
 }
+
+// Reasons shown in the notice itself; the rest are in its details, up to
+// detailLines of them, so that a batch of any size costs little memory.
+constexpr int reasonsShown = 3;
+constexpr int detailLines = 500;
 
 } // namespace
 
@@ -65,7 +73,11 @@ static bool kindByContent(const QString &path, MemoryFileKind *kind)
 
 void OpenFileQuestions::askAboutNextFile()
 {
-    if (m_fileQuestion || (m_filesToOpen.isEmpty() && m_batches.isEmpty()))
+    if (m_fileQuestion)
+        return;
+    if (m_filesToOpen.isEmpty())
+        tellRefusals();
+    if (m_filesToOpen.isEmpty() && m_batches.isEmpty())
         return;
     if (m_busy()) {
         // The banks are in use; ask once the transfer has returned.
@@ -74,6 +86,7 @@ void OpenFileQuestions::askAboutNextFile()
     }
     if (m_filesToOpen.isEmpty()) {
         const QStringList batch = m_batches.takeFirst();
+        m_inBatch = batch.size() > 1;
         const int memoryFiles = int(std::count_if(batch.begin(), batch.end(), isMemoryFileName));
         if (memoryFiles > 1) {
             askAboutBatch(batch, memoryFiles);
@@ -92,8 +105,8 @@ void OpenFileQuestions::askAboutNextFile()
     } else if (ext == MemoryFile::extension(MemoryFileKind::Group)) {
         kind = MemoryFileKind::Group;
     } else if (!kindByContent(path, &kind)) {
-        emit refused(tr("memdeck opens memory files of the types kx1, kx2 and kx3."), path,
-                     tr("The file name does not end in one of them."));
+        refuse(tr("memdeck opens memory files of the types kx1, kx2 and kx3."), path,
+               tr("The file name does not end in one of them."));
         QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
         return;
     }
@@ -116,7 +129,7 @@ void OpenFileQuestions::askAboutNextFile()
     QString title, reason;
     const std::optional<int> first = changes(0, &title, &reason);
     if (!first) {
-        emit refused(title, path, reason);
+        refuse(title, path, reason);
         QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
         return;
     }
@@ -145,6 +158,14 @@ void OpenFileQuestions::askAboutNextFile()
         input->setComboBoxItems(groups);
         input->setComboBoxEditable(false);
         input->setOkButtonText(tr("Import"));
+        if (!m_filesToOpen.isEmpty()) {
+            if (auto *buttons = input->findChild<QDialogButtonBox *>()) {
+                QPushButton *skip =
+                    buttons->addButton(tr("Skip the Rest"), QDialogButtonBox::RejectRole);
+                skip->setObjectName(QStringLiteral("buttonSkipRest"));
+                connect(skip, &QPushButton::clicked, this, &OpenFileQuestions::skipTheRest);
+            }
+        }
         chosenGroup = [input, groups] {
             return int(qMax<qsizetype>(0, groups.indexOf(input->textValue())));
         };
@@ -169,6 +190,11 @@ void OpenFileQuestions::askAboutNextFile()
                                             "by those of the file.")) +
                                 QLatin1Char(' ') + changeText(*first));
         box->addButton(tr("Import"), QMessageBox::AcceptRole);
+        if (!m_filesToOpen.isEmpty()) {
+            QPushButton *skip = box->addButton(tr("Skip the Rest"), QMessageBox::RejectRole);
+            skip->setObjectName(QStringLiteral("buttonSkipRest"));
+            connect(skip, &QPushButton::clicked, this, &OpenFileQuestions::skipTheRest);
+        }
         question = box;
     }
     question->setObjectName(QStringLiteral("openFileQuestion"));
@@ -235,4 +261,54 @@ void OpenFileQuestions::askAboutBatch(const QStringList &paths, int memoryFiles)
         QTimer::singleShot(0, this, &OpenFileQuestions::askAboutNextFile);
     });
     box->open();
+}
+
+void OpenFileQuestions::skipTheRest()
+{
+    // Before the question's own answer, which asks about the next file.
+    for (const QString &path : std::as_const(m_filesToOpen))
+        m_approved.removeOne(path);
+    m_filesToOpen.clear();
+}
+
+void OpenFileQuestions::refuse(const QString &title, const QString &path, const QString &reason)
+{
+    if (!m_inBatch) {
+        emit refused(title, path, reason);
+        return;
+    }
+    if (m_refusals.count++ == 0) {
+        m_refusals.title = title;
+        m_refusals.path = path;
+        m_refusals.reason = reason;
+    }
+    if (m_refusals.lines.size() < detailLines) {
+        const QString why = reason.section(u'\n', 0, 0).trimmed();
+        m_refusals.lines << MessageQuote::bounded(tr("%1: %2").arg(
+            MessageQuote::head(QFileInfo(path).fileName()), why.isEmpty() ? title : why));
+    }
+}
+
+void OpenFileQuestions::tellRefusals()
+{
+    const Refusals refusals = std::exchange(m_refusals, Refusals());
+    if (refusals.count == 0)
+        return;
+    if (refusals.count == 1) {
+        emit refused(refusals.title, refusals.path, refusals.reason);
+        return;
+    }
+    QStringList first = refusals.lines.mid(0, reasonsShown);
+    if (refusals.count > reasonsShown)
+        first
+            << tr("\u2026 and %L1 more, listed in the details.").arg(refusals.count - reasonsShown);
+    QString details = refusals.lines.join(u'\n');
+    if (refusals.count > refusals.lines.size())
+        details += u'\n' + tr("\u2026 and %L1 more").arg(refusals.count - refusals.lines.size());
+    QMessageBox *box = WindowNotice::open(
+        m_window, QStringLiteral("fileProblem"),
+        tr("%L1 of the files given could not be imported; nothing of them has changed.")
+            .arg(refusals.count),
+        first.join(u'\n'));
+    box->setDetailedText(details);
 }

@@ -17,7 +17,9 @@ class QWidget;
 // for a memory group file chosen the group, one question at a time. Several
 // memory files handed over at once get one question first: import them all
 // (a group file still asks for its group), skip them all, or choose for
-// each file.
+// each file. Files refused in a batch are told together, in one notice at
+// its end; each question about one of several files offers to skip the
+// rest.
 class OpenFileQuestions : public QObject
 {
     Q_OBJECT
@@ -38,13 +40,27 @@ public:
 signals:
     // The user said yes: import `path` as a file of `kind` (into `group`).
     void confirmed(MemoryFileKind kind, int group, const QString &path);
-    // The file is not one memdeck opens.
+    // The file is not one memdeck opens (alone, or the only one refused of
+    // its batch).
     void refused(const QString &title, const QString &path, const QString &reason);
 
 private:
     void askAboutNextFile();
     // The question about a batch of several memory files.
     void askAboutBatch(const QStringList &paths, int memoryFiles);
+    // Told at once for a file alone, else collected for the batch's notice.
+    void refuse(const QString &title, const QString &path, const QString &reason);
+    void tellRefusals();
+    void skipTheRest();
+
+    // The refusals of the batch being worked through: all counted, the
+    // first few kept whole, a bounded number of lines for the details.
+    struct Refusals
+    {
+        int count = 0;
+        QString title, path, reason; // the first
+        QStringList lines;
+    };
 
     QWidget *m_window;
     std::function<bool()> m_busy;
@@ -53,4 +69,6 @@ private:
     QList<QStringList> m_batches; // handed over, not yet asked about
     QStringList m_approved;       // by "Import All": imported without a question
     QPointer<QDialog> m_fileQuestion;
+    bool m_inBatch = false;
+    Refusals m_refusals;
 };

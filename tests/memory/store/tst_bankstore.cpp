@@ -75,6 +75,8 @@ private slots:
     void failedStoresAreToldOncePerStreak();
     void namesSurviveARestartBesideTheArchives();
     void unreadableNamesAreKeptAndTold();
+    void valueOfTheWrongShapeIsKeptLikeAnUnreadableOne_data();
+    void valueOfTheWrongShapeIsKeptLikeAnUnreadableOne();
 };
 
 void TestBankStore::cleanFileLoadsWithoutNotice()
@@ -267,6 +269,42 @@ void TestBankStore::unreadableNamesAreKeptAndTold()
              qPrintable(rig.problems(store)));
     QCOMPARE(store.settings().value(QStringLiteral("MemoryNames.unreadable")).toString(),
              QStringLiteral("{not json"));
+}
+
+void TestBankStore::valueOfTheWrongShapeIsKeptLikeAnUnreadableOne_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QString nested;
+    for (int i = 0; i < 1000; ++i)
+        nested += QStringLiteral("{\"a\":");
+    nested += QStringLiteral("1") + QString(1000, u'}');
+    const QString string = u'"' + QString(2000, u'x') + u'"';
+    for (const char *key : {"MemoryNames", "RadioKnownMemories"}) {
+        QTest::addRow("%s nested objects", key) << key << nested;
+        QTest::addRow("%s a string", key) << key << string;
+        QTest::addRow("%s an array", key) << key << QStringLiteral("[1,2,3]");
+    }
+    QTest::newRow("names not a list") << "MemoryNames" << QStringLiteral("{\"bands\":\"x\"}");
+    QTest::newRow("names of numbers") << "MemoryNames" << QStringLiteral("{\"bands\":[[1,2]]}");
+    QTest::newRow("memories not a list")
+        << "RadioKnownMemories" << QStringLiteral("{\"model\":\"K3\",\"memories\":{}}");
+    QTest::newRow("model not a text") << "RadioKnownMemories" << QStringLiteral("{\"model\":[]}");
+}
+
+void TestBankStore::valueOfTheWrongShapeIsKeptLikeAnUnreadableOne()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    StoreRig rig;
+    rig.storeBoth(filled(MemoryBank::emptyBandBank()), filled(MemoryBank::emptyGpBank()));
+    QSettings(rig.path, QSettings::IniFormat).setValue(key, value);
+    BankStore store(rig.path);
+    store.load(rig.bands, rig.groups);
+    QCOMPARE(rig.bands, filled(MemoryBank::emptyBandBank()));
+    const QString kept = key + QStringLiteral(".unreadable");
+    QVERIFY2(rig.problems(store).contains(kept), qPrintable(rig.problems(store)));
+    QCOMPARE(store.settings().value(kept).toString(), value);
 }
 
 QTEST_GUILESS_MAIN(TestBankStore)

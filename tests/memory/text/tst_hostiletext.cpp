@@ -177,6 +177,12 @@ void TestHostileText::unreadableEncodingIsNamed_data()
     QByteArray noMark = encoded(header, QStringEncoder::Utf16LE).mid(2);
     QTest::newRow("UTF-16 without a mark")
         << noMark << QStringLiteral("UTF-16 text without a byte-order mark");
+    for (auto [name, encoding] :
+         {std::pair{"LE", QStringEncoder::Utf32LE}, std::pair{"BE", QStringEncoder::Utf32BE}}) {
+        QTest::addRow("UTF-32 %s without a mark", name)
+            << encoded(header, encoding).mid(4)
+            << QStringLiteral("UTF-32 text without a byte-order mark");
+    }
     // A lone low surrogate.
     QTest::newRow("broken UTF-16 LE") << QByteArray("\xFF\xFE"
                                                     "B\0a\0\x00\xDC",
