@@ -66,7 +66,9 @@ bool StoreEffect::sendsMode(qint64 modeIndex)
 
 qint64 StoreEffect::hertz(double kHz)
 {
-    return qint64(std::llround(kHz * 1000.0));
+    // Rounded as a command's digits are (half to even, DigitFormatter), so
+    // that 7000.0005 kHz is expected back as the 7000000 Hz sent.
+    return qint64(std::nearbyint(kHz * 1000.0));
 }
 
 bool StoreEffect::isDataMode(qint64 modeIndex)

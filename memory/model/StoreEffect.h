@@ -42,7 +42,7 @@ struct StoreEffect
     static bool sendsFrequency(double kHz);
     // A mode a store sends: one of the mode table's 0..8.
     static bool sendsMode(qint64 modeIndex);
-    // kHz to whole hertz, as replies report them.
+    // kHz to whole hertz, as commands send them and replies report them.
     static qint64 hertz(double kHz);
     // DATA FSK D, DATA PSK D, DATA AFSK A, DATA A.
     static bool isDataMode(qint64 modeIndex);

@@ -63,6 +63,9 @@ void TestStoreEffect::whatAStoreSets_data()
     const StoreEffect rounded = effect(14074000, 14074001, 1, 1, 0);
     QTest::newRow("fractions of a hertz")
         << makeRecord(14074.0004, 14074.0006, 1, 1) << rounded << rounded;
+    // Half a hertz goes to the even one, as the command's digits round it.
+    const StoreEffect even = effect(7000000, 7000002, 1, 1, 0);
+    QTest::newRow("half a hertz") << makeRecord(7000.0005, 7000.0015, 1, 1) << even << even;
     // 1 kHz or less is no frequency; nor is one without a digit form.
     const StoreEffect noFrequencyB = effect(14074000, -1, 1, 1, 0);
     QTest::newRow("1 kHz in B") << makeRecord(14074.0, 1.0, 1, 1) << noFrequencyB << noFrequencyB;
