@@ -4,7 +4,8 @@
 #   make run       installs what building and running needs, builds memdeck, starts it
 #   make package   the same, then builds the .deb in build/default/package/
 #   make test      also installs the test toolchain, then runs the whole suite twice
-#                  (as built, and under the sanitizers)
+#                  (as built, and under the sanitizers); benchmarks are built, not run
+#   make bench     the benchmarks (label bench), one at a time, with their figures
 #
 # WERROR=ON turns compiler warnings into errors (CI does).
 BUILD_DIR ?= build/default
@@ -14,7 +15,7 @@ WERROR ?= OFF
 CMAKE_OPTIONS = -DMEMDECK_WERROR=$(WERROR)
 
 .PHONY: all deps package-deps test-deps configure build run package test test-default \
-	test-asan fuzz screenshot format-check clean
+	test-asan bench fuzz screenshot format-check clean
 
 all: build
 
@@ -48,7 +49,12 @@ test: test-default test-asan
 
 test-default: test-deps configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench
+
+# Speed and memory figures; alone, so that other tests do not share the processors.
+bench: test-deps configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -V -L bench
 
 test-asan: test-deps
 	@cmake --preset asan $(CMAKE_OPTIONS) >/dev/null

@@ -39,11 +39,17 @@ void onSignal(int sig)
     errno = savedErrno;
 }
 
-[[noreturn]] void endNow()
+// The two ways out say which it was: a user who pressed Ctrl+C twice is
+// told apart from a main thread that did not answer.
+[[noreturn]] void endNow(bool secondSignal)
 {
-    static const char message[] =
+    static const char again[] =
+        "memdeck: quit signal again before the first was handled; ending without storing\n";
+    static const char silent[] =
         "memdeck: not responding to the quit signal; ending without storing\n";
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, message, sizeof message - 1);
+    [[maybe_unused]] const ssize_t n = secondSignal
+                                           ? ::write(STDERR_FILENO, again, sizeof again - 1)
+                                           : ::write(STDERR_FILENO, silent, sizeof silent - 1);
     ::_exit(128 + g_lastSignal.load());
 }
 
@@ -72,8 +78,14 @@ void watch()
         while (g_pickedUp.load() < target) {
             if (g_stopping.load())
                 return;
-            if (g_received.load() > target || monotonicMs() >= deadline)
-                endNow();
+            // Two signals not yet picked up, counted rather than compared
+            // with `target`: two sent back to back may both be in by the
+            // time this thread wakes.
+            const unsigned pickedUp = g_pickedUp.load();
+            if (g_received.load() - pickedUp >= 2)
+                endNow(true);
+            if (monotonicMs() >= deadline)
+                endNow(false);
             const timespec tick{0, 10'000'000};
             ::nanosleep(&tick, nullptr);
         }

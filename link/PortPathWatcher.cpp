@@ -102,6 +102,7 @@ void PortPathWatcher::check()
     const QByteArray now = signature();
     const bool appeared = !now.isEmpty() && now != m_seen;
     m_seen = now;
+    emit looked();
     if (appeared)
         emit pathAppeared();
 }

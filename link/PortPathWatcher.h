@@ -33,6 +33,10 @@ signals:
     // The path leads to a device again: it was absent, or leads to another
     // device than when it was last seen.
     void pathAppeared();
+    // Every look at the path, whatever it found (the poll, a folder that
+    // changed): what waits to see that nothing appeared waits for looks,
+    // not for the clock.
+    void looked();
 
 private:
     void check();

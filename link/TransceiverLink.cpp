@@ -372,10 +372,3 @@ SerialPortFacility *TransceiverLink::networkFacility() const
 {
     return d->network.get();
 }
-
-void TransceiverLink::setNetworkFacility(SerialPortFacility *facility)
-{
-    d->network->close();
-    d->network.reset(facility);
-    attach(facility, true);
-}

@@ -68,8 +68,6 @@ public:
     // The facility for "host:port" ports, a NetworkPortFacility unless
     // replaced; owned by the link.
     SerialPortFacility *networkFacility() const;
-    // Takes ownership; for tests. Closes any open port first.
-    void setNetworkFacility(SerialPortFacility *facility);
 
     // While a transfer runs, everything received is read, however much:
     // the transfer ends in bounded time and judges the answers itself.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "memory/model/StoreEffect.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,19 +35,9 @@ struct MemoryRef
     }
 };
 
-// What a check compares after a store: only what the store set. A field
-// left unset by the record keeps whatever the radio held, so it is -1 here
-// (frequencies, modes) or not compared (split when no split command went).
-struct StoredExpectation
-{
-    bool empty = false; // the channel must read back "NOT SET"
-    qint64 aHz = -1;
-    qint64 bHz = -1;
-    qint64 modeA = -1;
-    qint64 modeB = -1;
-    bool compareSplit = false;
-    bool split = false;
-};
+// What a check compares after a store: what the store set
+// (memory/model/StoreEffect).
+using StoredExpectation = StoreEffect;
 
 // One send and the wait after it. The commands of a step go out as
 // separate writes, with no wait between them.

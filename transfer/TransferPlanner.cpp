@@ -144,22 +144,18 @@ Step storeKey(double k3Wait, double kx3Wait, bool decides)
 // rather than sent malformed; 1.0 kHz or less counts as no frequency.
 QString frequencyCommand(const char *letters, double kHz)
 {
-    if (!(kHz > 1.0))
+    if (!StoreEffect::sendsFrequency(kHz))
         return {};
-    const QString text = frequencyText(kHz);
-    return text.isEmpty() ? QString() : QLatin1String(letters) + text + u';';
+    return QLatin1String(letters) + frequencyText(kHz) + u';';
 }
 
-// The split command a store sends, or none. Split off is always sent for
-// a record that sets anything: a radio left in split would transmit on a
-// VFO B the record never had. Split on needs a VFO B mode to go with it.
+// The split command a store sends, or none (see StoreEffect::sentBy).
 QString splitCommand(const MemoryDataSet &r)
 {
-    if (r.modeB() >= 0)
-        return r.split() ? QStringLiteral("FT1;") : QStringLiteral("FR0;");
-    if (!r.split() && (r.modeA() >= 0 || r.frequencyA() > 1.0))
-        return QStringLiteral("FR0;");
-    return {};
+    const StoreEffect e = StoreEffect::sentBy(r);
+    if (!e.compareSplit)
+        return {};
+    return e.split ? QStringLiteral("FT1;") : QStringLiteral("FR0;");
 }
 
 QStringList modeCommands(const MemoryDataSet &r)
@@ -172,30 +168,6 @@ QStringList modeCommands(const MemoryDataSet &r)
     out << splitCommand(r);
     out.removeAll(QString());
     return out;
-}
-
-qint64 hertz(double kHz)
-{
-    return qint64(std::llround(kHz * 1000.0));
-}
-
-// What a store of `r` sets, and so what reading it back must show.
-StoredExpectation expectationOf(const MemoryDataSet &r)
-{
-    StoredExpectation e;
-    if (!frequencyCommand("FA", r.frequencyA()).isEmpty())
-        e.aHz = hertz(r.frequencyA());
-    if (!frequencyCommand("FB", r.frequencyB()).isEmpty())
-        e.bHz = hertz(r.frequencyB());
-    if (!ReplyParser::getMDstringForIdx(r.modeA()).isEmpty())
-        e.modeA = r.modeA();
-    if (!ReplyParser::getMD2stringForIdx(r.modeB()).isEmpty())
-        e.modeB = r.modeB();
-    if (!splitCommand(r).isEmpty()) {
-        e.compareSplit = true;
-        e.split = r.split();
-    }
-    return e;
 }
 
 class Builder
@@ -293,8 +265,8 @@ void addBandStore(Builder &b, const MemoryDataSet &r, int band, int slot, double
         m.uncheckable = true;
         return;
     }
-    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot), expectationOf(r),
-             band);
+    addCheck(b, quickMemoryChannel(band, slot), 0.2, 1.2, bandRef(band, slot),
+             StoreEffect::sentBy(r), band);
 }
 
 void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const MemoryRef &ref,
@@ -316,11 +288,8 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
         empty.target = ref;
         empty.closesChannel = true;
         b.add(empty);
-        if (check) {
-            StoredExpectation e;
-            e.empty = true;
-            addCheck(b, channel, 0.6, 1.5, ref, e);
-        }
+        if (check)
+            addCheck(b, channel, 0.6, 1.5, ref, StoreEffect::of(r));
         return;
     }
     // VFO B first, each frequency with its own wait.
@@ -336,7 +305,7 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
     second.closesChannel = true;
     b.add(second);
     if (check)
-        addCheck(b, channel, 0.6, 1.5, ref, expectationOf(r));
+        addCheck(b, channel, 0.6, 1.5, ref, StoreEffect::of(r));
 }
 
 QString range(const QString &first, const QString &last)

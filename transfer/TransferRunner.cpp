@@ -27,11 +27,6 @@ constexpr double RetryAnswerTime = 0.5;
 // Timer ends compare on the virtual clock's sums of seconds.
 constexpr double Epsilon = 1e-9;
 
-bool isDataMode(qint64 index)
-{
-    return index >= 3 && index <= 6;
-}
-
 bool isBandBank(MemoryRef::Bank bank)
 {
     return bank == MemoryRef::Bank::Bands || bank == MemoryRef::Bank::HeldBands;
@@ -971,21 +966,13 @@ void TransferRunner::stopOnWrongBand(int band, const PlannedMemory *memory)
 bool TransferRunner::compare(const StoredExpectation &e) const
 {
     const RadioSnapshot &s = m_radio.snapshot();
-    // "NOT SET" zeroes the VFO A frequency.
-    if (e.empty)
-        return s.aVfoQrg == 0;
-    if (e.aHz >= 0 && s.aVfoQrg != e.aHz)
-        return false;
-    if (e.bHz >= 0 && s.bVfoQrg != e.bHz)
-        return false;
-    if (e.modeA >= 0 && s.aMode != e.modeA)
-        return false;
-    // VFO B takes a data mode without its sub-mode, which it shares with A.
-    if (e.modeB >= 0 && !(isDataMode(e.modeB) ? isDataMode(s.bMode) : s.bMode == e.modeB))
-        return false;
-    if (e.compareSplit && s.splitIsOn != e.split)
-        return false;
-    return true;
+    MemoryDataSet radio;
+    radio.setFrequencyA(double(s.aVfoQrg) / 1000.0);
+    radio.setFrequencyB(double(s.bVfoQrg) / 1000.0);
+    radio.setModeA(s.aMode);
+    radio.setModeB(s.bMode);
+    radio.setSplit(s.splitIsOn);
+    return e.heldBy(radio);
 }
 
 MemoryDataSet &TransferRunner::record(const MemoryRef &ref)

@@ -44,7 +44,6 @@ public:
     bool isNull() const { return m_type == Type::Null; }
     bool isBool() const { return m_type == Type::Bool; }
     bool isInteger() const { return m_type == Type::Integer; }
-    bool isReal() const { return m_type == Type::Real; }
     bool isString() const { return m_type == Type::String; }
     bool isUid() const { return m_type == Type::Uid; }
     bool isArray() const { return m_type == Type::Array; }

@@ -27,9 +27,7 @@ public:
     void setSplit(bool v) { m_split = v; }
     // The two button columns resolve to these; they never hold data.
     QVariant writeTrx() const { return m_writeTrx; }
-    void setWriteTrx(const QVariant &v) { m_writeTrx = v; }
     QVariant readVfo() const { return m_readVfo; }
-    void setReadVfo(const QVariant &v) { m_readVfo = v; }
     // The owner's label for the memory. It lives on the computer only: the
     // radio has no command for it, and the stored-bank archives and memory
     // files carry none (it is not among fieldNames()).

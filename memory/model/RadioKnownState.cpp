@@ -2,6 +2,7 @@
 #include "memory/model/RadioKnownState.h"
 
 #include "memory/model/MemoryBank.h"
+#include "memory/model/StoreEffect.h"
 #include "memory/store/SettingsKeys.h"
 
 #include <QJsonArray>
@@ -24,16 +25,6 @@ const QString SplitKey = QStringLiteral("split");
 const QString LearnedKey = QStringLiteral("learned");
 const QString BandsName = QStringLiteral("bands");
 const QString GroupsName = QStringLiteral("groups");
-
-qint64 hertz(double kHz)
-{
-    return std::llround(kHz * 1000.0);
-}
-
-bool isDataMode(qint64 index)
-{
-    return index >= 3 && index <= 6;
-}
 
 bool modeInRange(qint64 mode)
 {
@@ -121,20 +112,7 @@ void RadioKnownState::clear()
 
 bool RadioKnownState::holds(const MemoryDataSet &radio, const MemoryDataSet &record)
 {
-    if (!record.isStorable())
-        return !radio.isStorable();
-    if (hertz(radio.frequencyA()) != hertz(record.frequencyA()))
-        return false;
-    if (record.frequencyB() > 1.0 && hertz(radio.frequencyB()) != hertz(record.frequencyB()))
-        return false;
-    if (radio.modeA() != record.modeA())
-        return false;
-    if (record.modeB() >= 0 &&
-        !(isDataMode(record.modeB()) ? isDataMode(radio.modeB()) : radio.modeB() == record.modeB()))
-        return false;
-    // A store sends split with a VFO B mode, and split off always.
-    const bool splitSent = record.modeB() >= 0 || !record.split();
-    return !splitSent || radio.split() == record.split();
+    return StoreEffect::of(record).heldBy(radio);
 }
 
 QByteArray RadioKnownState::encode() const

@@ -63,11 +63,9 @@ public:
     void clear();
 
     // Whether the radio holding `radio` holds `record` already: writing the
-    // record would change nothing. Only what a store of the record sets is
-    // compared, as a check after the store does: frequencies above 1 kHz to
-    // the hertz, modes that are set (a data mode in VFO B as any data mode,
-    // since B takes A's sub-mode), and split where the store sends it. A
-    // record without frequency or mode is held by an empty memory.
+    // record would change nothing. The same rule as the check after a
+    // store (StoreEffect::of): only what a store of the record sets counts,
+    // and a record without frequency or mode is held by an empty memory.
     static bool holds(const MemoryDataSet &radio, const MemoryDataSet &record);
 
     QByteArray encode() const;

@@ -69,11 +69,6 @@ QStringList SettingsFileLines::keys() const
     return keys;
 }
 
-bool SettingsFileLines::hasKey(const QString &key) const
-{
-    return find(key) != nullptr;
-}
-
 QByteArray SettingsFileLines::rawValue(const QString &key) const
 {
     const Line *line = find(key);

@@ -22,7 +22,6 @@ public:
     // ("key" in [General], "Section/key" elsewhere). Only plain keys
     // (letters, digits, '.', '_', '-') are listed; memdeck writes no others.
     QStringList keys() const;
-    bool hasKey(const QString &key) const;
     // The text after '=' on the key's first line, as written in the file.
     QByteArray rawValue(const QString &key) const;
     // What QSettings reads from the key's line when it stands alone, so that

@@ -63,7 +63,10 @@ void TestLinkedRadio::clockCancelStopsACallback()
     clock.cancel(id);    // spent: ignored
     clock.cancel(12345); // unknown: ignored
     QTRY_COMPARE(fired, 10);
-    QTest::qWait(30);
+    // Nor later: a callback after both has come and gone.
+    bool after = false;
+    clock.callAt(clock.now() + 0.03, [&] { after = true; });
+    QTRY_VERIFY(after);
     QCOMPARE(fired, 10);
 }
 
@@ -125,7 +128,7 @@ void TestLinkedRadio::lateRepliesStillReachTheSnapshot()
     LinkedRadio radio(&link, &parser);
     link.openSerPort(sim.devicePath(), {});
     radio.send(QStringLiteral("FA;"));
-    QTest::qWait(10);
+    // Nothing comes back inside the send; the answer, 300 ms on, still counts.
     QCOMPARE(radio.snapshot().aVfoQrg, 0);
     QTRY_COMPARE(radio.snapshot().aVfoQrg, sim.vfos().frequencyA);
 }

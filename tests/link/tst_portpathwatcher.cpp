@@ -47,6 +47,15 @@ struct VirtualPort
     }
 };
 
+// Waits until `watcher` has looked at its path `times` more times. A second
+// watcher on the same path stands witness for one that should not look:
+// started later with the same poll, its looks come after any of the other's.
+bool looks(PortPathWatcher &watcher, int times)
+{
+    QSignalSpy looked(&watcher, &PortPathWatcher::looked);
+    return QTest::qWaitFor([&] { return looked.size() >= times; }, 20000);
+}
+
 } // namespace
 
 // A virtual port that goes away and comes back (a port-sharing daemon
@@ -96,7 +105,6 @@ void TestPortPathWatcher::reopensWhenThePortComesBack()
     }
     QVERIFY(!link.isOpen());
     QVERIFY(link.isWatchingPortPath());
-    QTest::qWait(50);
 
     QElapsedTimer sinceBack;
     QVERIFY(port.comeUp());
@@ -124,8 +132,12 @@ void TestPortPathWatcher::watchesOnlyWhileAbsent()
     QVERIFY(link.isWatchingPortPath());
     link.setWatchPortPath(false);
     QVERIFY(!link.isWatchingPortPath());
+    PortPathWatcher witness;
+    QSignalSpy appeared(&witness, &PortPathWatcher::pathAppeared);
+    witness.watch(port.path);
     QVERIFY(port.comeUp());
-    QTest::qWait(3 * PortPathWatcher::pollIntervalMs);
+    QTRY_COMPARE(appeared.size(), 1);
+    QVERIFY(looks(witness, 3));
     QVERIFY(!link.isOpen());
 }
 
@@ -145,7 +157,7 @@ void TestPortPathWatcher::staysQuietUntilTheDeviceChanges()
     watcher.watch(path);
     QVERIFY(QFile::link(plain, path));
     QTRY_COMPARE(appeared.size(), 1);
-    QTest::qWait(3 * PortPathWatcher::pollIntervalMs);
+    QVERIFY(looks(watcher, 3));
     QCOMPARE(appeared.size(), 1);
 
     SimulatedRadio radio;
@@ -153,9 +165,13 @@ void TestPortPathWatcher::staysQuietUntilTheDeviceChanges()
     QVERIFY(QFile::link(radio.devicePath(), path)); // replaced at once
     QTRY_COMPARE(appeared.size(), 2);
     watcher.stop();
+    PortPathWatcher witness;
+    QSignalSpy witnessed(&witness, &PortPathWatcher::pathAppeared);
+    witness.watch(path);
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::link(plain, path));
-    QTest::qWait(3 * PortPathWatcher::pollIntervalMs);
+    QTRY_COMPARE(witnessed.size(), 1);
+    QVERIFY(looks(witness, 3));
     QCOMPARE(appeared.size(), 2);
 }
 

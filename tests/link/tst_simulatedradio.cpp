@@ -24,22 +24,31 @@ Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false,
     return v;
 }
 
-// The simulator behind the real link, with a short pause after each send.
+// The simulator behind the real link; each send waits until it is taken.
 struct Bench
 {
     explicit Bench(Sim::Model model) : sim(model), radio(&link, &parser)
     {
         link.openSerPort(sim.devicePath(), {});
-        QTest::qWait(50); // the probe's answer
+        // The probe's answer.
+        probed = QTest::qWaitFor([this] { return parser.snapshot().replies > 0; }, 10000);
     }
-    // Sends each command string followed by a short wait.
-    void play(const QStringList &steps)
+    // Sends each command string once the one before it is taken; true
+    // when every answer to them is in.
+    [[nodiscard]] bool play(const QStringList &steps)
     {
         for (const QString &s : steps) {
+            const qsizetype taken = sim.commandLog().size() + s.count(u';');
             radio.send(s);
-            QTest::qWait(50);
+            if (!QTest::qWaitFor([&] { return sim.commandLog().size() >= taken; }, 10000))
+                return false;
         }
+        // The simulator answers as it takes a command, so these bytes go out
+        // behind every answer; with no ";" they are never a reply themselves.
+        sim.sendRaw("~");
+        return QTest::qWaitFor([this] { return link.pendingText().endsWith(u'~'); }, 10000);
     }
+    bool probed = false;
     Sim sim;
     TransceiverLink link;
     ReplyParser parser;
@@ -113,9 +122,10 @@ void TestSimulatedRadio::storeSequences()
 
     Bench b(model);
     QVERIFY(b.link.isOpen());
+    QVERIFY(b.probed);
     // Something to erase, and a different VFO state to recall.
     b.sim.setChannel(9, Sim::Channel::stored(vfos(7000000, 7000000, 3, 3)));
-    b.play(steps);
+    QVERIFY(b.play(steps));
     QCOMPARE(b.sim.channel(channel), expected);
     QCOMPARE(b.sim.commandLog().mid(3).join(QString()), steps.join(QString()).remove(u' '));
 }
@@ -145,7 +155,7 @@ void TestSimulatedRadio::memoryQuery()
 
     Bench b(Sim::Model::K3);
     b.sim.setChannel(12, stored);
-    b.play({QStringLiteral("MC012;"), QStringLiteral("FA;FB;MD;MD$;DT;FT;DB;")});
+    QVERIFY(b.play({QStringLiteral("MC012;"), QStringLiteral("FA;FB;MD;MD$;DT;FT;DB;")}));
     const RadioSnapshot &s = b.radio.snapshot();
     QCOMPARE(s.aVfoQrg, aVfoQrg);
     QCOMPARE(s.aMode, aMode);
@@ -158,7 +168,7 @@ void TestSimulatedRadio::takesAnyCaseAndRefusesUnknown()
 {
     Bench b(Sim::Model::K3);
     QSignalSpy replies(&b.link, &TransceiverLink::replyReceived);
-    b.play({QStringLiteral("bn03;fa;XYZ;MC200;SWT99;")});
+    QVERIFY(b.play({QStringLiteral("bn03;fa;XYZ;MC200;SWT99;")}));
     QCOMPARE(b.sim.band(), 3);
     QStringList got;
     for (const auto &r : std::as_const(replies))
@@ -173,7 +183,7 @@ void TestSimulatedRadio::silentRadioLogsButAnswersNothing()
     Bench b(Sim::Model::KX3);
     b.sim.setSilent(true);
     QSignalSpy replies(&b.link, &TransceiverLink::replyReceived);
-    b.play({QStringLiteral("FA;OM;")});
+    QVERIFY(b.play({QStringLiteral("FA;OM;")}));
     QCOMPARE(replies.size(), 0);
     QVERIFY(b.sim.commandLog().endsWith(QStringLiteral("OM;")));
 }

@@ -316,8 +316,13 @@ void TestTransceiverLink::writeToTrx()
     sim.clearCommandLog();
     link.writeToTrx(text);
     link.writeToTrx(QStringLiteral("ID;"));
-    QVERIFY(QTest::qWaitFor([&] { return sim.commandLog().size() >= log.size(); }, 3000));
-    QTest::qWait(20);
+    // The marker comes last over the line: once it is in, so is all before it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return !sim.commandLog().isEmpty() &&
+                   sim.commandLog().constLast().endsWith(QLatin1String("ID;"));
+        },
+        3000));
     QCOMPARE(sim.commandLog(), log);
 }
 
@@ -375,8 +380,10 @@ void TestTransceiverLink::unplugIsReportedOnce()
     QCOMPARE(problems(status), QList<Problem>{Problem::Removed});
     QCOMPARE(link.status().devicePath, sim.devicePath());
 
-    // A port left open would keep reporting read errors by the thousand.
-    QTest::qWait(200);
+    // A port left open would keep reporting read errors by the thousand,
+    // some at every turn of the event loop.
+    for (int turn = 0; turn < 200; ++turn)
+        QCoreApplication::processEvents();
     QCOMPARE(removed.size(), 1);
     QVERIFY2(errors.size() < 5, qPrintable(QString::number(errors.size())));
     link.writeToTrx(QStringLiteral("FA;"));

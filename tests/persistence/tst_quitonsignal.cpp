@@ -40,6 +40,22 @@ struct Helper
         return true;
     }
     void signal(int sig) { ::kill(static_cast<pid_t>(process->processId()), sig); }
+    // Whether `sig` waits to be delivered. A signal sent while the same one
+    // is pending is lost in it, so a second one waits until this is false.
+    bool pending(int sig) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process->processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const quint64 bit = quint64(1) << (sig - 1);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) {
+                if (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit)
+                    return true;
+            }
+        }
+        return false;
+    }
     ~Helper()
     {
         if (process->state() != QProcess::NotRunning) {
@@ -75,26 +91,33 @@ void TestQuitOnSignal::endsWhenTheMainThreadIsStuck_data()
 {
     QTest::addColumn<int>("sig");
     QTest::addColumn<int>("times");
-    QTest::newRow("SIGTERM, left to time out") << int(SIGTERM) << 1;
-    QTest::newRow("SIGINT twice") << int(SIGINT) << 2;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << 1;
+    // What the watchdog says it ended on: the time-out, or a second signal
+    // at once, long before the time-out could.
+    QTest::addColumn<QByteArray>("endedBy");
+    const QByteArray timedOut = "not responding to the quit signal";
+    QTest::newRow("SIGTERM, left to time out") << int(SIGTERM) << 1 << timedOut;
+    QTest::newRow("SIGINT twice") << int(SIGINT) << 2
+                                  << QByteArray("quit signal again before the first was handled");
+    QTest::newRow("SIGHUP") << int(SIGHUP) << 1 << timedOut;
 }
 
 void TestQuitOnSignal::endsWhenTheMainThreadIsStuck()
 {
     QFETCH(int, sig);
     QFETCH(int, times);
+    QFETCH(QByteArray, endedBy);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString fifo = dir.filePath(QStringLiteral("never-written.kx3"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     Helper helper;
+    // Signalled as soon as its handling is in place: before or during the
+    // blocking open() alike, the event loop never runs to pick a signal up.
     QVERIFY(helper.start({QStringLiteral("blocked"), fifo}));
-    // Let the helper reach the blocking open(); a signal before that would
-    // be picked up by nobody all the same.
-    QTest::qWait(200);
-    for (int i = 0; i < times; ++i)
+    for (int i = 0; i < times; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(!helper.pending(sig), 20000);
         helper.signal(sig);
+    }
     // Without the watchdog the helper would wait for a writer for ever.
     QVERIFY(helper.process->waitForFinished(20000));
     QCOMPARE(helper.process->exitStatus(), QProcess::NormalExit);
@@ -102,6 +125,7 @@ void TestQuitOnSignal::endsWhenTheMainThreadIsStuck()
     const QByteArray out = helper.process->readAllStandardOutput();
     QVERIFY(!out.contains("opened"));
     QVERIFY(!out.contains("stored"));
+    QVERIFY2(helper.process->readAllStandardError().contains(endedBy), endedBy.constData());
 }
 
 QTEST_GUILESS_MAIN(TestQuitOnSignal)

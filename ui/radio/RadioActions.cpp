@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/radio/RadioActions.h"
 
+#include "memory/model/MemoryName.h"
 #include "memory/model/RadioKnownState.h"
 #include "memory/store/BankStore.h"
 #include "memory/store/Settings.h"
@@ -226,7 +227,7 @@ void RadioActions::rowButtonPushed(int tag, const QString &columnId, int row)
 {
     const int list = TagScheme::listOfTable(tag);
     const bool band = TagScheme::isBandTable(tag);
-    const QString name = MemoryTables::memoryName(MemoryTables::bankOfTable(tag), list, row);
+    const QString name = MemoryName::shown(MemoryTables::bankOfTable(tag), list, row);
     if (columnId == QLatin1String("readVfo")) {
         if (band)
             run(tr("Take the VFOs into %1").arg(name),
@@ -434,9 +435,8 @@ void RadioActions::showComparison()
             ++agreeing;
             continue;
         }
-        differing.append({kind, ref.list, ref.slot,
-                          MemoryTables::memoryName(kind, ref.list, ref.slot), record,
-                          entry->radio});
+        differing.append({kind, ref.list, ref.slot, MemoryName::shown(kind, ref.list, ref.slot),
+                          record, entry->radio});
     }
     auto *dialog = new CompareDialog(m_comparedWhat, differing, agreeing, m_window);
     dialog->setObjectName(QStringLiteral("compareDialog"));

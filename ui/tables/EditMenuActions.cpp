@@ -199,7 +199,7 @@ bool EditMenuActions::pasteFrom(const QMimeData *data)
             if (!hint.isEmpty())
                 p.reason += QStringLiteral(". ") + hint;
             refuse(tr("Nothing was pasted. %1 (for %2)")
-                       .arg(p.text(), MemoryTables::memoryName(kind, list, first + i)));
+                       .arg(p.text(), MemoryName::shown(kind, list, first + i)));
             return false;
         }
         changes.append({kind, list, first + i, record});

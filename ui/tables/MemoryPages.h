@@ -23,7 +23,7 @@ public:
     void buildShown();
     // Every page, for a caller that needs them all.
     void buildAll();
-    // The page holding the table with that tag (memory/TagScheme.h), built;
+    // The page holding the table with that tag (ui/tables/TagScheme.h), built;
     // null when no page has that table.
     QWidget *buildPageOfTable(int tableTag);
     bool isBuilt(const QWidget *page) const { return m_built.contains(page); }

@@ -5,7 +5,7 @@
 #include <QVariant>
 
 // What a memory table asks of its controller. Tables are told apart by their
-// tag alone (memory/TagScheme.h) and columns by the name of the
+// tag alone (ui/tables/TagScheme.h) and columns by the name of the
 // record field they show.
 class MemoryTableDataSource
 {

@@ -50,12 +50,6 @@ const QStringList &MemoryTableModel::modeNames()
     return ModeName::names();
 }
 
-QString MemoryTableModel::modeText(qint64 modeIndex)
-{
-    // An imported file may hold any number; it is shown rather than hidden.
-    return ModeName::text(modeIndex);
-}
-
 bool MemoryTableModel::parseFrequency(const QString &text, double *kHz)
 {
     const QString t = text.trimmed();
@@ -214,7 +208,8 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
             return QVariant();
         if (role == Qt::EditRole)
             return value.toLongLong();
-        return modeText(value.toLongLong());
+        // An imported file may hold any number; it is shown rather than hidden.
+        return ModeName::text(value.toLongLong());
     }
     return QVariant();
 }

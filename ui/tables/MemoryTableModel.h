@@ -24,8 +24,6 @@ public:
     static const QStringList &columnIds();
     // Mode names for indexes 0..8.
     static const QStringList &modeNames();
-    // The text a mode index shows: its name, blank for -1.
-    static QString modeText(qint64 modeIndex);
     // Typed frequency text in kHz: a number of 0 or more with a decimal
     // point or comma and no digit groups; false otherwise.
     static bool parseFrequency(const QString &text, double *kHz);

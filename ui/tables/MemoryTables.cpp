@@ -4,6 +4,7 @@
 #include "memory/model/FrequencyPolicy.h"
 #include "memory/model/FrequencyText.h"
 #include "memory/model/MemoryName.h"
+#include "memory/model/ModeName.h"
 #include "memory/model/RadioKnownState.h"
 #include "transfer/MemoryTransfer.h"
 #include "ui/tables/MemoryDelegates.h"
@@ -327,11 +328,6 @@ int MemoryTables::tableOf(BankKind bank, int list)
     return bank == BankKind::Bands ? TagScheme::bandTable(list) : TagScheme::groupTable(list);
 }
 
-QString MemoryTables::memoryName(BankKind bank, int list, int slot)
-{
-    return MemoryName::shown(bank, list, slot);
-}
-
 const MemoryBank &MemoryTables::bank(int tag) const
 {
     return bankOfTable(tag) == BankKind::Bands ? m_bands : m_groups;
@@ -387,7 +383,7 @@ void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString 
              FrequencyPolicy::check(change.bank, list, change.record, FrequencyPolicy::Use::Edit)) {
             if (f.field != *field || f.level != FrequencyPolicy::Level::Refuse)
                 continue;
-            QString told = tr("%1: %2.").arg(memoryName(change.bank, list, row), f.reason);
+            QString told = tr("%1: %2.").arg(MemoryName::shown(change.bank, list, row), f.reason);
             const QString hint =
                 FrequencyPolicy::localeHint(change.record.valueForKey(columnId).toDouble());
             if (!hint.isEmpty() && (*field == FrequencyPolicy::Field::FrequencyA ||
@@ -397,7 +393,7 @@ void MemoryTables::setObjectValue(int tag, const QVariant &value, const QString 
             return;
         }
     }
-    const QString what = memoryName(change.bank, list, row);
+    const QString what = MemoryName::shown(change.bank, list, row);
     emit recordEdited(change, columnId == QLatin1String("name") ? tr("Rename %1").arg(what)
                                                                 : tr("Edit %1").arg(what));
 }
@@ -429,7 +425,7 @@ QString MemoryTables::recordText(const MemoryDataSet &r)
         if (kHz >= 1.0)
             text << tr("%1 kHz").arg(FrequencyText::kHzText(kHz));
         if (mode >= 0)
-            text << MemoryTableModel::modeText(mode);
+            text << ModeName::text(mode);
         return text.join(QLatin1Char(' '));
     };
     QStringList parts{vfo(r.frequencyA(), r.modeA())};

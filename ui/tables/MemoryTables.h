@@ -19,7 +19,7 @@ class QTableView;
 class QWidget;
 
 // The memory tables of the main window: each table view, found by its tag
-// (memory/TagScheme.h), gets a model reading the banks through this data
+// (ui/tables/TagScheme.h), gets a model reading the banks through this data
 // source. Plain edits and row-button clicks go out as signals; the window
 // decides what they do (an undoable change, a transfer).
 class MemoryTables : public QObject, public MemoryTableDataSource
@@ -83,8 +83,6 @@ public:
     // Which bank and list a table shows.
     static BankKind bankOfTable(int tag);
     static int tableOf(BankKind bank, int list);
-    // "20 m M3", "channel 25": a memory as the user knows it.
-    static QString memoryName(BankKind bank, int list, int slot);
     // "20 m M2-M4", "channels 25-27", or one memory's name.
     static QString rowsName(int tag, int first, int last);
     // How a memory table is edited when no transfer holds it.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -218,7 +219,15 @@ void TestBackupWindows::trafficWindowAddsInBatchesOnlyWhileShown()
     changes.clear();
     for (int i = 1000; i < 1500; ++i)
         log.addSent(QStringLiteral("MC%1;").arg(i));
-    QTest::qWait(3 * 1000 / RadioTrafficWindow::BatchesPerSecond);
+    // A batch due while hidden would come before this, started later with
+    // twice its interval: timers of one thread fire in the order they are due.
+    QTimer witness;
+    witness.setSingleShot(true);
+    witness.setTimerType(Qt::PreciseTimer);
+    witness.setInterval(2 * 1000 / RadioTrafficWindow::BatchesPerSecond);
+    QSignalSpy witnessed(&witness, &QTimer::timeout);
+    witness.start();
+    QVERIFY(witnessed.wait(20000));
     QCOMPARE(changes.size(), 0);
     window.show();
     QCOMPARE(text->blockCount(), 1500);

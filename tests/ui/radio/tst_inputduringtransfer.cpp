@@ -107,7 +107,10 @@ void TestInputDuringTransfer::clickDuringAReadIsRefused()
     disconnect(conn);
     QVERIFY(write->isEnabled());
     QVERIFY(read->isEnabled());
-    QTest::qWait(100);
+    // A click still on its way arrives now, and must start nothing.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!win.isTransferRunning());
 
     // The read ran whole; the click started nothing.
     const QStringList log = radio.commandLog();
