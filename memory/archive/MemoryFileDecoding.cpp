@@ -14,7 +14,8 @@ std::optional<MemoryBank> decode(MemoryFileKind kind, const QString &path, const
         *damaged = false;
     QByteArray data;
     if (!MemoryFile::readFile(path, &data, reason)) {
-        *title = QCoreApplication::translate("MemoryFileImportExport", "The file could not be read.");
+        *title =
+            QCoreApplication::translate("MemoryFileImportExport", "The file could not be read.");
         return std::nullopt;
     }
     // From here on the file itself is at fault.
@@ -22,7 +23,9 @@ std::optional<MemoryBank> decode(MemoryFileKind kind, const QString &path, const
         *damaged = true;
     QVariantList numbers;
     if (!MemoryFile::decode(kind, data, &numbers, reason)) {
-        *title = QCoreApplication::translate("MemoryFileImportExport", "The file is not a %1 memory file.").arg(MemoryFile::extension(kind));
+        *title = QCoreApplication::translate("MemoryFileImportExport",
+                                             "The file is not a %1 memory file.")
+                     .arg(MemoryFile::extension(kind));
         return std::nullopt;
     }
     MemoryBank imported = bank;
@@ -34,8 +37,11 @@ std::optional<MemoryBank> decode(MemoryFileKind kind, const QString &path, const
         FrequencyPolicy::firstRefusalIn(bands ? BankKind::Bands : BankKind::Groups, imported, first,
                                         last, FrequencyPolicy::Use::Entry);
     if (!refused.isEmpty()) {
-        *title = QCoreApplication::translate("MemoryFileImportExport", "The memory file was not imported.");
-        *reason = QCoreApplication::translate("MemoryFileImportExport", "%1\n\nNo memory has changed.").arg(refused);
+        *title = QCoreApplication::translate("MemoryFileImportExport",
+                                             "The memory file was not imported.");
+        *reason =
+            QCoreApplication::translate("MemoryFileImportExport", "%1\n\nNo memory has changed.")
+                .arg(refused);
         return std::nullopt;
     }
     if (damaged)

@@ -32,12 +32,11 @@ QString splitText(bool split)
 
 namespace RecordComparison {
 
-std::optional<ComparedMemory> compare(BankKind bank, int list, int slot,
-                                      const MemoryDataSet &table, const MemoryDataSet &radio,
-                                      Rule rule)
+std::optional<ComparedMemory> compare(BankKind bank, int list, int slot, const MemoryDataSet &table,
+                                      const MemoryDataSet &radio, Rule rule)
 {
-    const bool agree = rule == Rule::RadioHolds ? RadioKnownState::holds(radio, table)
-                                                : sameValues(table, radio);
+    const bool agree =
+        rule == Rule::RadioHolds ? RadioKnownState::holds(radio, table) : sameValues(table, radio);
     if (agree)
         return std::nullopt;
     return ComparedMemory{bank, list, slot, MemoryName::shown(bank, list, slot), table, radio};

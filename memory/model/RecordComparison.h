@@ -31,9 +31,8 @@ enum class Rule
 };
 
 // The memory compared: nothing when the records agree under `rule`.
-std::optional<ComparedMemory> compare(BankKind bank, int list, int slot,
-                                      const MemoryDataSet &table, const MemoryDataSet &radio,
-                                      Rule rule);
+std::optional<ComparedMemory> compare(BankKind bank, int list, int slot, const MemoryDataSet &table,
+                                      const MemoryDataSet &radio, Rule rule);
 
 // Every memory of lists first..last of two banks of one shape that differs.
 QList<ComparedMemory> between(BankKind bank, const MemoryBank &table, const MemoryBank &radio,
