@@ -8,14 +8,15 @@
 
 namespace {
 
-bool sameValues(const MemoryDataSet &a, const MemoryDataSet &b)
+bool sameValues(const MemoryDataSet &a, const MemoryDataSet &b, bool names)
 {
+    if (names && a.name() != b.name())
+        return false;
     // Empty memories agree whatever their leftovers.
     if (!a.isStorable() && !b.isStorable())
-        return a.name() == b.name();
+        return true;
     return a.frequencyA() == b.frequencyA() && a.frequencyB() == b.frequencyB() &&
-           a.modeA() == b.modeA() && a.modeB() == b.modeB() && a.split() == b.split() &&
-           a.name() == b.name();
+           a.modeA() == b.modeA() && a.modeB() == b.modeB() && a.split() == b.split();
 }
 
 QString modeText(qint64 mode)
@@ -36,7 +37,7 @@ std::optional<ComparedMemory> compare(BankKind bank, int list, int slot, const M
                                       const MemoryDataSet &radio, Rule rule)
 {
     const bool agree =
-        rule == Rule::RadioHolds ? RadioKnownState::holds(radio, table) : sameValues(table, radio);
+        rule == Rule::RadioHolds ? RadioKnownState::holds(radio, table) : sameValues(table, radio, rule == Rule::Exact);
     if (agree)
         return std::nullopt;
     return ComparedMemory{bank, list, slot, MemoryName::shown(bank, list, slot), table, radio};

@@ -27,6 +27,7 @@ namespace RecordComparison {
 enum class Rule
 {
     RadioHolds, // what a store would change (RadioKnownState::holds); names are not compared
+    Values,     // every value; names are not compared (a memory file has none)
     Exact,      // every value and the name
 };
 
