@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FileGroups = 10;
@@ -129,8 +131,8 @@ CliFiles::Format CliFiles::formatOfContent(const QString &path)
     return Format::Unknown;
 }
 
-bool CliFiles::read(const QString &path, Format format, int group, Content *content,
-                    QString *error, bool *refused)
+bool CliFiles::read(const QString &path, Format format, int group, Content *content, QString *error,
+                    bool *refused)
 {
     *refused = false;
     Content c;
@@ -146,18 +148,26 @@ bool CliFiles::read(const QString &path, Format format, int group, Content *cont
         MemoryImport imported;
         if (!CsvFileDecoding::decode(format == Format::Memdeck ? CsvFileDecoding::Format::Memdeck
                                                                : CsvFileDecoding::Format::Chirp,
-                                     path, group, &imported, &title, &reason, &damaged)) {
+                                     path, -1, &imported, &title, &reason, &damaged)) {
             *refused = damaged;
             *error = problem(title, path, reason);
             return false;
         }
         imported.applyTo(c.bands, c.groups);
         c.hasBands = imported.touches(BankKind::Bands);
-        if (group >= 0) {
-            c.firstGroup = c.lastGroup = group;
-        } else if (format == Format::Chirp || imported.touches(BankKind::Groups)) {
+        if (format == Format::Chirp) {
+            // CHIRP leaves empty channels out: its file stands for all of them.
             c.firstGroup = 0;
             c.lastGroup = FileGroups - 1;
+        } else {
+            // memdeck's writes every row of what it holds: a whole file, or one group.
+            c.firstGroup = FileGroups;
+            for (const MemoryImport::Entry &e : std::as_const(imported.entries)) {
+                if (e.bank != BankKind::Groups)
+                    continue;
+                c.firstGroup = std::min(c.firstGroup, e.list);
+                c.lastGroup = std::max(c.lastGroup, e.list);
+            }
         }
         QStringList notes;
         if (imported.skippedRows > 0)
@@ -239,7 +249,8 @@ bool CliFiles::write(const QString &path, Format format, const Content &content,
             *error = tr("%1 holds no memory group %2.").arg(name(content.format)).arg(one);
             return false;
         }
-        data = MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::Group, content.groups, one));
+        data =
+            MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::Group, content.groups, one));
         break;
     case Format::Kx2:
         if (!content.hasGroups())

@@ -51,7 +51,7 @@ public:
 
     // Reads the file whole; false with the window's words in `error` and
     // whether the content is refused (`refused`, else unreadable or
-    // unknown). `group` places a kx1 file (and a group-only CSV).
+    // unknown). `group` places a kx1 file (group 0 without one).
     static bool read(const QString &path, Format format, int group, Content *content,
                      QString *error, bool *refused);
     // Writes what `content` holds in `format` atomically. `group` picks the

@@ -39,52 +39,53 @@ std::pair<int, int> fileCount(const QString &verb)
 
 QStringList CliOptions::verbs()
 {
-    return {QStringLiteral("backup"),  QStringLiteral("restore"),       QStringLiteral("convert"),
-            QStringLiteral("diff"),    QStringLiteral("compare"),       QStringLiteral("write-changes"),
-            QStringLiteral("detect"),  QStringLiteral("info")};
+    return {QStringLiteral("backup"), QStringLiteral("restore"), QStringLiteral("convert"),
+            QStringLiteral("diff"),   QStringLiteral("compare"), QStringLiteral("write-changes"),
+            QStringLiteral("detect"), QStringLiteral("info")};
 }
 
 std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error,
                                             QString *helpText)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr(
-        "memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 "
-        "transceivers.\n\n"
-        "Verbs:\n"
-        "  backup [-d DIR | -o FILE] [--format csv|kx] [--keep N]\n"
-        "      read the whole radio into DIR/<model>-<UTC time>.csv (or a kx3 and kx2 pair)\n"
-        "  restore FILE [--group N] [--yes] [--dry-run]\n"
-        "      back the radio up, then write the file's memories into it, checked\n"
-        "  convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]\n"
-        "  diff A B              compare two files\n"
-        "  compare FILE          compare a file with the radio\n"
-        "  write-changes FILE [--dry-run]\n"
-        "      compare, then write only the memories that differ, checked\n"
-        "  detect                find the radio: port, model, speed, round trip\n"
-        "  info FILE             the file's kind, memory counts and what would be refused\n\n"
-        "Differences are printed one per line, tab-separated: ~ (changed), + (only in the "
-        "second), - (only in the first), the memory, the field, the old and the new value.\n\n"
-        "The port defaults to the desktop's saved one; the pacing is quick unless --pacing "
-        "fixed is given; stores are read back unless --unchecked.\n\n"
-        "Exit codes: 0 done or no differences; 1 differences found (diff, compare, "
-        "--dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port "
-        "busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 "
-        "written but a check failed; 130 interrupted."));
+    parser.setApplicationDescription(
+        tr("memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 "
+           "transceivers.\n\n"
+           "Verbs:\n"
+           "  backup [-d DIR | -o FILE] [--format csv|kx] [--keep N]\n"
+           "      read the whole radio into DIR/<model>-<UTC time>.csv (or a kx3 and kx2 pair)\n"
+           "  restore FILE [--group N] [--yes] [--dry-run]\n"
+           "      back the radio up, then write the file's memories into it, checked\n"
+           "  convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]\n"
+           "  diff A B              compare two files\n"
+           "  compare FILE          compare a file with the radio\n"
+           "  write-changes FILE [--dry-run]\n"
+           "      compare, then write only the memories that differ, checked\n"
+           "  detect                find the radio: port, model, speed, round trip\n"
+           "  info FILE             the file's kind, memory counts and what would be refused\n\n"
+           "Differences are printed one per line, tab-separated: ~ (changed), + (only in the "
+           "second), - (only in the first), the memory, the field, the old and the new value.\n\n"
+           "The port defaults to the desktop's saved one; the pacing is quick unless --pacing "
+           "fixed is given; stores are read back unless --unchecked.\n\n"
+           "Exit codes: 0 done or no differences; 1 differences found (diff, compare, "
+           "--dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port "
+           "busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 "
+           "written but a check failed; 130 interrupted."));
     parser.addHelpOption();
     // -v is verbose here, so the version has its long name only.
     parser.addOption({QStringLiteral("version"), tr("Print the version.")});
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.addOptions({
-        {QStringLiteral("port"), tr("The radio's port: a device, host:port or rigctld://host:port."),
-         tr("PORT")},
+        {QStringLiteral("port"),
+         tr("The radio's port: a device, host:port or rigctld://host:port."), tr("PORT")},
         {QStringLiteral("model"), tr("The radio expected: auto, K3 or KX3."), tr("MODEL"),
          QStringLiteral("auto")},
         {QStringLiteral("pacing"), tr("quick (the default here) or fixed waits."), tr("PACING")},
         {QStringLiteral("unchecked"), tr("Do not read stores back.")},
         {QStringLiteral("json"), tr("Print one JSON object instead of lines.")},
         {{QStringLiteral("q"), QStringLiteral("quiet")}, tr("Print no progress.")},
-        {{QStringLiteral("v"), QStringLiteral("verbose")}, tr("Print progress even when redirected.")},
+        {{QStringLiteral("v"), QStringLiteral("verbose")},
+         tr("Print progress even when redirected.")},
         {QStringLiteral("traffic"), tr("Save the radio traffic into FILE."), tr("FILE")},
         {QStringLiteral("d"), tr("backup: the folder of backups."), tr("DIR")},
         {QStringLiteral("o"), tr("backup: the one file to write."), tr("FILE")},
@@ -123,10 +124,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return std::nullopt;
     }
     const QStringList own = verbOptions(o.verb);
-    const QStringList global{QStringLiteral("port"),    QStringLiteral("model"),
-                             QStringLiteral("pacing"),  QStringLiteral("unchecked"),
-                             QStringLiteral("json"),    QStringLiteral("q"),
-                             QStringLiteral("v"),       QStringLiteral("traffic")};
+    const QStringList global{QStringLiteral("port"),   QStringLiteral("model"),
+                             QStringLiteral("pacing"), QStringLiteral("unchecked"),
+                             QStringLiteral("json"),   QStringLiteral("q"),
+                             QStringLiteral("v"),      QStringLiteral("traffic")};
     for (const QString &name : parser.optionNames()) {
         const QString canonical = name == QLatin1String("quiet")     ? QStringLiteral("q")
                                   : name == QLatin1String("verbose") ? QStringLiteral("v")

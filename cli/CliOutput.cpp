@@ -90,9 +90,10 @@ void CliOutput::differences(const QList<ComparedMemory> &memories, RecordCompari
     for (const ComparedMemory &m : memories) {
         const MemoryDataSet &oldRecord = swapped ? m.radio : m.table;
         const MemoryDataSet &newRecord = swapped ? m.table : m.radio;
-        const QString change = !oldRecord.isStorable() && newRecord.isStorable()   ? QStringLiteral("+")
-                               : oldRecord.isStorable() && !newRecord.isStorable() ? QStringLiteral("-")
-                                                                                   : QStringLiteral("~");
+        const QString change =
+            !oldRecord.isStorable() && newRecord.isStorable()   ? QStringLiteral("+")
+            : oldRecord.isStorable() && !newRecord.isStorable() ? QStringLiteral("-")
+                                                                : QStringLiteral("~");
         QJsonArray fields;
         for (const auto &f : RecordComparison::fields(m, rule)) {
             const QString before = swapped ? f.after : f.before;

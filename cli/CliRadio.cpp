@@ -9,14 +9,16 @@
 #include <QEventLoop>
 #include <QTimer>
 
-CliRadio::CliRadio(const CliOptions &options, CliOutput &out, CliSignals &interrupts, QObject *parent)
+CliRadio::CliRadio(const CliOptions &options, CliOutput &out, CliSignals &interrupts,
+                   QObject *parent)
     : QObject(parent), m_options(options), m_out(out), m_signals(interrupts)
 {
     m_transfer.setPacing(options.pacing == QLatin1String("fixed") ? TransferPacing::Fixed
                                                                   : TransferPacing::Quick);
     m_transfer.setCheckWrites(!options.unchecked);
-    connect(&m_transfer, &MemoryTransfer::progress, this,
-            [this](const QString &step, int done, int total) { m_out.progress(step, done, total); });
+    connect(
+        &m_transfer, &MemoryTransfer::progress, this,
+        [this](const QString &step, int done, int total) { m_out.progress(step, done, total); });
     if (!options.traffic.isEmpty())
         m_traffic.attach(&m_link);
 }
@@ -77,8 +79,8 @@ int CliRadio::open()
     if (m_signals.wasInterrupted())
         return ExitInterrupted;
     if (!answered) {
-        m_out.error(tr("No reply from the radio on %1. %2")
-                        .arg(m_port, TransferMessages::silentAdvice()));
+        m_out.error(
+            tr("No reply from the radio on %1. %2").arg(m_port, TransferMessages::silentAdvice()));
         return ExitNoRadio;
     }
     if (m_options.model != QLatin1String("auto") && m_options.model != modelName()) {
@@ -100,8 +102,8 @@ int CliRadio::run(const TransferPlan &plan)
         });
     // Cancelled as the window's Cancel does: the runner stops at the next
     // memory's start and answers what went ahead before it ends.
-    const QMetaObject::Connection onSignal = connect(
-        &m_signals, &CliSignals::interrupted, this, [this] { m_transfer.cancel(); });
+    const QMetaObject::Connection onSignal =
+        connect(&m_signals, &CliSignals::interrupted, this, [this] { m_transfer.cancel(); });
     m_link.setTransferRunning(true);
     if (m_transfer.run(plan) && !ended) {
         if (m_signals.wasInterrupted())
@@ -126,7 +128,7 @@ int CliRadio::run(const TransferPlan &plan)
     case TransferOutcome::LinkLost:
         m_out.error(r.message);
         return r.done.isEmpty() && r.stoppedInside.bank == MemoryRef::Bank::None ? ExitNoRadio
-                                                                                    : ExitStopped;
+                                                                                 : ExitStopped;
     case TransferOutcome::Cancelled:
         m_out.error(r.message);
         return m_signals.wasInterrupted() ? ExitInterrupted : ExitStopped;

@@ -67,8 +67,8 @@ QJsonObject resultObject(const TransferResult &r)
 // The names memdeck-cli gives its backups: "<model>-<UTC time>[-n].<ext>".
 const QRegularExpression &backupName()
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(K3|KX3)-(\\d{8}T\\d{6}Z)(?:-(\\d+))?\\.(csv|kx3|kx2)$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(K3|KX3)-(\\d{8}T\\d{6}Z)(?:-(\\d+))?\\.(csv|kx3|kx2)$"));
     return re;
 }
 
@@ -214,10 +214,9 @@ int CliVerbs::backup()
             m_out.error(tr("%1: the folder could not be made.").arg(dir));
             return ExitFile;
         }
-        const QString stem =
-            QStringLiteral("%1-%2")
-                .arg(radio.modelName(),
-                     QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+        const QString stem = QStringLiteral("%1-%2").arg(
+            radio.modelName(),
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
         const bool kx = m_options.format == QLatin1String("kx");
         const QStringList exts = kx ? QStringList{QStringLiteral("kx3"), QStringLiteral("kx2")}
                                     : QStringList{QStringLiteral("csv")};
@@ -255,8 +254,8 @@ int CliVerbs::backup()
                 if (!m.hasMatch())
                     continue;
                 const QString key =
-                    m.captured(2) + QStringLiteral("-%1").arg(m.captured(3).toInt(), 6, 10,
-                                                              QLatin1Char('0')) +
+                    m.captured(2) +
+                    QStringLiteral("-%1").arg(m.captured(3).toInt(), 6, 10, QLatin1Char('0')) +
                     m.captured(1);
                 auto it = std::find_if(found.begin(), found.end(),
                                        [&](const Kept &k) { return k.key == key; });
@@ -313,10 +312,10 @@ int CliVerbs::restore()
         m_out.differences(differing, RecordComparison::Rule::RadioHolds, true);
         return differing.isEmpty() ? ExitDone : ExitDifferences;
     }
-    if (const int code = preflight(plan, content, true,
-                                   tr("Write %n memories from %1 into the radio on %2?", nullptr,
-                                      int(refs.size()))
-                                       .arg(path, radio.port())))
+    if (const int code = preflight(
+            plan, content, true,
+            tr("Write %n memories from %1 into the radio on %2?", nullptr, int(refs.size()))
+                .arg(path, radio.port())))
         return code;
 
     // What the radio holds first, kept as a backup in the desktop's folder,
@@ -373,8 +372,8 @@ int CliVerbs::convert()
                                             : CliFiles::formatNamed(suffix);
     }
     if (to == CliFiles::Format::Unknown) {
-        m_out.error(tr("%1: no format to write; give --to memdeck, chirp, kx1, kx2 or kx3.")
-                        .arg(out));
+        m_out.error(
+            tr("%1: no format to write; give --to memdeck, chirp, kx1, kx2 or kx3.").arg(out));
         return ExitUsage;
     }
     CliFiles::Content content;
@@ -397,12 +396,13 @@ int CliVerbs::diff()
     CliFiles::Content a, b;
     for (int i = 0; i < 2; ++i) {
         const QString path = m_options.arguments.at(i);
-        if (const int code = readFile(path, CliFiles::formatOf(path), m_options.group,
-                                      i == 0 ? &a : &b))
+        if (const int code =
+                readFile(path, CliFiles::formatOf(path), m_options.group, i == 0 ? &a : &b))
             return code;
     }
-    const bool names = (a.format == CliFiles::Format::Memdeck || a.format == CliFiles::Format::Chirp) &&
-                       (b.format == CliFiles::Format::Memdeck || b.format == CliFiles::Format::Chirp);
+    const bool names =
+        (a.format == CliFiles::Format::Memdeck || a.format == CliFiles::Format::Chirp) &&
+        (b.format == CliFiles::Format::Memdeck || b.format == CliFiles::Format::Chirp);
     const RecordComparison::Rule rule =
         names ? RecordComparison::Rule::Exact : RecordComparison::Rule::Values;
     const int first = std::max(a.firstGroup, b.firstGroup);
@@ -477,8 +477,9 @@ int CliVerbs::compare(bool writeChanges)
                      m.list, m.slot});
     const TransferPlan plan =
         TransferPlanner::writeMemories(radio.bands, radio.groups, refs, radio.checks());
-    if ((code = preflight(plan, content, false, tr("Write %n memories into the radio?", nullptr,
-                                                   int(refs.size())))) != ExitDone) {
+    if ((code = preflight(plan, content, false,
+                          tr("Write %n memories into the radio?", nullptr, int(refs.size())))) !=
+        ExitDone) {
         radio.saveTraffic();
         return code;
     }
@@ -510,8 +511,8 @@ int CliVerbs::detect()
     }
     auto *facility = new SerialPortFacility;
     if (!typed.isEmpty()) {
-        ports.append({typed, typed.startsWith(QLatin1Char('/')) ? typed
-                                                                 : QStringLiteral("/dev/") + typed});
+        ports.append(
+            {typed, typed.startsWith(QLatin1Char('/')) ? typed : QStringLiteral("/dev/") + typed});
     } else {
         for (const SerialPortEntry &e : facility->availablePorts())
             ports.append({e.name, e.devicePath});

@@ -36,8 +36,8 @@ namespace RecordComparison {
 std::optional<ComparedMemory> compare(BankKind bank, int list, int slot, const MemoryDataSet &table,
                                       const MemoryDataSet &radio, Rule rule)
 {
-    const bool agree =
-        rule == Rule::RadioHolds ? RadioKnownState::holds(radio, table) : sameValues(table, radio, rule == Rule::Exact);
+    const bool agree = rule == Rule::RadioHolds ? RadioKnownState::holds(radio, table)
+                                                : sameValues(table, radio, rule == Rule::Exact);
     if (agree)
         return std::nullopt;
     return ComparedMemory{bank, list, slot, MemoryName::shown(bank, list, slot), table, radio};
