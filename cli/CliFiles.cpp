@@ -141,6 +141,13 @@ bool CliFiles::read(const QString &path, Format format, int group, Content *cont
     bool damaged = false;
     switch (format) {
     case Format::Unknown:
+        if (!isRegularFile(path, &reason) ||
+            !readRegularFile(path, CsvFileDecoding::MaxFileBytes, nullptr, &reason)) {
+            *error = problem(QCoreApplication::translate("MemoryFileImportExport",
+                                                         "The file could not be read."),
+                             path, reason);
+            return false;
+        }
         *error = tr("%1: not a memdeck CSV, CHIRP CSV or memory file (kx1, kx2, kx3).").arg(path);
         return false;
     case Format::Memdeck:
@@ -170,14 +177,16 @@ bool CliFiles::read(const QString &path, Format format, int group, Content *cont
             }
         }
         QStringList notes;
-        if (imported.skippedRows > 0)
-            notes << tr("%n row(s) without a frequency left out", nullptr, imported.skippedRows);
+        if (imported.skippedRows == 1)
+            notes << tr("1 row without a frequency left out");
+        else if (imported.skippedRows > 1)
+            notes << tr("%1 rows without a frequency left out").arg(imported.skippedRows);
         if (!imported.leftOutSummary().isEmpty())
             notes << tr("left out: %1").arg(imported.leftOutSummary());
         const QStringList questions = imported.questions();
         if (!questions.isEmpty())
-            notes << tr("%n only in a transverter band or outside the amateur bands", nullptr,
-                        int(questions.size()));
+            notes << tr("%1 only in a transverter band or outside the amateur bands")
+                         .arg(questions.size());
         c.notes = notes.join(QStringLiteral("; "));
         break;
     }

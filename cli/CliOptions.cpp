@@ -139,9 +139,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     }
     const auto [least, most] = fileCount(o.verb);
     if (o.arguments.size() < least || o.arguments.size() > most) {
-        *error = least == most && least == 0
-                     ? tr("%1 takes no file.").arg(o.verb)
-                     : tr("%1 takes %n file(s).", nullptr, least).arg(o.verb);
+        *error = least == 0   ? tr("%1 takes no file.").arg(o.verb)
+                 : least == 1 ? tr("%1 takes one file.").arg(o.verb)
+                              : tr("%1 takes two files.").arg(o.verb);
         return std::nullopt;
     }
     const auto value = [&parser](const char *name) {

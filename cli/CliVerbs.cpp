@@ -312,10 +312,10 @@ int CliVerbs::restore()
         m_out.differences(differing, RecordComparison::Rule::RadioHolds, true);
         return differing.isEmpty() ? ExitDone : ExitDifferences;
     }
-    if (const int code = preflight(
-            plan, content, true,
-            tr("Write %n memories from %1 into the radio on %2?", nullptr, int(refs.size()))
-                .arg(path, radio.port())))
+    if (const int code = preflight(plan, content, true,
+                                   tr("Write %1 memories from %2 into the radio on %3?")
+                                       .arg(refs.size())
+                                       .arg(path, radio.port())))
         return code;
 
     // What the radio holds first, kept as a backup in the desktop's folder,
@@ -478,7 +478,9 @@ int CliVerbs::compare(bool writeChanges)
     const TransferPlan plan =
         TransferPlanner::writeMemories(radio.bands, radio.groups, refs, radio.checks());
     if ((code = preflight(plan, content, false,
-                          tr("Write %n memories into the radio?", nullptr, int(refs.size())))) !=
+                          refs.size() == 1
+                              ? tr("Write 1 memory into the radio?")
+                              : tr("Write %1 memories into the radio?").arg(refs.size()))) !=
         ExitDone) {
         radio.saveTraffic();
         return code;
@@ -547,8 +549,11 @@ int CliVerbs::detect()
         return ExitInterrupted;
     if (!found) {
         for (const QString &p : std::as_const(problems))
-            m_out.error(p);
-        m_out.error(tr("No radio answered on %n port(s).", nullptr, int(ports.size())));
+            m_out.error(
+                p.contains(QLatin1Char(':')) ? p : tr("%1: the port could not be opened.").arg(p));
+        m_out.error(ports.size() == 1
+                        ? tr("No radio answered on %1.").arg(ports.first().name)
+                        : tr("No radio answered on any of %1 ports.").arg(ports.size()));
         return ExitNoRadio;
     }
     // The round trip, as the link measures it at the speed found.

@@ -373,23 +373,9 @@
         <source>%1: not a memdeck CSV, CHIRP CSV or memory file (kx1, kx2, kx3).</source>
         <translation>%1: weder memdeck-CSV noch CHIRP-CSV noch Speicherdatei (kx1, kx2, kx3).</translation>
     </message>
-    <message numerus="yes">
-        <source>%n row(s) without a frequency left out</source>
-        <translation>
-            <numerusform>%n Zeile ohne Frequenz ausgelassen</numerusform>
-            <numerusform>%n Zeilen ohne Frequenz ausgelassen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>left out: %1</source>
         <translation>ausgelassen: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n only in a transverter band or outside the amateur bands</source>
-        <translation>
-            <numerusform>%n nur in einem Transverterband oder außerhalb der Amateurfunkbänder</numerusform>
-            <numerusform>%n nur in einem Transverterband oder außerhalb der Amateurfunkbänder</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 holds no %2; a %3 file would keep nothing of it.</source>
@@ -410,6 +396,18 @@
     <message>
         <source>band memories</source>
         <translation>Bandspeicher</translation>
+    </message>
+    <message>
+        <source>1 row without a frequency left out</source>
+        <translation>1 Zeile ohne Frequenz ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 rows without a frequency left out</source>
+        <translation>%1 Zeilen ohne Frequenz ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 only in a transverter band or outside the amateur bands</source>
+        <translation>%1 nur in einem Transverterband oder außerhalb der Amateurfunkbänder</translation>
     </message>
 </context>
 <context>
@@ -576,13 +574,6 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
         <source>%1 takes no file.</source>
         <translation>%1 nimmt keine Datei an.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 takes %n file(s).</source>
-        <translation>
-            <numerusform>%1 nimmt %n Datei an.</numerusform>
-            <numerusform>%1 nimmt %n Dateien an.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>--model takes auto, K3 or KX3.</source>
         <translation>--model nimmt auto, K3 oder KX3 an.</translation>
@@ -602,6 +593,14 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
     <message>
         <source>--%1 takes a number from %2 to %3.</source>
         <translation>--%1 nimmt eine Zahl von %2 bis %3 an.</translation>
+    </message>
+    <message>
+        <source>%1 takes one file.</source>
+        <translation>%1 nimmt eine Datei an.</translation>
+    </message>
+    <message>
+        <source>%1 takes two files.</source>
+        <translation>%1 nimmt zwei Dateien an.</translation>
     </message>
 </context>
 <context>
@@ -637,13 +636,6 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
         <source>A kx1 file holds one memory group: give --group N.</source>
         <translation>Eine kx1-Datei enthält eine Speichergruppe: --group N angeben.</translation>
     </message>
-    <message numerus="yes">
-        <source>Write %n memories from %1 into the radio on %2?</source>
-        <translation>
-            <numerusform>%n Speicher aus %1 ins Funkgerät an %2 schreiben?</numerusform>
-            <numerusform>%n Speicher aus %1 ins Funkgerät an %2 schreiben?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing was written: what the radio held could not be read first.</source>
         <translation>Nichts wurde geschrieben: Was das Funkgerät enthielt, konnte vorher nicht gelesen werden.</translation>
@@ -668,23 +660,33 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
         <source>%1 and %2 hold no memories in common.</source>
         <translation>%1 und %2 haben keine Speicher gemeinsam.</translation>
     </message>
-    <message numerus="yes">
-        <source>Write %n memories into the radio?</source>
-        <translation>
-            <numerusform>%n Speicher ins Funkgerät schreiben?</numerusform>
-            <numerusform>%n Speicher ins Funkgerät schreiben?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Trying %1 at %2 baud</source>
         <translation>Versuche %1 mit %2 Baud</translation>
     </message>
-    <message numerus="yes">
-        <source>No radio answered on %n port(s).</source>
-        <translation>
-            <numerusform>An %n Anschluss antwortete kein Funkgerät.</numerusform>
-            <numerusform>An %n Anschlüssen antwortete kein Funkgerät.</numerusform>
-        </translation>
+    <message>
+        <source>Write %1 memories from %2 into the radio on %3?</source>
+        <translation>%1 Speicher aus %2 ins Funkgerät an %3 schreiben?</translation>
+    </message>
+    <message>
+        <source>Write 1 memory into the radio?</source>
+        <translation>1 Speicher ins Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>Write %1 memories into the radio?</source>
+        <translation>%1 Speicher ins Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>%1: the port could not be opened.</source>
+        <translation>%1: Der Anschluss ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>No radio answered on %1.</source>
+        <translation>An %1 antwortete kein Funkgerät.</translation>
+    </message>
+    <message>
+        <source>No radio answered on any of %1 ports.</source>
+        <translation>An keinem der %1 Anschlüsse antwortete ein Funkgerät.</translation>
     </message>
 </context>
 <context>
