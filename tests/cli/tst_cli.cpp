@@ -110,6 +110,8 @@ class TestCli : public QObject
 private slots:
     void init();
     void backupHoldsTheRadio();
+    void backupKeepsTheNewest();
+    void detectFindsTheRadio();
     void restoreKeepsWhatTheRadioHeldFirst();
     void restoreWithoutTerminalOrYesIsRefused();
     void convertRoundTrips_data();
@@ -217,6 +219,47 @@ void TestCli::backupHoldsTheRadio()
     QCOMPARE(equal, 144);
     // Nothing stored: a backup only reads.
     QVERIFY(m_sim->commandLog().filter(QStringLiteral("SW")).isEmpty());
+}
+
+void TestCli::backupKeepsTheNewest()
+{
+    fillRadio(*m_sim);
+    const QDir dir(path(QStringLiteral("backups")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    const QStringList before{QStringLiteral("K3-20260101T000000Z.csv"),
+                             QStringLiteral("KX3-20260102T000000Z.kx3"),
+                             QStringLiteral("KX3-20260102T000000Z.kx2"),
+                             QStringLiteral("K3-20260103T000000Z.csv"),
+                             QStringLiteral("K3-20260103T000000Z-2.csv"),
+                             QStringLiteral("notes.csv"),
+                             QStringLiteral("K3-mine.csv")};
+    for (const QString &name : before)
+        QVERIFY(writeBytes(dir.filePath(name), "x"));
+    const Ran r =
+        run({QStringLiteral("--port"), m_sim->devicePath(), QStringLiteral("--traffic"),
+             path(QStringLiteral("traffic.txt")), QStringLiteral("backup"), QStringLiteral("-d"),
+             dir.path(), QStringLiteral("--keep"), QStringLiteral("3")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    // The new one and the two newest before it; the user's own files stay.
+    QStringList left = dir.entryList(QDir::Files);
+    left.removeAll(QFileInfo(r.out.trimmed()).fileName());
+    QCOMPARE(left, (QStringList{QStringLiteral("K3-20260103T000000Z-2.csv"),
+                                QStringLiteral("K3-20260103T000000Z.csv"),
+                                QStringLiteral("K3-mine.csv"), QStringLiteral("notes.csv")}));
+    // What went to the radio and came back, as Radio Traffic shows it.
+    QVERIFY(bytesOf(path(QStringLiteral("traffic.txt"))).contains("MC143;"));
+}
+
+void TestCli::detectFindsTheRadio()
+{
+    const Ran r = run({QStringLiteral("--port"), m_sim->devicePath(), QStringLiteral("detect")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QStringList fields = r.out.trimmed().split(QLatin1Char('\t'));
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.at(0), m_sim->devicePath());
+    QCOMPARE(fields.at(1), QStringLiteral("K3"));
+    QCOMPARE(fields.at(2), QStringLiteral("38400"));
+    QVERIFY(fields.at(3).toDouble() > 0.0);
 }
 
 void TestCli::restoreKeepsWhatTheRadioHeldFirst()
