@@ -65,8 +65,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
            "  info FILE             the file's kind, memory counts and what would be refused\n\n"
            "Differences are printed one per line, tab-separated: ~ (changed), + (only in the "
            "second), - (only in the first), the memory, the field, the old and the new value.\n\n"
-           "The port defaults to the desktop's saved one; the pacing is quick unless --pacing "
-           "fixed is given; stores are read back unless --unchecked.\n\n"
+           "The port and the pacing are the desktop's (Preferences) unless given; where the "
+           "desktop has chosen no pacing, it is quick here; stores are read back unless "
+           "--unchecked.\n\n"
            "Exit codes: 0 done or no differences; 1 differences found (diff, compare, "
            "--dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port "
            "busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 "
@@ -80,7 +81,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
          tr("The radio's port: a device, host:port or rigctld://host:port."), tr("PORT")},
         {QStringLiteral("model"), tr("The radio expected: auto, K3 or KX3."), tr("MODEL"),
          QStringLiteral("auto")},
-        {QStringLiteral("pacing"), tr("quick (the default here) or fixed waits."), tr("PACING")},
+        {QStringLiteral("pacing"), tr("quick or fixed waits (the desktop's choice, else quick)."),
+         tr("PACING")},
         {QStringLiteral("unchecked"), tr("Do not read stores back.")},
         {QStringLiteral("json"), tr("Print one JSON object instead of lines.")},
         {{QStringLiteral("q"), QStringLiteral("quiet")}, tr("Print no progress.")},

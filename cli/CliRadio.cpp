@@ -13,8 +13,10 @@ CliRadio::CliRadio(const CliOptions &options, CliOutput &out, CliSignals &interr
                    QObject *parent)
     : QObject(parent), m_options(options), m_out(out), m_signals(interrupts)
 {
-    m_transfer.setPacing(options.pacing == QLatin1String("fixed") ? TransferPacing::Fixed
-                                                                  : TransferPacing::Quick);
+    // --pacing, else what Preferences chose, else quick.
+    const bool quick = options.pacing.isNull() ? Settings().chosenQuickPacing().value_or(true)
+                                               : options.pacing == QLatin1String("quick");
+    m_transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
     m_transfer.setCheckWrites(!options.unchecked);
     connect(
         &m_transfer, &MemoryTransfer::progress, this,

@@ -413,48 +413,6 @@
 <context>
     <name>CliOptions</name>
     <message>
-        <source>memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 transceivers.
-
-Verbs:
-  backup [-d DIR | -o FILE] [--format csv|kx] [--keep N]
-      read the whole radio into DIR/&lt;model&gt;-&lt;UTC time&gt;.csv (or a kx3 and kx2 pair)
-  restore FILE [--group N] [--yes] [--dry-run]
-      back the radio up, then write the file&apos;s memories into it, checked
-  convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
-  diff A B              compare two files
-  compare FILE          compare a file with the radio
-  write-changes FILE [--dry-run]
-      compare, then write only the memories that differ, checked
-  detect                find the radio: port, model, speed, round trip
-  info FILE             the file&apos;s kind, memory counts and what would be refused
-
-Differences are printed one per line, tab-separated: ~ (changed), + (only in the second), - (only in the first), the memory, the field, the old and the new value.
-
-The port defaults to the desktop&apos;s saved one; the pacing is quick unless --pacing fixed is given; stores are read back unless --unchecked.
-
-Exit codes: 0 done or no differences; 1 differences found (diff, compare, --dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 written but a check failed; 130 interrupted.</source>
-        <translation>memdeck-cli liest, speichert, wandelt und vergleicht die Speicher von K3- und KX3-Transceivern.
-
-Befehle:
-  backup [-d ORDNER | -o DATEI] [--format csv|kx] [--keep N]
-      das ganze Funkgerät in ORDNER/&lt;Modell&gt;-&lt;UTC-Zeit&gt;.csv lesen (oder ein kx3- und kx2-Paar)
-  restore DATEI [--group N] [--yes] [--dry-run]
-      das Funkgerät sichern, dann die Speicher der Datei geprüft hineinschreiben
-  convert EIN AUS [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
-  diff A B              zwei Dateien vergleichen
-  compare DATEI         eine Datei mit dem Funkgerät vergleichen
-  write-changes DATEI [--dry-run]
-      vergleichen, dann nur die abweichenden Speicher geprüft schreiben
-  detect                das Funkgerät finden: Anschluss, Modell, Geschwindigkeit, Umlaufzeit
-  info DATEI            Art der Datei, Anzahl der Speicher und was abgelehnt würde
-
-Unterschiede werden zeilenweise mit Tabulatoren ausgegeben: ~ (geändert), + (nur im zweiten), - (nur im ersten), der Speicher, das Feld, der alte und der neue Wert.
-
-Der Anschluss ist der im Programm gesicherte; der Takt ist quick, außer mit --pacing fixed; Gespeichertes wird zurückgelesen, außer mit --unchecked.
-
-Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (diff, compare, --dry-run); 2 Aufruf; 3 Datei unlesbar, unbekannt oder nicht schreibbar; 4 kein Funkgerät (Anschluss belegt oder keine Antwort); 5 abgelehnt, bevor etwas gesendet wurde; 6 unterwegs abgebrochen; 7 geschrieben, aber eine Prüfung schlug fehl; 130 unterbrochen.</translation>
-    </message>
-    <message>
         <source>Print the version.</source>
         <translation>Gibt die Version aus.</translation>
     </message>
@@ -473,10 +431,6 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
     <message>
         <source>MODEL</source>
         <translation>MODELL</translation>
-    </message>
-    <message>
-        <source>quick (the default here) or fixed waits.</source>
-        <translation>quick (hier die Vorgabe) oder feste Wartezeiten (fixed).</translation>
     </message>
     <message>
         <source>PACING</source>
@@ -601,6 +555,52 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
     <message>
         <source>%1 takes two files.</source>
         <translation>%1 nimmt zwei Dateien an.</translation>
+    </message>
+    <message>
+        <source>memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 transceivers.
+
+Verbs:
+  backup [-d DIR | -o FILE] [--format csv|kx] [--keep N]
+      read the whole radio into DIR/&lt;model&gt;-&lt;UTC time&gt;.csv (or a kx3 and kx2 pair)
+  restore FILE [--group N] [--yes] [--dry-run]
+      back the radio up, then write the file&apos;s memories into it, checked
+  convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
+  diff A B              compare two files
+  compare FILE          compare a file with the radio
+  write-changes FILE [--dry-run]
+      compare, then write only the memories that differ, checked
+  detect                find the radio: port, model, speed, round trip
+  info FILE             the file&apos;s kind, memory counts and what would be refused
+
+Differences are printed one per line, tab-separated: ~ (changed), + (only in the second), - (only in the first), the memory, the field, the old and the new value.
+
+The port and the pacing are the desktop&apos;s (Preferences) unless given; where the desktop has chosen no pacing, it is quick here; stores are read back unless --unchecked.
+
+Exit codes: 0 done or no differences; 1 differences found (diff, compare, --dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 written but a check failed; 130 interrupted.</source>
+        <translation>memdeck-cli liest, speichert, wandelt und vergleicht die Speicher von K3- und KX3-Transceivern.
+
+Befehle:
+  backup [-d ORDNER | -o DATEI] [--format csv|kx] [--keep N]
+      das ganze Funkgerät in ORDNER/&lt;Modell&gt;-&lt;UTC-Zeit&gt;.csv lesen (oder ein kx3- und kx2-Paar)
+  restore DATEI [--group N] [--yes] [--dry-run]
+      das Funkgerät sichern, dann die Speicher der Datei geprüft hineinschreiben
+  convert EIN AUS [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
+  diff A B              zwei Dateien vergleichen
+  compare DATEI         eine Datei mit dem Funkgerät vergleichen
+  write-changes DATEI [--dry-run]
+      vergleichen, dann nur die abweichenden Speicher geprüft schreiben
+  detect                das Funkgerät finden: Anschluss, Modell, Geschwindigkeit, Umlaufzeit
+  info DATEI            Art der Datei, Anzahl der Speicher und was abgelehnt würde
+
+Unterschiede werden zeilenweise mit Tabulatoren ausgegeben: ~ (geändert), + (nur im zweiten), - (nur im ersten), der Speicher, das Feld, der alte und der neue Wert.
+
+Anschluss und Takt sind die des Programms (Einstellungen), wenn nicht angegeben; hat das Programm keinen Takt gewählt, ist er hier quick; Gespeichertes wird zurückgelesen, außer mit --unchecked.
+
+Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (diff, compare, --dry-run); 2 Aufruf; 3 Datei unlesbar, unbekannt oder nicht schreibbar; 4 kein Funkgerät (Anschluss belegt oder keine Antwort); 5 abgelehnt, bevor etwas gesendet wurde; 6 unterwegs abgebrochen; 7 geschrieben, aber eine Prüfung schlug fehl; 130 unterbrochen.</translation>
+    </message>
+    <message>
+        <source>quick or fixed waits (the desktop&apos;s choice, else quick).</source>
+        <translation>quick oder fixed (die Wahl des Programms, sonst quick).</translation>
     </message>
 </context>
 <context>

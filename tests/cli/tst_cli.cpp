@@ -111,6 +111,7 @@ private slots:
     void init();
     void backupHoldsTheRadio();
     void backupKeepsTheNewest();
+    void desktopSettingsAreReadNeverWritten();
     void detectFindsTheRadio();
     void restoreKeepsWhatTheRadioHeldFirst();
     void restoreWithoutTerminalOrYesIsRefused();
@@ -248,6 +249,23 @@ void TestCli::backupKeepsTheNewest()
                                 QStringLiteral("K3-mine.csv"), QStringLiteral("notes.csv")}));
     // What went to the radio and came back, as Radio Traffic shows it.
     QVERIFY(bytesOf(path(QStringLiteral("traffic.txt"))).contains("MC143;"));
+}
+
+void TestCli::desktopSettingsAreReadNeverWritten()
+{
+    fillRadio(*m_sim);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("config/memdeck"))));
+    const QString conf = path(QStringLiteral("config/memdeck/memdeck.conf"));
+    // The desktop's port and banks; the CLI takes the port and leaves the rest.
+    const QByteArray settings = "[General]\nPortName=" + m_sim->devicePath().toUtf8() +
+                                "\nAllBandMemories=@ByteArray(not touched)\n";
+    QVERIFY(writeBytes(conf, settings));
+    const Ran r =
+        run({QStringLiteral("backup"), QStringLiteral("-o"), path(QStringLiteral("b.csv"))});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(bytesOf(conf), settings);
+    QCOMPARE(QDir(path(QStringLiteral("config/memdeck"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("memdeck.conf")});
 }
 
 void TestCli::detectFindsTheRadio()
