@@ -50,6 +50,9 @@ void CliOutput::line(const QString &text)
 void CliOutput::error(const QString &text)
 {
     endProgress();
+    QJsonArray errors = m_object.value(QStringLiteral("errors")).toArray();
+    errors.append(oneLine(text));
+    m_object.insert(QStringLiteral("errors"), errors);
     put(stderr, QStringLiteral("memdeck-cli: %1\n").arg(oneLine(text)));
 }
 

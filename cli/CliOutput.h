@@ -19,7 +19,7 @@ public:
     bool json() const { return m_json; }
 
     void line(const QString &text);  // stdout; not with --json
-    void error(const QString &text); // stderr, one line
+    void error(const QString &text); // stderr, one line; and under "errors" in the JSON
     void note(const QString &text);  // stderr unless -q
     void progress(const QString &step, int done, int total);
     void endProgress();

@@ -123,6 +123,8 @@ private slots:
     void refusedFile_data();
     void refusedFile();
     void interruptedRestore();
+    void secondSignalEndsAtOnce();
+    void wrongModelIsRefused();
     void jsonShape();
 
 private:
@@ -544,6 +546,54 @@ void TestCli::interruptedRestore()
     // What it names as stored is in the radio; the channels after it are not touched.
     QVERIFY(same(recordOf(channelVfos(0)), m_sim->channel(0)));
     QVERIFY(same(recordOf(channelVfos(99 + 1)), m_sim->channel(99)));
+}
+
+void TestCli::secondSignalEndsAtOnce()
+{
+    fillRadio(*m_sim, 1);
+    writeSamples();
+    m_sim->setReplyDelayMs(5);
+    QProcess *p = start({QStringLiteral("--port"), m_sim->devicePath(), QStringLiteral("-v"),
+                         QStringLiteral("restore"), path(QStringLiteral("groups.kx2")),
+                         QStringLiteral("--yes")});
+    QByteArray err;
+    connect(p, &QProcess::readyReadStandardError, this, [&] {
+        err += p->readAllStandardError();
+        if (err.contains("Writing channel 03")) {
+            disconnect(p, &QProcess::readyReadStandardError, this, nullptr);
+            ::kill(pid_t(p->processId()), SIGTERM);
+            ::kill(pid_t(p->processId()), SIGINT);
+        }
+    });
+    Ran r = finish(p);
+    r.err = QString::fromUtf8(err) + r.err;
+    QCOMPARE(r.code, 130);
+    // Ended without waiting for the drain, so without an outcome.
+    QVERIFY2(!r.err.contains(QLatin1String("Cancelled")), qPrintable(r.err.right(400)));
+}
+
+void TestCli::wrongModelIsRefused()
+{
+    m_sim->setModel(Sim::Model::KX3);
+    fillRadio(*m_sim);
+    const QStringList port{QStringLiteral("--port"), m_sim->devicePath()};
+    const Ran refused = run(port + QStringList{QStringLiteral("--model"), QStringLiteral("K3"),
+                                               QStringLiteral("--json"), QStringLiteral("backup")});
+    QCOMPARE(refused.code, 5);
+    QVERIFY(m_sim->commandLog().filter(QStringLiteral("MC")).isEmpty());
+    const QJsonObject o = QJsonDocument::fromJson(refused.out.toUtf8()).object();
+    QCOMPARE(o.value(QLatin1String("exitCode")).toInt(), 5);
+    QVERIFY(o.value(QLatin1String("errors"))
+                .toArray()
+                .first()
+                .toString()
+                .contains(QLatin1String("is a KX3, not a K3")));
+    const Ran taken = run(port + QStringList{QStringLiteral("--model"), QStringLiteral("kx3"),
+                                             QStringLiteral("backup"), QStringLiteral("-d"),
+                                             path(QStringLiteral("b"))});
+    QVERIFY2(taken.code == 0, qPrintable(taken.err));
+    QVERIFY2(QFileInfo(taken.out.trimmed()).fileName().startsWith(QLatin1String("KX3-")),
+             qPrintable(taken.out));
 }
 
 void TestCli::jsonShape()
