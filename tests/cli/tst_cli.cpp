@@ -222,6 +222,8 @@ void TestCli::backupHoldsTheRadio()
     QCOMPARE(equal, 144);
     // Nothing stored: a backup only reads.
     QVERIFY(m_sim->commandLog().filter(QStringLiteral("SW")).isEmpty());
+    // Redirected and without -v: no progress, nothing on stderr at all.
+    QCOMPARE(r.err, QString());
 }
 
 void TestCli::backupKeepsTheNewest()
@@ -441,7 +443,16 @@ void TestCli::compareAndWriteChanges()
     QVERIFY2(
         compared.out.startsWith(QLatin1String("~\tchannel 17\tfrequencyA\t7018.000\t7017.000")),
         qPrintable(compared.out));
+    // Dry runs tell the same and store nothing, nor keep a backup.
     m_sim->clearCommandLog();
+    for (const QString &verb : {QStringLiteral("write-changes"), QStringLiteral("restore")}) {
+        const Ran dry = run(port + QStringList{verb, path(QStringLiteral("groups.kx2")),
+                                               QStringLiteral("--dry-run")});
+        QCOMPARE(dry.code, 1);
+        QCOMPARE(dry.out, compared.out);
+    }
+    QVERIFY(m_sim->commandLog().filter(QStringLiteral("SW")).isEmpty());
+    QVERIFY(!QDir(path(QStringLiteral("data/memdeck/backups"))).exists());
     const Ran written = run(
         port + QStringList{QStringLiteral("write-changes"), path(QStringLiteral("groups.kx2"))});
     QVERIFY2(written.code == 0, qPrintable(written.err));
