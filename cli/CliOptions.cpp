@@ -59,7 +59,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
            "  convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]\n"
            "  diff A B              compare two files\n"
            "  compare FILE          compare a file with the radio\n"
-           "  write-changes FILE [--dry-run]\n"
+           "  write-changes FILE [--dry-run] [--yes]\n"
            "      compare, then write only the memories that differ, checked\n"
            "  detect                find the radio: port, model, speed, round trip\n"
            "  info FILE             the file's kind, memory counts and what would be refused\n\n"
@@ -176,6 +176,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     o.output = value("o");
     if (!o.dir.isNull() && !o.output.isNull()) {
         *error = tr("backup takes -d or -o, not both.");
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("keep")) && !o.output.isNull()) {
+        *error = tr("--keep goes with -d, not -o.");
         return std::nullopt;
     }
     o.format = value("format");

@@ -141,7 +141,7 @@ QList<MemoryRef> CliVerbs::refsOf(const CliFiles::Content &content)
 
 bool CliVerbs::confirm(const QString &question)
 {
-    if (isatty(STDIN_FILENO) != 1 || isatty(STDERR_FILENO) != 1)
+    if (isatty(STDIN_FILENO) != 1)
         return false;
     m_out.endProgress();
     fprintf(stderr, "%s [y/N] ", question.toLocal8Bit().constData());

@@ -557,6 +557,10 @@
         <translation>%1 nimmt zwei Dateien an.</translation>
     </message>
     <message>
+        <source>quick or fixed waits (the desktop&apos;s choice, else quick).</source>
+        <translation>quick oder fixed (die Wahl des Programms, sonst quick).</translation>
+    </message>
+    <message>
         <source>memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 transceivers.
 
 Verbs:
@@ -567,7 +571,7 @@ Verbs:
   convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
   diff A B              compare two files
   compare FILE          compare a file with the radio
-  write-changes FILE [--dry-run]
+  write-changes FILE [--dry-run] [--yes]
       compare, then write only the memories that differ, checked
   detect                find the radio: port, model, speed, round trip
   info FILE             the file&apos;s kind, memory counts and what would be refused
@@ -587,7 +591,7 @@ Befehle:
   convert EIN AUS [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
   diff A B              zwei Dateien vergleichen
   compare DATEI         eine Datei mit dem Funkgerät vergleichen
-  write-changes DATEI [--dry-run]
+  write-changes DATEI [--dry-run] [--yes]
       vergleichen, dann nur die abweichenden Speicher geprüft schreiben
   detect                das Funkgerät finden: Anschluss, Modell, Geschwindigkeit, Umlaufzeit
   info DATEI            Art der Datei, Anzahl der Speicher und was abgelehnt würde
@@ -599,8 +603,8 @@ Anschluss und Takt sind die des Programms (Einstellungen), wenn nicht angegeben;
 Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (diff, compare, --dry-run); 2 Aufruf; 3 Datei unlesbar, unbekannt oder nicht schreibbar; 4 kein Funkgerät (Anschluss belegt oder keine Antwort); 5 abgelehnt, bevor etwas gesendet wurde; 6 unterwegs abgebrochen; 7 geschrieben, aber eine Prüfung schlug fehl; 130 unterbrochen.</translation>
     </message>
     <message>
-        <source>quick or fixed waits (the desktop&apos;s choice, else quick).</source>
-        <translation>quick oder fixed (die Wahl des Programms, sonst quick).</translation>
+        <source>--keep goes with -d, not -o.</source>
+        <translation>--keep gehört zu -d, nicht zu -o.</translation>
     </message>
 </context>
 <context>
