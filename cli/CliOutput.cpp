@@ -117,6 +117,11 @@ void CliOutput::differences(const QList<ComparedMemory> &memories, RecordCompari
     m_object.insert(QStringLiteral("differences"), list);
 }
 
+QJsonArray CliOutput::list(const QStringList &texts)
+{
+    return QJsonArray::fromStringList(texts);
+}
+
 void CliOutput::printObject()
 {
     if (m_json)

@@ -3,6 +3,7 @@
 
 #include "memory/model/RecordComparison.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ public:
     // the old value (compare and write-changes: radio, then file).
     void differences(const QList<ComparedMemory> &memories, RecordComparison::Rule rule,
                      bool swapped);
+
+    static QJsonArray list(const QStringList &texts);
 
     // The verb's JSON object, printed at the end with --json.
     QJsonObject &object() { return m_object; }

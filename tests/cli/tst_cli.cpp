@@ -281,7 +281,7 @@ void TestCli::detectFindsTheRadio()
     QCOMPARE(fields.at(0), m_sim->devicePath());
     QCOMPARE(fields.at(1), QStringLiteral("K3"));
     QCOMPARE(fields.at(2), QStringLiteral("38400"));
-    QVERIFY(fields.at(3).toDouble() > 0.0);
+    QVERIFY2(fields.at(3).toDouble() > 0.0, qPrintable(r.out + r.err));
 }
 
 void TestCli::restoreKeepsWhatTheRadioHeldFirst()
