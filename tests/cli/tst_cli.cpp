@@ -110,6 +110,7 @@ class TestCli : public QObject
 private slots:
     void init();
     void backupHoldsTheRadio();
+    void backupOverTheNetwork();
     void backupKeepsTheNewest();
     void desktopSettingsAreReadNeverWritten();
     void detectFindsTheRadio();
@@ -224,6 +225,21 @@ void TestCli::backupHoldsTheRadio()
     QVERIFY(m_sim->commandLog().filter(QStringLiteral("SW")).isEmpty());
     // Redirected and without -v: no progress, nothing on stderr at all.
     QCOMPARE(r.err, QString());
+}
+
+void TestCli::backupOverTheNetwork()
+{
+    fillRadio(*m_sim);
+    if (!m_sim->listen())
+        QSKIP("no loopback port to listen on");
+    const Ran r =
+        run({QStringLiteral("--port"), m_sim->address(), QStringLiteral("--json"),
+             QStringLiteral("backup"), QStringLiteral("-o"), path(QStringLiteral("n.csv"))});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(o.value(QLatin1String("port")).toString(), m_sim->address());
+    QCOMPARE(o.value(QLatin1String("channels")).toInt(), 100);
+    QCOMPARE(o.value(QLatin1String("bandMemories")).toInt(), 44);
 }
 
 void TestCli::backupKeepsTheNewest()
