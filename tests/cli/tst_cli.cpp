@@ -14,10 +14,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <stdlib.h>
+#include <unistd.h>
 
 using Sim = SimulatedRadio;
 
@@ -116,6 +121,8 @@ private slots:
     void detectFindsTheRadio();
     void restoreKeepsWhatTheRadioHeldFirst();
     void restoreWithoutTerminalOrYesIsRefused();
+    void restoreAsksOnTheTerminal_data();
+    void restoreAsksOnTheTerminal();
     void convertRoundTrips_data();
     void convertRoundTrips();
     void diffExitCodes();
@@ -130,7 +137,8 @@ private slots:
 
 private:
     // Starts memdeck-cli; the caller waits.
-    QProcess *start(const QStringList &arguments);
+    QProcess *start(const QStringList &arguments,
+                    const std::function<void(QProcess &)> &setUp = nullptr);
     Ran finish(QProcess *process, int timeoutMs = 120000);
     Ran run(const QStringList &arguments) { return finish(start(arguments)); }
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -150,7 +158,7 @@ void TestCli::init()
         QSKIP("no pseudo-terminal available");
 }
 
-QProcess *TestCli::start(const QStringList &arguments)
+QProcess *TestCli::start(const QStringList &arguments, const std::function<void(QProcess &)> &setUp)
 {
     auto *p = new QProcess(this);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -163,6 +171,8 @@ QProcess *TestCli::start(const QStringList &arguments)
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_dir->path());
+    if (setUp)
+        setUp(*p);
     p->start(QStringLiteral(MEMDECK_CLI), arguments);
     return p;
 }
@@ -339,6 +349,62 @@ void TestCli::restoreWithoutTerminalOrYesIsRefused()
                   path(QStringLiteral("group.kx1")), QStringLiteral("--yes")})
                  .code,
              2);
+}
+
+void TestCli::restoreAsksOnTheTerminal_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("code");
+    QTest::newRow("yes") << QByteArray("y\n") << 0;
+    QTest::newRow("no") << QByteArray("\n") << 5;
+}
+
+void TestCli::restoreAsksOnTheTerminal()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, code);
+    fillRadio(*m_sim, 1);
+    writeSamples();
+    // The user's terminal: a pseudo-terminal for stdin and stderr.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(ptsname(master));
+    QProcess *p = start({QStringLiteral("--port"), m_sim->devicePath(), QStringLiteral("restore"),
+                         path(QStringLiteral("groups.kx2"))},
+                        [&](QProcess &process) {
+                            process.setStandardInputFile(terminal);
+                            process.setStandardErrorFile(terminal);
+                        });
+    QByteArray shown;
+    bool answered = false;
+    QSocketNotifier notifier(master, QSocketNotifier::Read);
+    connect(&notifier, &QSocketNotifier::activated, this, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) {
+            notifier.setEnabled(false);
+            return;
+        }
+        shown.append(buffer, n);
+        if (!answered && shown.contains("[y/N]")) {
+            answered = true;
+            QCOMPARE(::write(master, answer.constData(), size_t(answer.size())),
+                     ssize_t(answer.size()));
+        }
+    });
+    const Ran r = finish(p);
+    ::close(master);
+    QVERIFY2(answered, shown.constData());
+    QVERIFY(shown.contains("Write 100 memories from "));
+    QCOMPARE(r.code, code);
+    if (code == 0) {
+        // On a terminal the progress shows, one line written over.
+        QVERIFY2(shown.contains("\rWriting channel 5"), shown.right(300).constData());
+        QVERIFY(same(recordOf(channelVfos(0)), m_sim->channel(0)));
+    } else {
+        QVERIFY(shown.contains("Nothing was sent."));
+        QVERIFY(m_sim->commandLog().filter(QStringLiteral("SW")).isEmpty());
+    }
 }
 
 void TestCli::convertRoundTrips_data()
