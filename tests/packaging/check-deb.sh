@@ -127,6 +127,10 @@ if command -v man >/dev/null; then
     grep -qE "^ +$code( |$)" <<<"$clipage" || fail "memdeck-cli's manual page lacks exit status $code"
   done
 fi
+# It finds the desktop's German catalogue where the desktop does.
+clide=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UTF-8 \
+  timeout 15 "$cli" --help 2>&1) || fail "memdeck-cli --help in German ended with $?"
+[[ $clide == *"Befehle:"* ]] || fail "memdeck-cli --help under LANG=de_DE.UTF-8 is not German: $clide"
 bash -n "$work/root/usr/share/bash-completion/completions/memdeck-cli" ||
   fail "the bash completion is not valid bash"
 # The example units are clean to systemd, run against the packaged program
