@@ -20,7 +20,12 @@ add_custom_command(OUTPUT ${memdeck_docs}/changelog.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${memdeck_docs}
   COMMAND ${MEMDECK_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/dist/changelog > ${memdeck_docs}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/dist/changelog VERBATIM)
-set(memdeck_doc_outputs ${memdeck_docs}/memdeck.1.gz ${memdeck_docs}/changelog.gz)
+add_custom_command(OUTPUT ${memdeck_docs}/memdeck-cli.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${memdeck_docs}
+  COMMAND ${MEMDECK_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/dist/memdeck-cli.1 > ${memdeck_docs}/memdeck-cli.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/dist/memdeck-cli.1 VERBATIM)
+set(memdeck_doc_outputs ${memdeck_docs}/memdeck.1.gz ${memdeck_docs}/memdeck-cli.1.gz
+  ${memdeck_docs}/changelog.gz)
 if(MEMDECK_GROFF)
   # The groff package renders HTML; without it Help -> memdeck Manual opens
   # the README instead.
@@ -36,6 +41,14 @@ if(MEMDECK_GROFF)
 endif()
 add_custom_target(memdeck_documents DEPENDS ${memdeck_doc_outputs})
 add_dependencies(memdeck memdeck_documents)
+add_dependencies(memdeck-cli memdeck_documents)
 
-install(FILES ${memdeck_docs}/memdeck.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${memdeck_docs}/memdeck.1.gz ${memdeck_docs}/memdeck-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# memdeck-cli's completion where Debian's bash-completion loads it on demand,
+# and the nightly backup's units for users to copy.
+install(FILES dist/memdeck-cli.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME memdeck-cli)
+install(FILES docs/examples/memdeck-backup.service docs/examples/memdeck-backup.timer
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES ${memdeck_docs}/changelog.gz dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

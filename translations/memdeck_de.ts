@@ -396,6 +396,332 @@
     </message>
 </context>
 <context>
+    <name>CliFiles</name>
+    <message>
+        <source>%1: not a memdeck CSV, CHIRP CSV or memory file (kx1, kx2, kx3).</source>
+        <translation>%1: weder memdeck-CSV noch CHIRP-CSV noch Speicherdatei (kx1, kx2, kx3).</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2; a %3 file would keep nothing of it.</source>
+        <translation>%1 enthält keine %2; eine %3-Datei behielte nichts davon.</translation>
+    </message>
+    <message>
+        <source>%1: no format to write; give --to.</source>
+        <translation>%1: kein Format zum Schreiben; --to angeben.</translation>
+    </message>
+    <message>
+        <source>general-purpose channels</source>
+        <translation>Universalspeicherkanäle</translation>
+    </message>
+    <message>
+        <source>%1 holds no memory group %2.</source>
+        <translation>%1 enthält keine Speichergruppe %2.</translation>
+    </message>
+    <message>
+        <source>band memories</source>
+        <translation>Bandspeicher</translation>
+    </message>
+    <message>
+        <source>1 row without a frequency left out</source>
+        <translation>1 Zeile ohne Frequenz ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 rows without a frequency left out</source>
+        <translation>%1 Zeilen ohne Frequenz ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 only in a transverter band or outside the amateur bands</source>
+        <translation>%1 nur in einem Transverterband oder außerhalb der Amateurfunkbänder</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>Print the version.</source>
+        <translation>Gibt die Version aus.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s port: a device, host:port or rigctld://host:port.</source>
+        <translation>Der Anschluss des Funkgeräts: ein Gerät, host:port oder rigctld://host:port.</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>ANSCHLUSS</translation>
+    </message>
+    <message>
+        <source>The radio expected: auto, K3 or KX3.</source>
+        <translation>Das erwartete Funkgerät: auto, K3 oder KX3.</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELL</translation>
+    </message>
+    <message>
+        <source>PACING</source>
+        <translation>TAKT</translation>
+    </message>
+    <message>
+        <source>Do not read stores back.</source>
+        <translation>Gespeichertes nicht zurücklesen.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of lines.</source>
+        <translation>Ein JSON-Objekt statt Zeilen ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print no progress.</source>
+        <translation>Keinen Fortschritt ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print progress even when redirected.</source>
+        <translation>Fortschritt auch bei Umleitung ausgeben.</translation>
+    </message>
+    <message>
+        <source>Save the radio traffic into FILE.</source>
+        <translation>Den Funkverkehr in DATEI sichern.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>backup: the folder of backups.</source>
+        <translation>backup: der Ordner der Sicherungen.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>backup: the one file to write.</source>
+        <translation>backup: die eine zu schreibende Datei.</translation>
+    </message>
+    <message>
+        <source>backup: csv (the default) or kx.</source>
+        <translation>backup: csv (die Vorgabe) oder kx.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>backup: keep only the newest N backups of the folder.</source>
+        <translation>backup: nur die neuesten N Sicherungen des Ordners behalten.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>The memory group of a kx1 file (0 to 9).</source>
+        <translation>Die Speichergruppe einer kx1-Datei (0 bis 9).</translation>
+    </message>
+    <message>
+        <source>Do not ask before writing to the radio.</source>
+        <translation>Vor dem Schreiben ins Funkgerät nicht fragen.</translation>
+    </message>
+    <message>
+        <source>Say what would be written; write nothing.</source>
+        <translation>Sagen, was geschrieben würde; nichts schreiben.</translation>
+    </message>
+    <message>
+        <source>convert: the input&apos;s format.</source>
+        <translation>convert: das Format der Eingabe.</translation>
+    </message>
+    <message>
+        <source>convert: the output&apos;s format.</source>
+        <translation>convert: das Format der Ausgabe.</translation>
+    </message>
+    <message>
+        <source>What to do (see above).</source>
+        <translation>Was zu tun ist (siehe oben).</translation>
+    </message>
+    <message>
+        <source>No verb given; memdeck-cli --help lists them.</source>
+        <translation>Kein Befehl angegeben; memdeck-cli --help listet sie auf.</translation>
+    </message>
+    <message>
+        <source>Unknown verb &quot;%1&quot;; memdeck-cli --help lists them.</source>
+        <translation>Unbekannter Befehl „%1“; memdeck-cli --help listet sie auf.</translation>
+    </message>
+    <message>
+        <source>%1 does not take the option %2.</source>
+        <translation>%1 nimmt die Option %2 nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 takes no file.</source>
+        <translation>%1 nimmt keine Datei an.</translation>
+    </message>
+    <message>
+        <source>--model takes auto, K3 or KX3.</source>
+        <translation>--model nimmt auto, K3 oder KX3 an.</translation>
+    </message>
+    <message>
+        <source>--pacing takes quick or fixed.</source>
+        <translation>--pacing nimmt quick oder fixed an.</translation>
+    </message>
+    <message>
+        <source>backup takes -d or -o, not both.</source>
+        <translation>backup nimmt -d oder -o an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--format takes csv or kx.</source>
+        <translation>--format nimmt csv oder kx an.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3.</source>
+        <translation>--%1 nimmt eine Zahl von %2 bis %3 an.</translation>
+    </message>
+    <message>
+        <source>%1 takes one file.</source>
+        <translation>%1 nimmt eine Datei an.</translation>
+    </message>
+    <message>
+        <source>%1 takes two files.</source>
+        <translation>%1 nimmt zwei Dateien an.</translation>
+    </message>
+    <message>
+        <source>quick or fixed waits (the desktop&apos;s choice, else quick).</source>
+        <translation>quick oder fixed (die Wahl des Programms, sonst quick).</translation>
+    </message>
+    <message>
+        <source>memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 transceivers.
+
+Verbs:
+  backup [-d DIR | -o FILE] [--format csv|kx] [--keep N]
+      read the whole radio into DIR/&lt;model&gt;-&lt;UTC time&gt;.csv (or a kx3 and kx2 pair)
+  restore FILE [--group N] [--yes] [--dry-run]
+      back the radio up, then write the file&apos;s memories into it, checked
+  convert IN OUT [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
+  diff A B              compare two files
+  compare FILE          compare a file with the radio
+  write-changes FILE [--dry-run] [--yes]
+      compare, then write only the memories that differ, checked
+  detect                find the radio: port, model, speed, round trip
+  info FILE             the file&apos;s kind, memory counts and what would be refused
+
+Differences are printed one per line, tab-separated: ~ (changed), + (only in the second), - (only in the first), the memory, the field, the old and the new value.
+
+The port and the pacing are the desktop&apos;s (Preferences) unless given; where the desktop has chosen no pacing, it is quick here; stores are read back unless --unchecked.
+
+Exit codes: 0 done or no differences; 1 differences found (diff, compare, --dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 written but a check failed; 130 interrupted.</source>
+        <translation>memdeck-cli liest, speichert, wandelt und vergleicht die Speicher von K3- und KX3-Transceivern.
+
+Befehle:
+  backup [-d ORDNER | -o DATEI] [--format csv|kx] [--keep N]
+      das ganze Funkgerät in ORDNER/&lt;Modell&gt;-&lt;UTC-Zeit&gt;.csv lesen (oder ein kx3- und kx2-Paar)
+  restore DATEI [--group N] [--yes] [--dry-run]
+      das Funkgerät sichern, dann die Speicher der Datei geprüft hineinschreiben
+  convert EIN AUS [--from F] [--to memdeck|chirp|kx1|kx2|kx3] [--group N]
+  diff A B              zwei Dateien vergleichen
+  compare DATEI         eine Datei mit dem Funkgerät vergleichen
+  write-changes DATEI [--dry-run] [--yes]
+      vergleichen, dann nur die abweichenden Speicher geprüft schreiben
+  detect                das Funkgerät finden: Anschluss, Modell, Geschwindigkeit, Umlaufzeit
+  info DATEI            Art der Datei, Anzahl der Speicher und was abgelehnt würde
+
+Unterschiede werden zeilenweise mit Tabulatoren ausgegeben: ~ (geändert), + (nur im zweiten), - (nur im ersten), der Speicher, das Feld, der alte und der neue Wert.
+
+Anschluss und Takt sind die des Programms (Einstellungen), wenn nicht angegeben; hat das Programm keinen Takt gewählt, ist er hier quick; Gespeichertes wird zurückgelesen, außer mit --unchecked.
+
+Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (diff, compare, --dry-run); 2 Aufruf; 3 Datei unlesbar, unbekannt oder nicht schreibbar; 4 kein Funkgerät (Anschluss belegt oder keine Antwort); 5 abgelehnt, bevor etwas gesendet wurde; 6 unterwegs abgebrochen; 7 geschrieben, aber eine Prüfung schlug fehl; 130 unterbrochen.</translation>
+    </message>
+    <message>
+        <source>--keep goes with -d, not -o.</source>
+        <translation>--keep gehört zu -d, nicht zu -o.</translation>
+    </message>
+</context>
+<context>
+    <name>CliRadio</name>
+    <message>
+        <source>No port given and none chosen in the desktop&apos;s Preferences; give --port.</source>
+        <translation>Kein Anschluss angegeben und keiner in den Einstellungen des Programms gewählt; --port angeben.</translation>
+    </message>
+    <message>
+        <source>No reply from the radio on %1. %2</source>
+        <translation>Keine Antwort vom Funkgerät an %1. %2</translation>
+    </message>
+    <message>
+        <source>The radio on %1 is a %2, not a %3; nothing was sent.</source>
+        <translation>Das Funkgerät an %1 ist ein %2, kein %3; nichts wurde gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>CliVerbs</name>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>This writes into the radio: give --yes to do it without a terminal.</source>
+        <translation>Dies schreibt ins Funkgerät: --yes angeben, um es ohne Terminal zu tun.</translation>
+    </message>
+    <message>
+        <source>%1: the folder could not be made.</source>
+        <translation>%1: Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A kx1 file holds one memory group: give --group N.</source>
+        <translation>Eine kx1-Datei enthält eine Speichergruppe: --group N angeben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: what the radio held could not be read first.</source>
+        <translation>Nichts wurde geschrieben: Was das Funkgerät enthielt, konnte vorher nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: what the radio held could not be kept as a backup (%1).</source>
+        <translation>Nichts wurde geschrieben: Was das Funkgerät enthielt, konnte nicht als Sicherung behalten werden (%1).</translation>
+    </message>
+    <message>
+        <source>Interrupted before anything was written.</source>
+        <translation>Unterbrochen, bevor etwas geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>--from takes memdeck, chirp, kx1, kx2 or kx3.</source>
+        <translation>--from nimmt memdeck, chirp, kx1, kx2 oder kx3 an.</translation>
+    </message>
+    <message>
+        <source>%1: no format to write; give --to memdeck, chirp, kx1, kx2 or kx3.</source>
+        <translation>%1: kein Format zum Schreiben; --to memdeck, chirp, kx1, kx2 oder kx3 angeben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold no memories in common.</source>
+        <translation>%1 und %2 haben keine Speicher gemeinsam.</translation>
+    </message>
+    <message>
+        <source>Trying %1 at %2 baud</source>
+        <translation>Versuche %1 mit %2 Baud</translation>
+    </message>
+    <message>
+        <source>Write %1 memories from %2 into the radio on %3?</source>
+        <translation>%1 Speicher aus %2 ins Funkgerät an %3 schreiben?</translation>
+    </message>
+    <message>
+        <source>Write 1 memory into the radio?</source>
+        <translation>1 Speicher ins Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>Write %1 memories into the radio?</source>
+        <translation>%1 Speicher ins Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>%1: the port could not be opened.</source>
+        <translation>%1: Der Anschluss ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>No radio answered on %1.</source>
+        <translation>An %1 antwortete kein Funkgerät.</translation>
+    </message>
+    <message>
+        <source>No radio answered on any of %1 ports.</source>
+        <translation>An keinem der %1 Anschlüsse antwortete ein Funkgerät.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Keeps the band quick memories and the general-purpose memories of K3 and KX3 transceivers.</source>

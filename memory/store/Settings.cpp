@@ -39,6 +39,13 @@ PreferenceValues Settings::preferences() const
     return stored;
 }
 
+std::optional<bool> Settings::chosenQuickPacing() const
+{
+    if (!read().contains(SettingsKeys::transferPacing))
+        return std::nullopt;
+    return read().value(SettingsKeys::transferPacing).toString() == QLatin1String("Quick");
+}
+
 void Settings::storePreferences(const PreferenceValues &chosen)
 {
     QSettings &settings = raw();

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // What the preferences sheet shows and returns, as plain values.
 // A null text means "nothing chosen".
@@ -33,6 +34,10 @@ public:
     QString portName() const;
     QString baudRate() const;
     PreferenceValues preferences() const;
+    // The pacing the user chose in Preferences: quick or not, or nothing
+    // when never chosen (the window then waits the fixed times; memdeck-cli
+    // goes quick).
+    std::optional<bool> chosenQuickPacing() const;
     // Stores what the user chose on OK and flushes the settings.
     void storePreferences(const PreferenceValues &chosen);
 

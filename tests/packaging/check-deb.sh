@@ -50,6 +50,11 @@ for f in usr/bin/memdeck \
   usr/share/icons/hicolor/16x16/mimetypes/application-x-memdeck.png \
   usr/share/icons/hicolor/256x256/mimetypes/application-x-memdeck.png \
   usr/share/man/man1/memdeck.1.gz \
+  usr/bin/memdeck-cli \
+  usr/share/man/man1/memdeck-cli.1.gz \
+  usr/share/bash-completion/completions/memdeck-cli \
+  usr/share/doc/memdeck/examples/memdeck-backup.service \
+  usr/share/doc/memdeck/examples/memdeck-backup.timer \
   usr/share/doc/memdeck/copyright \
   usr/share/doc/memdeck/changelog.gz \
   usr/share/memdeck/translations/memdeck_de.qm; do
@@ -98,6 +103,50 @@ german=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UT
   fail "memdeck --help in German ended with $?"
 [[ $german == *"Zu importierende Speicherdateien"* ]] ||
   fail "memdeck --help under LANG=de_DE.UTF-8 is not German: $german"
+
+# The command-line twin runs without a display, and its manual page documents
+# every option and every exit status its --help lists.
+cli="$work/root/usr/bin/memdeck-cli"
+cliout=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" timeout 15 "$cli" --version 2>&1) ||
+  fail "memdeck-cli --version from the package ended with $?: $cliout"
+[[ $cliout == *"memdeck-cli $version"* ]] || fail "memdeck-cli --version said: $cliout"
+clihelp=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" timeout 15 "$cli" --help 2>&1) ||
+  fail "memdeck-cli --help ended with $?"
+gzip -dc "$work/root/usr/share/man/man1/memdeck-cli.1.gz" |
+  grep -q "^\\.TH MEMDECK-CLI 1 .* \"memdeck $version\"" ||
+  fail "memdeck-cli's manual page is not the one of memdeck $version"
+if command -v man >/dev/null; then
+  clipage=$(MANWIDTH=200 man --warnings -l "$work/root/usr/share/man/man1/memdeck-cli.1.gz" 2>&1 |
+    sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g')
+  clioptions=$(grep -oE '^ +(-[a-zA-Z?], )?--?[a-z][a-z-]*' <<<"$clihelp" | tr ',' '\n' | tr -d ' ')
+  for option in $clioptions; do
+    grep -qF -- "$option" <<<"$clipage" || fail "memdeck-cli's manual page does not document $option"
+  done
+  for code in 0 1 2 3 4 5 6 7 130; do
+    [[ $clihelp == *"$code "* ]] || fail "memdeck-cli --help does not list exit status $code"
+    grep -qE "^ +$code( |$)" <<<"$clipage" || fail "memdeck-cli's manual page lacks exit status $code"
+  done
+fi
+# It finds the desktop's German catalogue where the desktop does.
+clide=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UTF-8 \
+  timeout 15 "$cli" --help 2>&1) || fail "memdeck-cli --help in German ended with $?"
+[[ $clide == *"Befehle:"* ]] || fail "memdeck-cli --help under LANG=de_DE.UTF-8 is not German: $clide"
+bash -n "$work/root/usr/share/bash-completion/completions/memdeck-cli" ||
+  fail "the bash completion is not valid bash"
+# The example units are clean to systemd, run against the packaged program
+# and its manual page.
+if command -v systemd-analyze >/dev/null; then
+  units="$work/units"
+  mkdir -p "$units" "$work/man/man1"
+  cp "$work/root/usr/share/man/man1/memdeck-cli.1.gz" "$work/man/man1/"
+  for unit in memdeck-backup.service memdeck-backup.timer; do
+    sed "s|/usr/bin/memdeck-cli|$cli|" "$work/root/usr/share/doc/memdeck/examples/$unit" >"$units/$unit"
+  done
+  verify=$(cd "$units" && MANPATH="$work/man" XDG_RUNTIME_DIR="$work/home/run" \
+    systemd-analyze --user verify ./memdeck-backup.service ./memdeck-backup.timer 2>&1) ||
+    fail "systemd-analyze verify of the example units: $verify"
+  [ -z "$verify" ] || fail "systemd-analyze verify of the example units said: $verify"
+fi
 
 echo "$(basename "$deb"): runs from the package, says $out; its manual page documents" \
   "$(wc -w <<<"$options") options"

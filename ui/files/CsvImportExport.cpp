@@ -2,8 +2,8 @@
 #include "ui/files/CsvImportExport.h"
 
 #include "memory/archive/MemoryFile.h"
-#include "memory/store/RegularFile.h"
 #include "memory/text/ChirpCsv.h"
+#include "memory/text/CsvFileDecoding.h"
 #include "memory/text/MemdeckCsv.h"
 #include "memory/text/MemoryImport.h"
 #include "ui/files/FilePanels.h"
@@ -109,25 +109,15 @@ void CsvImportExport::importFile(Format format, int group)
 std::optional<CsvImportExport::Imported> CsvImportExport::readFile(Format format,
                                                                    const QString &path, int group)
 {
-    QByteArray data;
-    QString error;
-    if (!readRegularFile(path, MaxFileBytes, &data, &error)) {
-        showFileProblem(tr("The file could not be read."), path, error);
-        return std::nullopt;
-    }
     MemoryImport imported;
-    ImportProblem problem;
-    bool ok = false;
-    if (format == Format::Memdeck)
-        ok = group < 0 ? MemdeckCsv::read(data, &imported, &problem)
-                       : MemdeckCsv::readGroup(data, group, &imported, &problem);
-    else
-        ok = group < 0 ? ChirpCsv::read(data, &imported, &problem)
-                       : ChirpCsv::readGroup(data, group, &imported, &problem);
-    if (!ok) {
-        m_beep();
-        showFileProblem(tr("The CSV file was not imported."), path,
-                        problem.text() + tr("\n\nNo memory has changed."));
+    QString title, reason;
+    bool damaged = false;
+    if (!CsvFileDecoding::decode(format == Format::Memdeck ? CsvFileDecoding::Format::Memdeck
+                                                           : CsvFileDecoding::Format::Chirp,
+                                 path, group, &imported, &title, &reason, &damaged)) {
+        if (damaged)
+            m_beep();
+        showFileProblem(title, path, reason);
         return std::nullopt;
     }
     Imported result;

@@ -3,6 +3,7 @@
 
 #include "memory/model/MemoryBank.h"
 #include "memory/model/RecordChange.h"
+#include "memory/text/CsvFileDecoding.h"
 
 #include <QObject>
 #include <functional>
@@ -43,7 +44,7 @@ public:
     // The biggest CSV taken in: far above any real one (CHIRP files of a
     // thousand memories are some 150 kB), small enough to refuse a wrong
     // choice quickly.
-    static constexpr qint64 MaxFileBytes = 4 << 20;
+    static constexpr qint64 MaxFileBytes = CsvFileDecoding::MaxFileBytes;
 
     CsvImportExport(QWidget *window, FilePanels &panels, std::function<void()> beep,
                     const MemoryBank &bands, const MemoryBank &groups, QObject *parent = nullptr);

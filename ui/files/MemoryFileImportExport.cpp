@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/MemoryFileImportExport.h"
 
-#include "memory/model/FrequencyPolicy.h"
+#include "memory/archive/MemoryFileDecoding.h"
 #include "ui/files/FilePanels.h"
 #include "ui/window/WindowNotice.h"
 
@@ -96,37 +96,7 @@ std::optional<MemoryBank>
 MemoryFileImportExport::decodeFile(MemoryFileKind kind, const QString &path, const MemoryBank &bank,
                                    int group, QString *title, QString *reason, bool *damaged)
 {
-    if (damaged)
-        *damaged = false;
-    QByteArray data;
-    if (!MemoryFile::readFile(path, &data, reason)) {
-        *title = tr("The file could not be read.");
-        return std::nullopt;
-    }
-    // From here on the file itself is at fault.
-    if (damaged)
-        *damaged = true;
-    QVariantList numbers;
-    if (!MemoryFile::decode(kind, data, &numbers, reason)) {
-        *title = tr("The file is not a %1 memory file.").arg(MemoryFile::extension(kind));
-        return std::nullopt;
-    }
-    MemoryBank imported = bank;
-    MemoryFile::apply(kind, numbers, imported, group);
-    const bool bands = kind == MemoryFileKind::AllBand;
-    const int first = kind == MemoryFileKind::Group ? group : 0;
-    const int last = kind == MemoryFileKind::Group ? group : bands ? MemoryBank::BandCount - 1 : 9;
-    const QString refused =
-        FrequencyPolicy::firstRefusalIn(bands ? BankKind::Bands : BankKind::Groups, imported, first,
-                                        last, FrequencyPolicy::Use::Entry);
-    if (!refused.isEmpty()) {
-        *title = tr("The memory file was not imported.");
-        *reason = tr("%1\n\nNo memory has changed.").arg(refused);
-        return std::nullopt;
-    }
-    if (damaged)
-        *damaged = false;
-    return imported;
+    return MemoryFileDecoding::decode(kind, path, bank, group, title, reason, damaged);
 }
 
 std::optional<MemoryBank> MemoryFileImportExport::readFile(MemoryFileKind kind, const QString &path,

@@ -431,12 +431,11 @@ void RadioActions::showComparison()
             continue;
         const MemoryDataSet &record =
             (kind == BankKind::Bands ? m_bands : m_groups).record(ref.list, ref.slot);
-        if (RadioKnownState::holds(entry->radio, record)) {
+        if (auto m = RecordComparison::compare(kind, ref.list, ref.slot, record, entry->radio,
+                                               RecordComparison::Rule::RadioHolds))
+            differing.append(*m);
+        else
             ++agreeing;
-            continue;
-        }
-        differing.append({kind, ref.list, ref.slot, MemoryName::shown(kind, ref.list, ref.slot),
-                          record, entry->radio});
     }
     auto *dialog = new CompareDialog(m_comparedWhat, differing, agreeing, m_window);
     dialog->setObjectName(QStringLiteral("compareDialog"));
