@@ -27,6 +27,7 @@
 #include "ui/tables/MemoryPages.h"
 #include "ui/tables/MemoryTables.h"
 #include "ui/tables/PrefixedButtons.h"
+#include "ui/tables/RowArrangeActions.h"
 #include "ui/tables/TagScheme.h"
 #include "ui/window/AboutBox.h"
 #include "ui/window/NoticeQueue.h"
@@ -108,6 +109,14 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
                                       ui->actionPaste, ui->actionClear, ui->actionSelectAll},
                                      *m_tables, *m_editor, this);
+    m_rowActions = new RowArrangeActions(
+        *m_tables, *m_editor, *m_changes,
+        {ui->actionCut, ui->actionCopy, ui->actionPaste, ui->actionClear}, this);
+    m_rowActions->addTo(ui->menuEdit, ui->actionSelectAll);
+    const auto builtPages = m_pages->builtPages();
+    for (QWidget *page : builtPages)
+        m_rowActions->attachPage(page);
+    connect(m_pages, &MemoryPages::pageBuilt, m_rowActions, &RowArrangeActions::attachPage);
     connectParts();
 }
 
@@ -125,6 +134,11 @@ void WinMain::connectParts()
         storeBanks();
     });
     connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
+    connect(m_rowActions, &RowArrangeActions::refused, this, &WinMain::beep);
+    connect(m_rowActions, &RowArrangeActions::rowButtonPushed, m_radioActions,
+            &RadioActions::rowButtonPushed);
+    connect(m_rowActions, &RowArrangeActions::compareTable, m_radioActions,
+            &RadioActions::compareWithRadio);
     connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_memoryFiles,
             &MemoryFileImportExport::importFromFile);
     m_fileQuestions->setCheck([this](MemoryFileKind kind, int group, const QString &path,
@@ -158,6 +172,7 @@ void WinMain::connectParts()
     connect(m_memoryFiles, &MemoryFileImportExport::message, bar, show);
     connect(m_backupMenu, &BackupMenuActions::message, bar, show);
     connect(m_editMenu, &EditMenuActions::message, bar, show);
+    connect(m_rowActions, &RowArrangeActions::message, bar, show);
     connect(m_csvFiles, &CsvImportExport::message, bar, show);
     connect(m_changes, &BankChanges::message, bar, show);
 }

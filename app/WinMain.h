@@ -29,6 +29,7 @@ class LinkStatusLights;
 class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
+class RowArrangeActions;
 class CsvImportExport;
 class MemoryFileImportExport;
 class MemoryPages;
@@ -120,6 +121,8 @@ public:
     MemoryTables &tables() { return *m_tables; }
     // The band and group tab pages, built as they are first shown.
     MemoryPages &pages() { return *m_pages; }
+    // Moving, inserting, deleting and sorting rows; the row context menu.
+    RowArrangeActions &rowActions() { return *m_rowActions; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
@@ -217,6 +220,7 @@ private:
     MemoryPages *m_pages = nullptr;
     BankEditor *m_editor;
     EditMenuActions *m_editMenu = nullptr;
+    RowArrangeActions *m_rowActions = nullptr;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;
