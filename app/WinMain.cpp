@@ -24,6 +24,7 @@
 #include "ui/radio/TransferControls.h"
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/EditMenuActions.h"
+#include "ui/tables/FindBar.h"
 #include "ui/tables/MemoryPages.h"
 #include "ui/tables/MemoryTables.h"
 #include "ui/tables/PrefixedButtons.h"
@@ -117,6 +118,9 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     for (QWidget *page : builtPages)
         m_rowActions->attachPage(page);
     connect(m_pages, &MemoryPages::pageBuilt, m_rowActions, &RowArrangeActions::attachPage);
+    m_findBar = new FindBar(*m_tables, alllBandsArray, allTenArray, ui->centralwidget);
+    ui->layoutCentral->insertWidget(0, m_findBar);
+    m_findBar->addTo(ui->menuEdit, ui->actionSelectAll);
     connectParts();
 }
 
@@ -173,6 +177,7 @@ void WinMain::connectParts()
     connect(m_backupMenu, &BackupMenuActions::message, bar, show);
     connect(m_editMenu, &EditMenuActions::message, bar, show);
     connect(m_rowActions, &RowArrangeActions::message, bar, show);
+    connect(m_findBar, &FindBar::message, bar, show);
     connect(m_csvFiles, &CsvImportExport::message, bar, show);
     connect(m_changes, &BankChanges::message, bar, show);
 }

@@ -29,6 +29,7 @@ class LinkStatusLights;
 class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
+class FindBar;
 class RowArrangeActions;
 class CsvImportExport;
 class MemoryFileImportExport;
@@ -123,6 +124,8 @@ public:
     MemoryPages &pages() { return *m_pages; }
     // Moving, inserting, deleting and sorting rows; the row context menu.
     RowArrangeActions &rowActions() { return *m_rowActions; }
+    // Edit → Find…: the bar over the tables.
+    FindBar &findBar() { return *m_findBar; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
@@ -221,6 +224,7 @@ private:
     BankEditor *m_editor;
     EditMenuActions *m_editMenu = nullptr;
     RowArrangeActions *m_rowActions = nullptr;
+    FindBar *m_findBar = nullptr;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;

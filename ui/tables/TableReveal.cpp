@@ -7,7 +7,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
-void TableReveal::show(MemoryTables &tables, int tag, const QList<int> &rows, int column)
+void TableReveal::show(MemoryTables &tables, int tag, const QList<int> &rows, int column,
+                       bool focus)
 {
     QTableView *view = tables.tableWithTag(tag);
     if (!view || rows.isEmpty())
@@ -32,6 +33,7 @@ void TableReveal::show(MemoryTables &tables, int tag, const QList<int> &rows, in
     selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     selection->select(rowsSelected, QItemSelectionModel::ClearAndSelect);
     view->scrollTo(current);
-    view->setFocus(Qt::OtherFocusReason);
+    if (focus)
+        view->setFocus(Qt::OtherFocusReason);
     tables.setCurrentTableTag(tag);
 }

@@ -10,6 +10,7 @@ class MemoryTables;
 // given the focus. Moves, drops and Find all end here.
 namespace TableReveal {
 
-void show(MemoryTables &tables, int tag, const QList<int> &rows, int column = 0);
+// With `focus` false the focus stays where it is (a find bar being typed in).
+void show(MemoryTables &tables, int tag, const QList<int> &rows, int column = 0, bool focus = true);
 
 } // namespace TableReveal
