@@ -8,6 +8,7 @@
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
 #include "memory/archive/MemoryFile.h"
+#include "memory/model/RadioKnownState.h"
 #include "memory/text/MemdeckCsv.h"
 #include "transfer/LinkedRadio.h"
 #include "ui/editing/BankChanges.h"
@@ -17,6 +18,7 @@
 #include "ui/files/FilePanels.h"
 #include "ui/files/MemoryFileImportExport.h"
 #include "ui/files/OpenFileQuestions.h"
+#include "ui/files/PrintActions.h"
 #include "ui/radio/LinkStatusLights.h"
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/RadioActions.h"
@@ -121,6 +123,10 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     m_findBar = new FindBar(*m_tables, alllBandsArray, allTenArray, ui->centralwidget);
     ui->layoutCentral->insertWidget(0, m_findBar);
     m_findBar->addTo(ui->menuEdit, ui->actionSelectAll);
+    m_printing = new PrintActions(
+        this, *m_panels, alllBandsArray, allTenArray,
+        [this] { return RadioKnownState::modelName(m_settings.banks().known().model()); }, this);
+    m_printing->addTo(ui->menuFile, ui->actionPreferences);
     connectParts();
 }
 
@@ -178,6 +184,9 @@ void WinMain::connectParts()
     connect(m_editMenu, &EditMenuActions::message, bar, show);
     connect(m_rowActions, &RowArrangeActions::message, bar, show);
     connect(m_findBar, &FindBar::message, bar, show);
+    connect(m_printing, &PrintActions::message, bar, show);
+    connect(m_printing, &PrintActions::fileProblem, m_memoryFiles,
+            &MemoryFileImportExport::showFileProblem);
     connect(m_csvFiles, &CsvImportExport::message, bar, show);
     connect(m_changes, &BankChanges::message, bar, show);
 }

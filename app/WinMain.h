@@ -30,6 +30,7 @@ class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
 class FindBar;
+class PrintActions;
 class RowArrangeActions;
 class CsvImportExport;
 class MemoryFileImportExport;
@@ -126,6 +127,8 @@ public:
     RowArrangeActions &rowActions() { return *m_rowActions; }
     // Edit → Find…: the bar over the tables.
     FindBar &findBar() { return *m_findBar; }
+    // File → Print… and Export as PDF….
+    PrintActions &printing() { return *m_printing; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
@@ -225,6 +228,7 @@ private:
     EditMenuActions *m_editMenu = nullptr;
     RowArrangeActions *m_rowActions = nullptr;
     FindBar *m_findBar = nullptr;
+    PrintActions *m_printing = nullptr;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;

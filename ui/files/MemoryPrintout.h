@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "memory/model/MemoryBank.h"
+#include "memory/model/RecordChange.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+
+// The channel list for the shack and for portable use: the band memories on
+// one page, the general-purpose channels 00-49 on the next and 50-99 on a
+// third when any of them is in use; each memory with its frequencies,
+// modes, split and name, as the tables show them, under the radio's model
+// and the date. Laid out as text (a PDF of it can be searched and copied).
+class MemoryPrintout
+{
+    Q_DECLARE_TR_FUNCTIONS(MemoryPrintout)
+public:
+    struct Header
+    {
+        QString model; // "K3", "KX3", or empty when no radio is known yet
+        QDate date;
+    };
+
+    MemoryPrintout(const MemoryBank &bands, const MemoryBank &groups, Header header);
+
+    // A4, or Letter where the locale measures in inches.
+    static QPageSize::PageSizeId pageSizeFor(const QLocale &locale);
+
+    // One row as text, cells in the printed order: the memory, VFO A kHz,
+    // mode, VFO B kHz, mode, split, name.
+    QStringList rowCells(BankKind bank, int list, int slot) const;
+    // How many pages it prints on: 2 or 3.
+    int pageCount() const;
+
+    // The document for `printer`'s page, to print or preview.
+    std::unique_ptr<QTextDocument> document() const;
+    void print(QPrinter *printer) const;
+    // The printer set up for the locale's paper, the title and margins.
+    static void setUp(QPrinter *printer);
+
+private:
+    QString html() const;
+    QString table(BankKind bank, const QList<std::pair<int, int>> &memories) const;
+    bool channelsInUse(int first, int last) const;
+
+    const MemoryBank &m_bands;
+    const MemoryBank &m_groups;
+    Header m_header;
+};
