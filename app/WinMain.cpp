@@ -19,6 +19,7 @@
 #include "ui/files/MemoryFileImportExport.h"
 #include "ui/files/OpenFileQuestions.h"
 #include "ui/files/PrintActions.h"
+#include "ui/files/RecentFiles.h"
 #include "ui/radio/LinkStatusLights.h"
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/RadioActions.h"
@@ -127,6 +128,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
         this, *m_panels, alllBandsArray, allTenArray,
         [this] { return RadioKnownState::modelName(m_settings.banks().known().model()); }, this);
     m_printing->addTo(ui->menuFile, ui->actionPreferences);
+    m_recentFiles = new RecentFiles(this, m_settings, this);
+    m_recentFiles->addTo(ui->menuFile, ui->menuImportCsv->menuAction());
     connectParts();
 }
 
@@ -185,6 +188,32 @@ void WinMain::connectParts()
     connect(m_rowActions, &RowArrangeActions::message, bar, show);
     connect(m_findBar, &FindBar::message, bar, show);
     connect(m_printing, &PrintActions::message, bar, show);
+    connect(m_recentFiles, &RecentFiles::message, bar, show);
+    connect(
+        m_memoryFiles, &MemoryFileImportExport::fileUsed, m_recentFiles,
+        [this](const QString &path) { m_recentFiles->add(RecentFiles::Kind::MemoryFile, path); });
+    connect(m_csvFiles, &CsvImportExport::fileUsed, m_recentFiles,
+            [this](CsvImportExport::Format format, int group, const QString &path) {
+                const bool chirp = format == CsvImportExport::Format::Chirp;
+                m_recentFiles->add(
+                    group < 0
+                        ? (chirp ? RecentFiles::Kind::Chirp : RecentFiles::Kind::Csv)
+                        : (chirp ? RecentFiles::Kind::ChirpGroup : RecentFiles::Kind::CsvGroup),
+                    path);
+            });
+    connect(m_recentFiles, &RecentFiles::openRequested, this,
+            [this](const RecentFiles::Entry &entry) {
+                using Kind = RecentFiles::Kind;
+                const auto format = entry.kind == Kind::Chirp || entry.kind == Kind::ChirpGroup
+                                        ? CsvImportExport::Format::Chirp
+                                        : CsvImportExport::Format::Memdeck;
+                if (entry.kind == Kind::MemoryFile)
+                    openMemoryFiles({entry.path});
+                else
+                    m_csvFiles->importFromFile(
+                        format, entry.kind == Kind::Csv || entry.kind == Kind::Chirp ? -1 : -2,
+                        entry.path);
+            });
     connect(m_printing, &PrintActions::fileProblem, m_memoryFiles,
             &MemoryFileImportExport::showFileProblem);
     connect(m_csvFiles, &CsvImportExport::message, bar, show);

@@ -31,6 +31,7 @@ class BankEditor;
 class EditMenuActions;
 class FindBar;
 class PrintActions;
+class RecentFiles;
 class RowArrangeActions;
 class CsvImportExport;
 class MemoryFileImportExport;
@@ -129,6 +130,8 @@ public:
     FindBar &findBar() { return *m_findBar; }
     // File → Print… and Export as PDF….
     PrintActions &printing() { return *m_printing; }
+    // File → Open Recent.
+    RecentFiles &recentFiles() { return *m_recentFiles; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
@@ -229,6 +232,7 @@ private:
     RowArrangeActions *m_rowActions = nullptr;
     FindBar *m_findBar = nullptr;
     PrintActions *m_printing = nullptr;
+    RecentFiles *m_recentFiles = nullptr;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // What the preferences sheet shows and returns, as plain values.
 // A null text means "nothing chosen".
@@ -38,6 +39,10 @@ public:
 
     bool alertSeen() const;
     void setAlertSeen();
+
+    // Empty when absent. Stored at once.
+    QStringList recentFiles() const;
+    void setRecentFiles(const QStringList &entries);
 
     QByteArray windowGeometry() const;
     QByteArray windowSplitter() const;
