@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -83,6 +84,7 @@ void RowArrangeActions::attachPage(QWidget *page)
             continue;
         view->setProperty("rowArranging", true);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->installEventFilter(this);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &pos) { showContextMenu(view, pos); });
         // Whole rows go between rows, a line showing where.
@@ -234,18 +236,45 @@ QMenu *RowArrangeActions::contextMenu(int tag, int row, QWidget *parent)
 
 void RowArrangeActions::showContextMenu(QTableView *view, const QPoint &pos)
 {
-    const QModelIndex index = view->indexAt(pos);
-    if (!index.isValid() || !view->selectionModel())
+    QItemSelectionModel *selection = view->selectionModel();
+    if (!selection)
+        return;
+    QModelIndex index = view->indexAt(pos);
+    QPoint at = pos;
+    // The menu key asks at no particular cell: the menu is for the current
+    // one, where the keyboard is. (A right click has made its cell current.)
+    if ((!index.isValid() || !selection->isSelected(index)) && view->currentIndex().isValid() &&
+        selection->isSelected(view->currentIndex())) {
+        index = view->currentIndex();
+        at = view->visualRect(index).center();
+    }
+    if (!index.isValid())
         return;
     const int tag = view->property("tag").toInt();
     // A right click outside the selection selects the row clicked.
-    if (!view->selectionModel()->isRowSelected(index.row()) &&
-        !view->selectionModel()->isSelected(index))
+    if (!selection->isSelected(index))
         TableReveal::show(m_tables, tag, {index.row()}, index.column());
     m_tables.setCurrentTableTag(tag);
     QMenu *menu = contextMenu(tag, index.row(), view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(view->viewport()->mapToGlobal(pos));
+    menu->popup(view->viewport()->mapToGlobal(at));
+}
+
+bool RowArrangeActions::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu key and Shift+F10 open the menu of the current row.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (auto *view = qobject_cast<QTableView *>(watched); view && menuKey) {
+            const QModelIndex current = view->currentIndex();
+            showContextMenu(view, current.isValid() ? view->visualRect(current).center()
+                                                    : QPoint(-1, -1));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RowArrangeActions::updateEnabled()

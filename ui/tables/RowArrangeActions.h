@@ -72,6 +72,9 @@ signals:
     // Compare this table's memories with the radio.
     void compareTable(int tag);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void moveBy(int delta);
     void sort(RowArrangement::SortKey key);
