@@ -8,13 +8,18 @@
 #include "ui/tables/TagScheme.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <utility>
 
 namespace {
 
@@ -87,13 +92,18 @@ void RowArrangeActions::attachPage(QWidget *page)
         view->installEventFilter(this);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &pos) { showContextMenu(view, pos); });
-        // Whole rows go between rows, a line showing where.
-        view->setDragEnabled(true);
+        // Whole rows go between rows, a line showing where. They are picked
+        // up by their numbers in the row header, so that dragging over the
+        // cells still selects them.
+        view->setDragEnabled(false);
         view->setAcceptDrops(true);
-        view->setDragDropMode(QAbstractItemView::DragDrop);
+        view->setDragDropMode(QAbstractItemView::DropOnly);
         view->setDragDropOverwriteMode(false);
         view->setDropIndicatorShown(true);
         view->setDefaultDropAction(Qt::MoveAction);
+        view->verticalHeader()->viewport()->installEventFilter(this);
+        view->verticalHeader()->viewport()->setProperty("rowHeaderOf",
+                                                        QVariant::fromValue<QObject *>(view));
     }
     // A row held over another group's tab opens that tab.
     for (QWidget *w = page; w; w = w->parentWidget()) {
@@ -262,6 +272,9 @@ void RowArrangeActions::showContextMenu(QTableView *view, const QPoint &pos)
 
 bool RowArrangeActions::eventFilter(QObject *watched, QEvent *event)
 {
+    if (auto *view =
+            qobject_cast<QTableView *>(watched->property("rowHeaderOf").value<QObject *>()))
+        return rowHeaderEvent(view, event);
     // The menu key and Shift+F10 open the menu of the current row.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -275,6 +288,52 @@ bool RowArrangeActions::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool RowArrangeActions::rowHeaderEvent(QTableView *view, QEvent *event)
+{
+    QHeaderView *header = view->verticalHeader();
+    QItemSelectionModel *selection = view->selectionModel();
+    if (!selection || m_editor.isChangingInPlace())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int row = header->logicalIndexAt(mouse->position().toPoint());
+        // A selected row's number picks the selection up; any other
+        // press selects as the header always does.
+        if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::NoModifier || row < 0 ||
+            !m_tables.selectedRows(view->property("tag").toInt()).contains(row))
+            return false;
+        m_pressedRow = row;
+        m_pressedAt = mouse->position().toPoint();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pressedRow < 0 || !(mouse->buttons() & Qt::LeftButton) ||
+            (mouse->position().toPoint() - m_pressedAt).manhattanLength() <
+                QApplication::startDragDistance())
+            return m_pressedRow >= 0;
+        m_pressedRow = -1;
+        QMimeData *data = view->model()->mimeData(selection->selectedIndexes());
+        if (!data)
+            return true;
+        auto *drag = new QDrag(header);
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction, Qt::MoveAction);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_pressedRow < 0)
+            return false;
+        // Pressed and let go without a drag: that row alone, as a click.
+        TableReveal::show(m_tables, view->property("tag").toInt(),
+                          {std::exchange(m_pressedRow, -1)});
+        return true;
+    default:
+        return false;
+    }
 }
 
 void RowArrangeActions::updateEnabled()

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 
 class BankChanges;
 class BankEditor;
@@ -83,6 +84,8 @@ private:
     void apply(const RowArrangement::Result &result, const RowArrangement::Run &run,
                bool towardsEnd);
     void showContextMenu(QTableView *view, const QPoint &pos);
+    // A press on a selected row's number, then a move, drags the rows.
+    bool rowHeaderEvent(QTableView *view, QEvent *event);
     void updateEnabled();
 
     MemoryTables &m_tables;
@@ -96,4 +99,6 @@ private:
     QAction *m_sortFrequency;
     QAction *m_sortName;
     QMenu *m_sortMenu;
+    int m_pressedRow = -1;
+    QPoint m_pressedAt;
 };

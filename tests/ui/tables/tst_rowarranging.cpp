@@ -6,6 +6,7 @@
 #include "ui/tables/RowDrag.h"
 #include "ui/tables/TagScheme.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -64,6 +65,7 @@ class TestRowArranging : public QObject
 private slots:
     void moveOverAGroupsEndFollowsTheRow();
     void dragAndDropMovesWholeRows();
+    void rowNumbersPickTheSelectionUp();
     void refusalsSayWhy();
     void contextMenuOffersTheRowsCommands();
 };
@@ -124,7 +126,8 @@ void TestRowArranging::dragAndDropMovesWholeRows()
     win.tables().reloadAll();
     const int group0 = TagScheme::groupTable(0), group3 = TagScheme::groupTable(3);
     QTableView *view = workIn(win, group0, {1, 2});
-    QCOMPARE(view->dragDropMode(), QAbstractItemView::DragDrop);
+    QCOMPARE(view->dragDropMode(), QAbstractItemView::DropOnly);
+    QVERIFY(view->acceptDrops());
     QVERIFY(view->showDropIndicator());
     QVERIFY(!view->dragDropOverwriteMode());
     auto *tabs = qobject_cast<QTabWidget *>(view->parentWidget()->parentWidget()->parentWidget());
@@ -172,6 +175,25 @@ void TestRowArranging::dragAndDropMovesWholeRows()
     QVERIFY(!target->canDropMimeData(bandData.get(), Qt::MoveAction, 0, 0, {}));
     QVERIFY(bandView->model()->dropMimeData(bandData.get(), Qt::MoveAction, 4, 0, {}));
     QCOMPARE(win.bandBank().record(5, 3).name(), QStringLiteral("FT8"));
+}
+
+void TestRowArranging::rowNumbersPickTheSelectionUp()
+{
+    UiRig rig;
+    WinMain &win = rig.start();
+    QTableView *view = workIn(win, TagScheme::groupTable(0), {2, 3});
+    QWidget *numbers = view->verticalHeader()->viewport();
+    const QPoint row3(numbers->width() / 2, view->verticalHeader()->sectionViewportPosition(3) + 2);
+    // Pressed on a selected row's number: the selection stays, to be dragged.
+    QTest::mousePress(numbers, Qt::LeftButton, Qt::NoModifier, row3);
+    QCOMPARE(selected(view), (QList<int>{2, 3}));
+    // Let go without a drag: that row alone, as a click on it selects.
+    QTest::mouseRelease(numbers, Qt::LeftButton, Qt::NoModifier, row3);
+    QCOMPARE(selected(view), QList<int>{3});
+    // Any other number selects as before.
+    const QPoint row0(numbers->width() / 2, view->verticalHeader()->sectionViewportPosition(0) + 2);
+    QTest::mouseClick(numbers, Qt::LeftButton, Qt::NoModifier, row0);
+    QCOMPARE(selected(view), QList<int>{0});
 }
 
 void TestRowArranging::refusalsSayWhy()
