@@ -15,23 +15,72 @@ class TestPrintout : public QObject
 {
     Q_OBJECT
 
+    struct Memory
+    {
+        int place; // band * 4 + slot, or the channel
+        double a;
+        int modeA; // 0 CW, 1 LSB, 2 USB, 6 DATA A, 8 AM
+        double b;
+        bool split;
+        const char *name;
+    };
+    // A shack's list: CW, FT8 and phone spots on each band, nets and time
+    // signals among the channels.
     static void fill(WinMain &win, int lastChannel)
     {
-        for (int b = 0; b < MemoryBank::BandCount; ++b) {
-            MemoryDataSet &r = win.bandBank().record(b, b % 4);
-            r.setFrequencyA(1810.0 + 1000.0 * b + 0.5);
-            r.setModeA(b % 3);
-            r.setFrequencyB(b % 2 ? 1815.0 + 1000.0 * b : 0.0);
-            r.setModeB(1);
-            r.setSplit(b % 2);
-            r.setName(QStringLiteral("Band %1 call").arg(b));
-        }
-        for (int ch = 0; ch <= lastChannel; ch += 3) {
-            MemoryDataSet &r = win.gpBank().record(ch / 10, ch % 10);
-            r.setFrequencyA(7000.0 + ch + 0.125);
-            r.setModeA(ch % 9);
-            r.setFrequencyB(0.0);
-            r.setName(ch % 2 ? QStringLiteral("Net %1 – Süd").arg(ch) : QString());
+        static const Memory bands[] = {
+            {0, 1836.0, 0, 0, false, "QRP"},          {1, 1840.0, 6, 0, false, "FT8"},
+            {2, 1910.0, 1, 0, false, "Top band SSB"}, {4, 3560.0, 0, 0, false, "QRP"},
+            {5, 3573.0, 6, 0, false, "FT8"},          {6, 3760.0, 1, 0, false, "Net"},
+            {9, 5357.0, 6, 0, false, "FT8"},          {12, 7030.0, 0, 0, false, "QRP"},
+            {13, 7074.0, 6, 0, false, "FT8"},         {14, 7150.0, 1, 0, false, "Phone"},
+            {16, 10116.0, 0, 0, false, "QRP"},        {17, 10136.0, 6, 0, false, "FT8"},
+            {20, 14060.0, 0, 0, false, "QRP"},        {21, 14074.0, 6, 0, false, "FT8"},
+            {22, 14285.0, 2, 0, false, "QRP SSB"},    {23, 14195.0, 2, 14200.0, true, "DX split"},
+            {24, 18086.0, 0, 0, false, "QRP"},        {25, 18100.0, 6, 0, false, "FT8"},
+            {28, 21060.0, 0, 0, false, "QRP"},        {29, 21074.0, 6, 0, false, "FT8"},
+            {32, 24906.0, 0, 0, false, "QRP"},        {33, 24915.0, 6, 0, false, "FT8"},
+            {36, 28060.0, 0, 0, false, "QRP"},        {37, 28074.0, 6, 0, false, "FT8"},
+            {38, 28400.0, 2, 0, false, "Phone"},      {40, 50060.0, 0, 0, false, "Beacons"},
+            {41, 50313.0, 6, 0, false, "FT8"},        {42, 50125.0, 2, 0, false, "Calling"},
+        };
+        static const Memory channels[] = {
+            {0, 5000.0, 8, 0, false, "WWV 5"},
+            {1, 10000.0, 8, 0, false, "WWV 10"},
+            {2, 15000.0, 8, 0, false, "WWV 15"},
+            {3, 7040.0, 0, 0, false, "QRP calling"},
+            {4, 3985.0, 1, 0, false, "County net – Süd"},
+            {5, 14300.0, 2, 0, false, "Maritime net"},
+            {10, 5330.5, 2, 0, false, "60 m ch 1"},
+            {11, 5346.5, 2, 0, false, "60 m ch 2"},
+            {12, 5357.0, 2, 0, false, "60 m ch 3"},
+            {13, 5371.5, 2, 0, false, "60 m ch 4"},
+            {14, 5403.5, 2, 0, false, "60 m ch 5"},
+            {20, 7185.0, 1, 0, false, "Sunday net"},
+            {21, 3690.0, 1, 0, false, "Club & friends"},
+            {30, 14230.0, 2, 0, false, "SSTV"},
+            {31, 14070.5, 6, 0, false, "PSK31"},
+            {32, 10142.0, 6, 0, false, "JS8"},
+            {33, 7078.0, 6, 0, false, "JS8"},
+            {40, 21150.0, 0, 21155.0, true, "DXpedition"},
+            {55, 3818.0, 1, 0, false, "Field day"},
+            {56, 7230.0, 1, 0, false, "Field day"},
+            {57, 14290.0, 2, 0, false, "Field day"},
+            {99, 28120.0, 6, 0, false, "Beacon WSPR"},
+        };
+        const auto set = [](MemoryDataSet &r, const Memory &m) {
+            r.setFrequencyA(m.a);
+            r.setModeA(m.modeA);
+            r.setFrequencyB(m.b);
+            r.setModeB(m.modeA);
+            r.setSplit(m.split);
+            r.setName(QString::fromUtf8(m.name));
+        };
+        for (const Memory &m : bands)
+            set(win.bandBank().record(m.place / 4, m.place % 4), m);
+        for (const Memory &m : channels) {
+            if (m.place <= lastChannel)
+                set(win.gpBank().record(m.place / 10, m.place % 10), m);
         }
     }
     // The PDF's text, one entry a page, each line's spaces made one.
@@ -110,7 +159,7 @@ void TestPrintout::pdfTextIsTheTables()
         }
     }
     QVERIFY(
-        text.at(0).contains(QLatin1String("20 m M2 6810.500 USB 6815.000 LSB split Band 5 call")));
+        text.at(0).contains(QLatin1String("20 m M4 14195.000 USB 14200.000 USB split DX split")));
     // Channels 00-49 on the next, 50-99 on the third.
     for (int ch = 0; ch < 100; ++ch) {
         const int page = ch < 50 ? 1 : 2;
@@ -119,7 +168,7 @@ void TestPrintout::pdfTextIsTheTables()
         const QString row = line(printout.rowCells(BankKind::Groups, ch / 10, ch % 10));
         QVERIFY2(text.at(page).contains(row), qPrintable(row));
     }
-    QVERIFY(text.at(1).contains(QStringLiteral("09 7009.125 CW Net 9 – Süd")));
+    QVERIFY(text.at(1).contains(QStringLiteral("04 3985.000 LSB County net – Süd")));
     // The model and the date head each page.
     for (const QStringList &page : text)
         QVERIFY(page.join(QLatin1Char(' ')).contains(QLatin1String("Elecraft K3 or KX3")));
