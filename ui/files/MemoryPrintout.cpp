@@ -7,6 +7,7 @@
 #include "ui/tables/EditMenuActions.h"
 #include "ui/tables/MemoryTableModel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QLocale>
 #include <QPageLayout>
@@ -114,20 +115,33 @@ QString MemoryPrintout::html() const
     return html + QStringLiteral("</body></html>");
 }
 
-std::unique_ptr<QTextDocument> MemoryPrintout::document() const
+std::unique_ptr<QTextDocument> MemoryPrintout::document(QPrinter *printer) const
 {
     auto doc = std::make_unique<QTextDocument>();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(8.0);
-    doc->setDefaultFont(font);
     doc->setDocumentMargin(0);
     doc->setHtml(html());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(MaxPointSize);
+    doc->setDefaultFont(font);
+    if (!printer)
+        return doc;
+    // Laid out in the printer's own pixels, page by page: the text is
+    // measured as it will print, and nothing is scaled after.
+    doc->documentLayout()->setPaintDevice(printer);
+    doc->setPageSize(printer->pageLayout().paintRectPixels(printer->resolution()).size());
+    // Smaller paper (Letter is shorter than A4) gets smaller type, so each
+    // part still fits its page.
+    for (double size = MaxPointSize - 0.25; doc->pageCount() > pageCount() && size >= MinPointSize;
+         size -= 0.25) {
+        font.setPointSizeF(size);
+        doc->setDefaultFont(font);
+    }
     return doc;
 }
 
 void MemoryPrintout::print(QPrinter *printer) const
 {
-    document()->print(printer);
+    document(printer)->print(printer);
 }
 
 void MemoryPrintout::setUp(QPrinter *printer)

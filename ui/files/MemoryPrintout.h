@@ -41,13 +41,15 @@ public:
     // How many pages it prints on: 2 or 3.
     int pageCount() const;
 
-    // The document for `printer`'s page, to print or preview.
-    std::unique_ptr<QTextDocument> document() const;
+    // The document laid out for `printer`'s pages (null: not paginated).
+    std::unique_ptr<QTextDocument> document(QPrinter *printer = nullptr) const;
     void print(QPrinter *printer) const;
     // The printer set up for the locale's paper, the title and margins.
     static void setUp(QPrinter *printer);
 
 private:
+    static constexpr double MaxPointSize = 8.5;
+    static constexpr double MinPointSize = 6.0;
     QString html() const;
     QString table(BankKind bank, const QList<std::pair<int, int>> &memories) const;
     bool channelsInUse(int first, int last) const;

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 // The printed list: its text, taken out of the PDF again by poppler's
@@ -130,14 +131,27 @@ void TestPrintout::pdfTextIsTheTables_data()
 {
     QTest::addColumn<int>("lastChannel");
     QTest::addColumn<int>("pages");
-    QTest::newRow("channels up to 49: two pages") << 48 << 2;
-    QTest::newRow("channels up to 99: three pages") << 99 << 3;
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("paper"); // as pdfinfo names it
+    QTest::newRow("channels up to 49: two pages") << 48 << 2 << "en_GB"
+                                                  << "A4";
+    QTest::newRow("channels up to 99: three pages") << 99 << 3 << "en_GB"
+                                                    << "A4";
+    QTest::newRow("on Letter") << 99 << 3 << "en_US"
+                               << "letter";
+    QTest::newRow("with a decimal comma") << 99 << 3 << "de_DE"
+                                          << "A4";
 }
 
 void TestPrintout::pdfTextIsTheTables()
 {
     QFETCH(int, lastChannel);
     QFETCH(int, pages);
+    QFETCH(QString, locale);
+    QFETCH(QString, paper);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    const QString mark = QLocale().decimalPoint();
     UiRig rig;
     WinMain &win = rig.start();
     fill(win, lastChannel);
@@ -148,6 +162,14 @@ void TestPrintout::pdfTextIsTheTables()
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
     const QList<QStringList> text = pdfPages(pdf);
     QCOMPARE(text.size(), pages);
+    QProcess info;
+    info.start(
+        QFileInfo(QStringLiteral(MEMDECK_PDFTOTEXT)).dir().filePath(QStringLiteral("pdfinfo")),
+        {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    QVERIFY2(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(%1)").arg(paper)),
+        qPrintable(paper));
 
     const MemoryPrintout printout = win.printing().printout();
     QCOMPARE(printout.pageCount(), pages);
@@ -158,8 +180,8 @@ void TestPrintout::pdfTextIsTheTables()
             QVERIFY2(text.at(0).contains(row), qPrintable(row));
         }
     }
-    QVERIFY(
-        text.at(0).contains(QLatin1String("20 m M4 14195.000 USB 14200.000 USB split DX split")));
+    QVERIFY(text.at(0).contains(
+        QStringLiteral("20 m M4 14195.000 USB 14200.000 USB split DX split").replace(u'.', mark)));
     // Channels 00-49 on the next, 50-99 on the third.
     for (int ch = 0; ch < 100; ++ch) {
         const int page = ch < 50 ? 1 : 2;
@@ -168,7 +190,8 @@ void TestPrintout::pdfTextIsTheTables()
         const QString row = line(printout.rowCells(BankKind::Groups, ch / 10, ch % 10));
         QVERIFY2(text.at(page).contains(row), qPrintable(row));
     }
-    QVERIFY(text.at(1).contains(QStringLiteral("04 3985.000 LSB County net – Süd")));
+    QVERIFY(text.at(1).contains(
+        QStringLiteral("04 3985.000 LSB County net – Süd").replace(u'.', mark)));
     // The model and the date head each page.
     for (const QStringList &page : text)
         QVERIFY(page.join(QLatin1Char(' ')).contains(QLatin1String("Elecraft K3 or KX3")));
