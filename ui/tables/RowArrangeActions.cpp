@@ -4,6 +4,7 @@
 #include "ui/editing/BankChanges.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/tables/MemoryTables.h"
+#include "ui/tables/RowDropLine.h"
 #include "ui/tables/TableReveal.h"
 #include "ui/tables/TagScheme.h"
 
@@ -99,7 +100,9 @@ void RowArrangeActions::attachPage(QWidget *page)
         view->setAcceptDrops(true);
         view->setDragDropMode(QAbstractItemView::DropOnly);
         view->setDragDropOverwriteMode(false);
-        view->setDropIndicatorShown(true);
+        // Our own line, across the whole row.
+        view->setDropIndicatorShown(false);
+        new RowDropLine(view);
         view->setDefaultDropAction(Qt::MoveAction);
         view->verticalHeader()->viewport()->installEventFilter(this);
         view->verticalHeader()->viewport()->setProperty("rowHeaderOf",

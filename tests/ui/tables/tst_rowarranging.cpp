@@ -6,6 +6,7 @@
 #include "ui/tables/RowDrag.h"
 #include "ui/tables/TagScheme.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -128,7 +129,6 @@ void TestRowArranging::dragAndDropMovesWholeRows()
     QTableView *view = workIn(win, group0, {1, 2});
     QCOMPARE(view->dragDropMode(), QAbstractItemView::DropOnly);
     QVERIFY(view->acceptDrops());
-    QVERIFY(view->showDropIndicator());
     QVERIFY(!view->dragDropOverwriteMode());
     auto *tabs = qobject_cast<QTabWidget *>(view->parentWidget()->parentWidget()->parentWidget());
     QVERIFY(tabs->tabBar()->changeCurrentOnDrag());
@@ -164,6 +164,38 @@ void TestRowArranging::dragAndDropMovesWholeRows()
     QCOMPARE(selected(win.tableWithTag(group3)), (QList<int>{3, 4}));
     win.editor().undo();
     QCOMPARE(channel(win, 1).name(), QStringLiteral("ch1"));
+
+    // The same through the view, as the pointer brings them: held just
+    // below the border of rows 1 and 2 of group 3, a line across the whole
+    // table shows where they go, and the drop puts them there.
+    QTableView *targetView = workIn(win, group3, {0});
+    targetView->scrollToTop();
+    QWidget *viewport = targetView->viewport();
+    const QPoint at(viewport->width() / 3, targetView->rowViewportPosition(2) + 3);
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(move.isAccepted());
+    auto *line = viewport->findChild<QWidget *>(QStringLiteral("rowDropLine"));
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->width(), viewport->width());
+    QVERIFY(qAbs(line->geometry().center().y() - targetView->rowViewportPosition(2)) <= 2);
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    QVERIFY(!line->isVisible());
+    QCOMPARE(channel(win, 30).name(), QStringLiteral("ch1"));
+    QCOMPARE(channel(win, 31).name(), QStringLiteral("ch2"));
+    QCOMPARE(win.editor().undoStack().undoText(),
+             QStringLiteral("Move channels 01–02 to channels 30–31"));
+    // Held over a band's table, no line: it does not take them.
+    QTableView *bandTable = workIn(win, TagScheme::bandTable(5), {0});
+    QDragMoveEvent overBand(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(bandTable->viewport(), &overBand);
+    QVERIFY(
+        !bandTable->viewport()->findChild<QWidget *>(QStringLiteral("rowDropLine"))->isVisible());
+    win.editor().undo();
 
     // A band's memories move within the band only.
     QTableView *bandView = workIn(win, TagScheme::bandTable(5), {0});
