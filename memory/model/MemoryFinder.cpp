@@ -34,22 +34,28 @@ MemoryFinder::MemoryFinder(const QString &text, QChar decimalPoint) : m_text(tex
         m_mode = mode;
 }
 
-bool MemoryFinder::matches(const MemoryDataSet &record) const
+QString MemoryFinder::matchedField(const MemoryDataSet &record) const
 {
     if (m_text.isEmpty())
-        return false;
+        return {};
     // Half a hertz of slack: the frequencies are doubles in kHz.
     constexpr double slack = 0.0005;
     const auto inRange = [this](double kHz) {
         return kHz >= 1.0 && kHz >= m_fromKHz - slack && kHz < m_toKHz - slack;
     };
-    if (m_isFrequency && (inRange(record.frequencyA()) ||
-                          (record.frequencyA() >= 1.0 && inRange(record.frequencyB()))))
-        return true;
-    if (m_mode >= 0 && record.frequencyA() >= 1.0 &&
-        (record.modeA() == m_mode || record.modeB() == m_mode))
-        return true;
-    return record.name().contains(m_text, Qt::CaseInsensitive);
+    // The tables show no VFO B, nor any mode, without a VFO A frequency.
+    const bool shown = record.frequencyA() >= 1.0;
+    if (m_isFrequency && inRange(record.frequencyA()))
+        return QStringLiteral("frequencyA");
+    if (m_isFrequency && shown && inRange(record.frequencyB()))
+        return QStringLiteral("frequencyB");
+    if (m_mode >= 0 && shown && record.modeA() == m_mode)
+        return QStringLiteral("modeA");
+    if (m_mode >= 0 && shown && record.frequencyB() >= 1.0 && record.modeB() == m_mode)
+        return QStringLiteral("modeB");
+    if (record.name().contains(m_text, Qt::CaseInsensitive))
+        return QStringLiteral("name");
+    return {};
 }
 
 QList<MemoryFinder::Hit> MemoryFinder::findAll(const MemoryBank &bands,
@@ -58,15 +64,15 @@ QList<MemoryFinder::Hit> MemoryFinder::findAll(const MemoryBank &bands,
     QList<Hit> hits;
     for (int b = 0; b < bands.listCount(); ++b) {
         for (int s = 0; s < bands.slotCount(); ++s) {
-            if (matches(bands.record(b, s)))
-                hits.append({BankKind::Bands, b, s});
+            if (const QString field = matchedField(bands.record(b, s)); !field.isEmpty())
+                hits.append({BankKind::Bands, b, s, field});
         }
     }
     // Groups 0-9: the ones with tables.
     for (int g = 0; g < qMin(groups.listCount(), 10); ++g) {
         for (int s = 0; s < groups.slotCount(); ++s) {
-            if (matches(groups.record(g, s)))
-                hits.append({BankKind::Groups, g, s});
+            if (const QString field = matchedField(groups.record(g, s)); !field.isEmpty())
+                hits.append({BankKind::Groups, g, s, field});
         }
     }
     return hits;

@@ -23,6 +23,10 @@ public:
         BankKind bank = BankKind::Bands;
         int list = 0;
         int slot = 0;
+        // The field that matched first: "frequencyA", "frequencyB",
+        // "modeA", "modeB" or "name" (the tables' column ids).
+        QString field;
+        // The same memory, whichever field matched.
         bool operator==(const Hit &o) const
         {
             return bank == o.bank && list == o.list && slot == o.slot;
@@ -32,7 +36,9 @@ public:
     MemoryFinder(const QString &text, QChar decimalPoint);
 
     bool isEmpty() const { return m_text.isEmpty(); }
-    bool matches(const MemoryDataSet &record) const;
+    bool matches(const MemoryDataSet &record) const { return !matchedField(record).isEmpty(); }
+    // The field that matches, as Hit::field; empty when none does.
+    QString matchedField(const MemoryDataSet &record) const;
     // Every memory with a table that matches, in the tables' order: the
     // band memories by band, then channels 00 to 99.
     QList<Hit> findAll(const MemoryBank &bands, const MemoryBank &groups) const;

@@ -2,6 +2,7 @@
 #include "ui/tables/FindBar.h"
 
 #include "ui/tables/EditMenuActions.h"
+#include "ui/tables/MemoryTableModel.h"
 #include "ui/tables/MemoryTables.h"
 #include "ui/tables/TableReveal.h"
 
@@ -148,7 +149,9 @@ void FindBar::step(int direction)
 
 void FindBar::showHit(bool focusTable)
 {
-    TableReveal::show(m_tables, MemoryTables::tableOf(m_hit.bank, m_hit.list), {m_hit.slot}, 0,
+    // The cell that matched is made current, so the eye lands on it.
+    const int column = int(qMax(qsizetype(0), MemoryTableModel::columnIds().indexOf(m_hit.field)));
+    TableReveal::show(m_tables, MemoryTables::tableOf(m_hit.bank, m_hit.list), {m_hit.slot}, column,
                       focusTable);
 }
 

@@ -68,6 +68,9 @@ void TestFindBar::findsAcrossTabsByKeys()
     QTest::keyClicks(bar.textEdit(), QStringLiteral("ft8"));
     QTRY_VERIFY(shown(win, TagScheme::groupTable(1), 2));
     QCOMPARE(bar.resultText(), QStringLiteral("1 of 1"));
+    // The cell that matched is the current one.
+    QCOMPARE(win.tableWithTag(TagScheme::groupTable(1))->currentIndex().column(),
+             rig.model(TagScheme::groupTable(1))->columnOf(QStringLiteral("name")));
     bar.textEdit()->setText(QStringLiteral("nothing like it"));
     QCOMPARE(bar.resultText(), QStringLiteral("Not found"));
 
