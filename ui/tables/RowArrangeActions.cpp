@@ -118,8 +118,14 @@ void RowArrangeActions::attachPage(QWidget *page)
 bool RowArrangeActions::selection(int *tag, RowArrangement::Run *run, QList<int> *positions) const
 {
     *tag = m_tables.currentTableTag();
-    if (!m_tables.tableWithTag(*tag))
+    QTableView *view = m_tables.tableWithTag(*tag);
+    if (!view)
         return false;
+    // A cell being typed in is taken first, into the memory it belongs to,
+    // before that memory moves away from under the editor.
+    if (QWidget *focus = QApplication::focusWidget();
+        focus && focus != view && view->isAncestorOf(focus))
+        view->setFocus(Qt::OtherFocusReason);
     *run = runOfTable(*tag);
     const int list = TagScheme::listOfTable(*tag);
     positions->clear();

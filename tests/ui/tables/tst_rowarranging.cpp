@@ -8,6 +8,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -66,6 +67,7 @@ class TestRowArranging : public QObject
 private slots:
     void moveOverAGroupsEndFollowsTheRow();
     void dragAndDropMovesWholeRows();
+    void aCellBeingTypedInIsTakenBeforeTheMove();
     void rowNumbersPickTheSelectionUp();
     void refusalsSayWhy();
     void contextMenuOffersTheRowsCommands();
@@ -207,6 +209,33 @@ void TestRowArranging::dragAndDropMovesWholeRows()
     QVERIFY(!target->canDropMimeData(bandData.get(), Qt::MoveAction, 0, 0, {}));
     QVERIFY(bandView->model()->dropMimeData(bandData.get(), Qt::MoveAction, 4, 0, {}));
     QCOMPARE(win.bandBank().record(5, 3).name(), QStringLiteral("FT8"));
+}
+
+void TestRowArranging::aCellBeingTypedInIsTakenBeforeTheMove()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    win.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    channel(win, 4) = usb(7004.0, QStringLiteral("four"));
+    channel(win, 5) = usb(7005.0, QStringLiteral("five"));
+    win.tables().reloadAll();
+    QTableView *view = workIn(win, TagScheme::groupTable(0), {5});
+    const QModelIndex name = rig.cell(TagScheme::groupTable(0), 5, "name");
+    view->setCurrentIndex(name);
+    view->edit(name);
+    QLineEdit *editor = nullptr;
+    QTRY_VERIFY((editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())));
+    QVERIFY(view->isAncestorOf(editor));
+    editor->setText(QStringLiteral("renamed"));
+    // Alt+Up while typing: the name goes to the memory typed in, which
+    // then moves up.
+    QTest::keyClick(editor, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(channel(win, 4).name(), QStringLiteral("renamed"));
+    QCOMPARE(channel(win, 4).frequencyA(), 7005.0);
+    QCOMPARE(channel(win, 5).name(), QStringLiteral("four"));
+    QCOMPARE(win.editor().undoStack().count(), 2);
 }
 
 void TestRowArranging::rowNumbersPickTheSelectionUp()
