@@ -115,17 +115,22 @@ void RowArrangeActions::attachPage(QWidget *page)
     }
 }
 
+void RowArrangeActions::takeTyping(QTableView *view)
+{
+    // A cell being typed in is taken first, into the memory it belongs to,
+    // before that memory moves away from under the editor.
+    if (QWidget *focus = QApplication::focusWidget();
+        view && focus && focus != view && view->isAncestorOf(focus))
+        view->setFocus(Qt::OtherFocusReason);
+}
+
 bool RowArrangeActions::selection(int *tag, RowArrangement::Run *run, QList<int> *positions) const
 {
     *tag = m_tables.currentTableTag();
     QTableView *view = m_tables.tableWithTag(*tag);
     if (!view)
         return false;
-    // A cell being typed in is taken first, into the memory it belongs to,
-    // before that memory moves away from under the editor.
-    if (QWidget *focus = QApplication::focusWidget();
-        focus && focus != view && view->isAncestorOf(focus))
-        view->setFocus(Qt::OtherFocusReason);
+    takeTyping(view);
     *run = runOfTable(*tag);
     const int list = TagScheme::listOfTable(*tag);
     positions->clear();
@@ -207,6 +212,8 @@ void RowArrangeActions::sort(RowArrangement::SortKey key)
 
 void RowArrangeActions::dropRows(int fromTag, const QList<int> &rows, int toTag, int beforeRow)
 {
+    takeTyping(m_tables.tableWithTag(fromTag));
+    takeTyping(m_tables.tableWithTag(toTag));
     const RowArrangement::Run run = runOfTable(toTag);
     QList<int> positions;
     for (int row : rows)

@@ -77,6 +77,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void takeTyping(QTableView *view);
     void moveBy(int delta);
     void sort(RowArrangement::SortKey key);
     // The current table's run and its selected rows as positions.
