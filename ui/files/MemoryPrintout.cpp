@@ -55,9 +55,21 @@ bool MemoryPrintout::channelsInUse(int first, int last) const
     return false;
 }
 
+QList<std::pair<int, int>> MemoryPrintout::channelPages() const
+{
+    const bool low = channelsInUse(0, 49), high = channelsInUse(50, 99);
+    QList<std::pair<int, int>> pages;
+    // With no channel in use at all the list still has its channel page.
+    if (low || !high)
+        pages.append({0, 49});
+    if (high)
+        pages.append({50, 99});
+    return pages;
+}
+
 int MemoryPrintout::pageCount() const
 {
-    return channelsInUse(50, 99) ? 3 : 2;
+    return 1 + int(channelPages().size());
 }
 
 QString MemoryPrintout::table(BankKind bank, const QList<std::pair<int, int>> &memories) const
@@ -109,9 +121,9 @@ QString MemoryPrintout::html() const
                             .toHtmlEscaped()) +
                heading + table(BankKind::Groups, rows);
     };
-    html += channels(0, 49);
-    if (pageCount() == 3)
-        html += channels(50, 99);
+    const auto pages = channelPages();
+    for (const auto &[first, last] : pages)
+        html += channels(first, last);
     return html + QStringLiteral("</body></html>");
 }
 

@@ -16,8 +16,8 @@ class QPrinter;
 class QTextDocument;
 
 // The channel list for the shack and for portable use: the band memories on
-// one page, the general-purpose channels 00-49 on the next and 50-99 on a
-// third when any of them is in use; each memory with its frequencies,
+// one page, the general-purpose channels 00-49 and 50-99 on one page each,
+// either left out when none of its channels is in use; each memory with its frequencies,
 // modes, split and name, as the tables show them, under the radio's model
 // and the date. Laid out as text (a PDF of it can be searched and copied).
 class MemoryPrintout
@@ -38,6 +38,9 @@ public:
     // One row as text, cells in the printed order: the memory, VFO A kHz,
     // mode, VFO B kHz, mode, split, name.
     QStringList rowCells(BankKind bank, int list, int slot) const;
+    // The channels of each page after the band memories: 00-49 and 50-99,
+    // leaving out a half with no channel in use (one of them stays).
+    QList<std::pair<int, int>> channelPages() const;
     // How many pages it prints on: 2 or 3.
     int pageCount() const;
 

@@ -27,7 +27,7 @@ class TestPrintout : public QObject
     };
     // A shack's list: CW, FT8 and phone spots on each band, nets and time
     // signals among the channels.
-    static void fill(WinMain &win, int lastChannel)
+    static void fill(WinMain &win, int firstChannel, int lastChannel)
     {
         static const Memory bands[] = {
             {0, 1836.0, 0, 0, false, "QRP"},          {1, 1840.0, 6, 0, false, "FT8"},
@@ -80,7 +80,7 @@ class TestPrintout : public QObject
         for (const Memory &m : bands)
             set(win.bandBank().record(m.place / 4, m.place % 4), m);
         for (const Memory &m : channels) {
-            if (m.place <= lastChannel)
+            if (m.place >= firstChannel && m.place <= lastChannel)
                 set(win.gpBank().record(m.place / 10, m.place % 10), m);
         }
     }
@@ -129,22 +129,26 @@ private slots:
 
 void TestPrintout::pdfTextIsTheTables_data()
 {
+    QTest::addColumn<int>("firstChannel");
     QTest::addColumn<int>("lastChannel");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("paper"); // as pdfinfo names it
-    QTest::newRow("channels up to 49: two pages") << 48 << 2 << "en_GB"
+    QTest::newRow("channels up to 49: two pages") << 0 << 48 << 2 << "en_GB"
                                                   << "A4";
-    QTest::newRow("channels up to 99: three pages") << 99 << 3 << "en_GB"
+    QTest::newRow("channels up to 99: three pages") << 0 << 99 << 3 << "en_GB"
                                                     << "A4";
-    QTest::newRow("on Letter") << 99 << 3 << "en_US"
+    QTest::newRow("only channels 50-99: two pages") << 50 << 99 << 2 << "en_GB"
+                                                    << "A4";
+    QTest::newRow("on Letter") << 0 << 99 << 3 << "en_US"
                                << "letter";
-    QTest::newRow("with a decimal comma") << 99 << 3 << "de_DE"
+    QTest::newRow("with a decimal comma") << 0 << 99 << 3 << "de_DE"
                                           << "A4";
 }
 
 void TestPrintout::pdfTextIsTheTables()
 {
+    QFETCH(int, firstChannel);
     QFETCH(int, lastChannel);
     QFETCH(int, pages);
     QFETCH(QString, locale);
@@ -154,7 +158,7 @@ void TestPrintout::pdfTextIsTheTables()
     const QString mark = QLocale().decimalPoint();
     UiRig rig;
     WinMain &win = rig.start();
-    fill(win, lastChannel);
+    fill(win, firstChannel, lastChannel);
     const QString pdf = rig.dir.filePath(QStringLiteral("list.pdf"));
     QString reason;
     QVERIFY2(win.printing().writePdf(pdf, &reason), qPrintable(reason));
@@ -182,16 +186,21 @@ void TestPrintout::pdfTextIsTheTables()
     }
     QVERIFY(text.at(0).contains(
         QStringLiteral("20 m M4 14195.000 USB 14200.000 USB split DX split").replace(u'.', mark)));
-    // Channels 00-49 on the next, 50-99 on the third.
-    for (int ch = 0; ch < 100; ++ch) {
-        const int page = ch < 50 ? 1 : 2;
-        if (page >= pages)
-            break;
-        const QString row = line(printout.rowCells(BankKind::Groups, ch / 10, ch % 10));
-        QVERIFY2(text.at(page).contains(row), qPrintable(row));
+    // Channels 00-49 and 50-99 each on a page of its own, under its title.
+    const auto channelPages = printout.channelPages();
+    QCOMPARE(channelPages.size(), pages - 1);
+    for (int p = 0; p < channelPages.size(); ++p) {
+        const auto [first, last] = channelPages.at(p);
+        QVERIFY(text.at(1 + p).contains(
+            QStringLiteral("Channels %1–%2").arg(first, 2, 10, QLatin1Char('0')).arg(last)));
+        for (int ch = first; ch <= last; ++ch) {
+            const QString row = line(printout.rowCells(BankKind::Groups, ch / 10, ch % 10));
+            QVERIFY2(text.at(1 + p).contains(row), qPrintable(row));
+        }
     }
-    QVERIFY(text.at(1).contains(
-        QStringLiteral("04 3985.000 LSB County net – Süd").replace(u'.', mark)));
+    if (firstChannel == 0)
+        QVERIFY(text.at(1).contains(
+            QStringLiteral("04 3985.000 LSB County net – Süd").replace(u'.', mark)));
     // The model and the date head each page.
     for (const QStringList &page : text)
         QVERIFY(page.join(QLatin1Char(' ')).contains(QLatin1String("Elecraft K3 or KX3")));
