@@ -8,6 +8,7 @@
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
 #include "memory/archive/MemoryFile.h"
+#include "memory/model/RadioKnownState.h"
 #include "memory/text/MemdeckCsv.h"
 #include "transfer/LinkedRadio.h"
 #include "ui/editing/BankChanges.h"
@@ -17,6 +18,8 @@
 #include "ui/files/FilePanels.h"
 #include "ui/files/MemoryFileImportExport.h"
 #include "ui/files/OpenFileQuestions.h"
+#include "ui/files/PrintActions.h"
+#include "ui/files/RecentFiles.h"
 #include "ui/radio/LinkStatusLights.h"
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/RadioActions.h"
@@ -24,9 +27,11 @@
 #include "ui/radio/TransferControls.h"
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/EditMenuActions.h"
+#include "ui/tables/FindBar.h"
 #include "ui/tables/MemoryPages.h"
 #include "ui/tables/MemoryTables.h"
 #include "ui/tables/PrefixedButtons.h"
+#include "ui/tables/RowArrangeActions.h"
 #include "ui/tables/TagScheme.h"
 #include "ui/window/AboutBox.h"
 #include "ui/window/NoticeQueue.h"
@@ -108,6 +113,23 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
     m_editMenu = new EditMenuActions({ui->actionUndo, ui->actionRedo, ui->actionCut, ui->actionCopy,
                                       ui->actionPaste, ui->actionClear, ui->actionSelectAll},
                                      *m_tables, *m_editor, this);
+    m_rowActions = new RowArrangeActions(
+        *m_tables, *m_editor, *m_changes,
+        {ui->actionCut, ui->actionCopy, ui->actionPaste, ui->actionClear}, this);
+    m_rowActions->addTo(ui->menuEdit, ui->actionSelectAll);
+    const auto builtPages = m_pages->builtPages();
+    for (QWidget *page : builtPages)
+        m_rowActions->attachPage(page);
+    connect(m_pages, &MemoryPages::pageBuilt, m_rowActions, &RowArrangeActions::attachPage);
+    m_findBar = new FindBar(*m_tables, alllBandsArray, allTenArray, ui->centralwidget);
+    ui->layoutCentral->insertWidget(0, m_findBar);
+    m_findBar->addTo(ui->menuEdit, ui->actionSelectAll);
+    m_printing = new PrintActions(
+        this, *m_panels, alllBandsArray, allTenArray,
+        [this] { return RadioKnownState::modelName(m_settings.banks().known().model()); }, this);
+    m_printing->addTo(ui->menuFile, ui->actionPreferences);
+    m_recentFiles = new RecentFiles(this, m_settings, this);
+    m_recentFiles->addTo(ui->menuFile, ui->menuImportCsv->menuAction());
     connectParts();
 }
 
@@ -125,6 +147,11 @@ void WinMain::connectParts()
         storeBanks();
     });
     connect(m_editMenu, &EditMenuActions::refused, this, &WinMain::beep);
+    connect(m_rowActions, &RowArrangeActions::refused, this, &WinMain::beep);
+    connect(m_rowActions, &RowArrangeActions::rowButtonPushed, m_radioActions,
+            &RadioActions::rowButtonPushed);
+    connect(m_rowActions, &RowArrangeActions::compareTable, m_radioActions,
+            &RadioActions::compareWithRadio);
     connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_memoryFiles,
             &MemoryFileImportExport::importFromFile);
     m_fileQuestions->setCheck([this](MemoryFileKind kind, int group, const QString &path,
@@ -158,6 +185,37 @@ void WinMain::connectParts()
     connect(m_memoryFiles, &MemoryFileImportExport::message, bar, show);
     connect(m_backupMenu, &BackupMenuActions::message, bar, show);
     connect(m_editMenu, &EditMenuActions::message, bar, show);
+    connect(m_rowActions, &RowArrangeActions::message, bar, show);
+    connect(m_findBar, &FindBar::message, bar, show);
+    connect(m_printing, &PrintActions::message, bar, show);
+    connect(m_recentFiles, &RecentFiles::message, bar, show);
+    connect(
+        m_memoryFiles, &MemoryFileImportExport::fileUsed, m_recentFiles,
+        [this](const QString &path) { m_recentFiles->add(RecentFiles::Kind::MemoryFile, path); });
+    connect(m_csvFiles, &CsvImportExport::fileUsed, m_recentFiles,
+            [this](CsvImportExport::Format format, int group, const QString &path) {
+                const bool chirp = format == CsvImportExport::Format::Chirp;
+                m_recentFiles->add(
+                    group < 0
+                        ? (chirp ? RecentFiles::Kind::Chirp : RecentFiles::Kind::Csv)
+                        : (chirp ? RecentFiles::Kind::ChirpGroup : RecentFiles::Kind::CsvGroup),
+                    path);
+            });
+    connect(m_recentFiles, &RecentFiles::openRequested, this,
+            [this](const RecentFiles::Entry &entry) {
+                using Kind = RecentFiles::Kind;
+                const auto format = entry.kind == Kind::Chirp || entry.kind == Kind::ChirpGroup
+                                        ? CsvImportExport::Format::Chirp
+                                        : CsvImportExport::Format::Memdeck;
+                if (entry.kind == Kind::MemoryFile)
+                    openMemoryFiles({entry.path});
+                else
+                    m_csvFiles->importFromFile(
+                        format, entry.kind == Kind::Csv || entry.kind == Kind::Chirp ? -1 : -2,
+                        entry.path);
+            });
+    connect(m_printing, &PrintActions::fileProblem, m_memoryFiles,
+            &MemoryFileImportExport::showFileProblem);
     connect(m_csvFiles, &CsvImportExport::message, bar, show);
     connect(m_changes, &BankChanges::message, bar, show);
 }

@@ -29,6 +29,10 @@ class LinkStatusLights;
 class LinkedRadio;
 class BankEditor;
 class EditMenuActions;
+class FindBar;
+class PrintActions;
+class RecentFiles;
+class RowArrangeActions;
 class CsvImportExport;
 class MemoryFileImportExport;
 class MemoryPages;
@@ -120,6 +124,14 @@ public:
     MemoryTables &tables() { return *m_tables; }
     // The band and group tab pages, built as they are first shown.
     MemoryPages &pages() { return *m_pages; }
+    // Moving, inserting, deleting and sorting rows; the row context menu.
+    RowArrangeActions &rowActions() { return *m_rowActions; }
+    // Edit → Find…: the bar over the tables.
+    FindBar &findBar() { return *m_findBar; }
+    // File → Print… and Export as PDF….
+    PrintActions &printing() { return *m_printing; }
+    // File → Open Recent.
+    RecentFiles &recentFiles() { return *m_recentFiles; }
 
     // --- State, for the application and for tests --------------------------
     MemoryBank &bandBank() { return alllBandsArray; }
@@ -217,6 +229,10 @@ private:
     MemoryPages *m_pages = nullptr;
     BankEditor *m_editor;
     EditMenuActions *m_editMenu = nullptr;
+    RowArrangeActions *m_rowActions = nullptr;
+    FindBar *m_findBar = nullptr;
+    PrintActions *m_printing = nullptr;
+    RecentFiles *m_recentFiles = nullptr;
 
     ReplyParser m_parser;
     std::unique_ptr<Clock> m_clock;

@@ -1032,6 +1032,101 @@ Kein Speicher wurde geändert.</translation>
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>Su&amp;chen…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Weiter&amp;suchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>R&amp;ückwärts suchen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Frequency (kHz or MHz), mode or name</source>
+        <translation>Frequenz (kHz oder MHz), Betriebsart oder Name</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Finds a frequency in kHz or MHz, a mode or a name in every table.</source>
+        <translation>Sucht eine Frequenz in kHz oder MHz, eine Betriebsart oder einen Namen in allen Tabellen.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Find Previous (Shift+F3)</source>
+        <translation>Rückwärts suchen (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Next (F3)</source>
+        <translation>Weitersuchen (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Find result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Finds a frequency, a mode or a name in both banks.</source>
+        <translation>Sucht eine Frequenz, eine Betriebsart oder einen Namen in beiden Speicherbänken.</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No memory matches “%1”.</source>
+        <translation>Kein Speicher passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Found again from the first memory.</source>
+        <translation>Vom ersten Speicher an weitergesucht.</translation>
+    </message>
+    <message>
+        <source>Found again from the last memory.</source>
+        <translation>Vom letzten Speicher an weitergesucht.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyPolicy</name>
     <message>
         <source>%1 is below the radio&apos;s lowest frequency, 500 kHz</source>
@@ -1484,6 +1579,61 @@ Kein Speicher wurde geändert.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryPrintout</name>
+    <message>
+        <source>split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>VFO A kHz</source>
+        <translation>VFO A kHz</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>VFO B kHz</source>
+        <translation>VFO B kHz</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Elecraft K3 or KX3</source>
+        <translation>Elecraft K3 oder KX3</translation>
+    </message>
+    <message>
+        <source>Elecraft %1</source>
+        <translation>Elecraft %1</translation>
+    </message>
+    <message>
+        <source>Band memories</source>
+        <translation>Bandspeicher</translation>
+    </message>
+    <message>
+        <source>Channels %1–%2</source>
+        <translation>Kanäle %1–%2</translation>
+    </message>
+    <message>
+        <source>memdeck memory list</source>
+        <translation>memdeck-Speicherliste</translation>
+    </message>
+</context>
+<context>
     <name>MemoryTableModel</name>
     <message>
         <source>Name</source>
@@ -1801,6 +1951,49 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     </message>
 </context>
 <context>
+    <name>PrintActions</name>
+    <message>
+        <source>Pri&amp;nt…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation>Als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Prints the band memories and channels as a list.</source>
+        <translation>Druckt die Bandspeicher und Kanäle als Liste.</translation>
+    </message>
+    <message>
+        <source>Saves the printed list as a PDF file.</source>
+        <translation>Speichert die gedruckte Liste als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Printed the list.</source>
+        <translation>Die Liste wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written there.</source>
+        <translation>Die Datei konnte dort nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF-Datei</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be saved.</source>
+        <translation>Die PDF-Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation>Die Liste wurde als %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>QuitQuestion</name>
     <message>
         <source>The latest changes to the memories are not saved.</source>
@@ -2037,6 +2230,73 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open Recen&amp;t</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>&amp;No Recent Files</source>
+        <translation>&amp;Keine zuletzt verwendeten Dateien</translation>
+    </message>
+    <message>
+        <source>memory file</source>
+        <translation>Speicherdatei</translation>
+    </message>
+    <message>
+        <source>CSV, both banks</source>
+        <translation>CSV, beide Speicherbänke</translation>
+    </message>
+    <message>
+        <source>CSV, into the group shown</source>
+        <translation>CSV, in die gezeigte Gruppe</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV, all channels</source>
+        <translation>CHIRP-CSV, alle Kanäle</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV, into the group shown</source>
+        <translation>CHIRP-CSV, in die gezeigte Gruppe</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 (%3)</source>
+        <translation>&amp;%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 (missing)</source>
+        <translation>&amp;%1 %2 (fehlt)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>„%1“ ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>It was at %1. It may have been moved, renamed or deleted, or its drive may not be mounted.</source>
+        <translation>Sie lag unter %1. Vielleicht wurde sie verschoben, umbenannt oder gelöscht, oder ihr Laufwerk ist nicht eingehängt.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>Aus der Liste &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>Removed %1 from the recent files.</source>
+        <translation>%1 wurde aus den zuletzt verwendeten Dateien entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a file; only ordinary files can be read.</source>
@@ -2128,6 +2388,158 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     <message>
         <source>memdeck keeps a backup of both memory banks before every write to the radio and after every read. Restoring one puts its band memories and general-purpose channels 00–99 into the tables; nothing is sent to the radio.</source>
         <translation>memdeck sichert beide Speicherbänke vor jedem Schreiben in das Funkgerät und nach jedem Lesen. Eine Sicherung wiederherzustellen bringt ihre Bandspeicher und die Allzweckkanäle 00–99 in die Tabellen; an das Funkgerät wird nichts gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>RowArrangeActions</name>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Nach &amp;unten schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Row</source>
+        <translation>Leere Zeile einfü&amp;gen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>Zeile lösc&amp;hen</translation>
+    </message>
+    <message>
+        <source>By &amp;Frequency</source>
+        <translation>Nach &amp;Frequenz</translation>
+    </message>
+    <message>
+        <source>By &amp;Name</source>
+        <translation>Nach &amp;Name</translation>
+    </message>
+    <message>
+        <source>Moves the selected memories one place up, names and all.</source>
+        <translation>Schiebt die ausgewählten Speicher samt Namen einen Platz nach oben.</translation>
+    </message>
+    <message>
+        <source>Moves the selected memories one place down, names and all.</source>
+        <translation>Schiebt die ausgewählten Speicher samt Namen einen Platz nach unten.</translation>
+    </message>
+    <message>
+        <source>Moves the memories from here down to the next empty row one place down.</source>
+        <translation>Schiebt die Speicher von hier bis zur nächsten leeren Zeile einen Platz nach unten.</translation>
+    </message>
+    <message>
+        <source>Empties the selected rows and moves the memories below up to the next empty row.</source>
+        <translation>Leert die ausgewählten Zeilen und schiebt die Speicher darunter bis zur nächsten leeren Zeile nach oben.</translation>
+    </message>
+    <message>
+        <source>Puts the selected memories in order of VFO A frequency.</source>
+        <translation>Ordnet die ausgewählten Speicher nach der Frequenz von VFO A.</translation>
+    </message>
+    <message>
+        <source>Puts the selected memories in order of their names.</source>
+        <translation>Ordnet die ausgewählten Speicher nach ihren Namen.</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Selected</source>
+        <translation>Auswahl sor&amp;tieren</translation>
+    </message>
+    <message>
+        <source>Nothing changed: the memories are in that order already.</source>
+        <translation>Nichts geändert: Die Speicher sind schon so geordnet.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was sent to the radio.</source>
+        <translation>%1. Nichts wurde an das Funkgerät gesendet.</translation>
+    </message>
+    <message>
+        <source>Take &amp;VFOs into %1</source>
+        <translation>&amp;VFOs in %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Write %1 to the Radio</source>
+        <translation>%1 ins Funkgerät &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Compare %1 with the &amp;Radio</source>
+        <translation>%1 mit dem &amp;Funkgerät vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>RowArrangement</name>
+    <message numerus="yes">
+        <source>%n memories of %1</source>
+        <translation>
+            <numerusform>%n Speicher von %1</numerusform>
+            <numerusform>%n Speicher von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the rows to move.</source>
+        <translation>Wählen Sie die zu verschiebenden Zeilen aus.</translation>
+    </message>
+    <message>
+        <source>%1 is the first place; nothing was moved.</source>
+        <translation>%1 ist der erste Platz; nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 is the last place; nothing was moved.</source>
+        <translation>%1 ist der letzte Platz; nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation>%1 nach %2 verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Select the row to insert an empty row at.</source>
+        <translation>Wählen Sie die Zeile aus, an der eine leere Zeile eingefügt werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 is empty already; nothing was moved.</source>
+        <translation>%1 ist schon leer; nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>Nothing was inserted: %1 are all in use, and no memory may be pushed past %2.</source>
+        <translation>Nichts wurde eingefügt: %1 sind alle belegt, und kein Speicher darf über %2 hinaus geschoben werden.</translation>
+    </message>
+    <message>
+        <source>Insert an empty row at %1</source>
+        <translation>Leere Zeile bei %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Select the rows to delete.</source>
+        <translation>Wählen Sie die zu löschenden Zeilen aus.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Select at least two rows to sort.</source>
+        <translation>Wählen Sie mindestens zwei Zeilen zum Sortieren aus.</translation>
+    </message>
+    <message>
+        <source>Sort %1 by frequency</source>
+        <translation>%1 nach Frequenz sortieren</translation>
+    </message>
+    <message>
+        <source>Sort %1 by name</source>
+        <translation>%1 nach Namen sortieren</translation>
     </message>
 </context>
 <context>

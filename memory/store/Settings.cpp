@@ -72,6 +72,20 @@ void Settings::setAlertSeen()
     raw().sync();
 }
 
+QStringList Settings::recentFiles() const
+{
+    return read().value(SettingsKeys::recentFiles).toStringList();
+}
+
+void Settings::setRecentFiles(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        raw().remove(SettingsKeys::recentFiles);
+    else
+        raw().setValue(SettingsKeys::recentFiles, entries);
+    raw().sync();
+}
+
 QByteArray Settings::windowGeometry() const
 {
     return read().value(SettingsKeys::windowGeometry).toByteArray();

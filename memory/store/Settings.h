@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the preferences sheet shows and returns, as plain values.
@@ -43,6 +44,10 @@ public:
 
     bool alertSeen() const;
     void setAlertSeen();
+
+    // Empty when absent. Stored at once.
+    QStringList recentFiles() const;
+    void setRecentFiles(const QStringList &entries);
 
     QByteArray windowGeometry() const;
     QByteArray windowSplitter() const;

@@ -24,5 +24,8 @@ inline constexpr QLatin1StringView gpMemories("AllGpMemories");
 inline constexpr QLatin1StringView memoryNames("MemoryNames");
 // What the radio last held, per memory, as JSON; beside the banks.
 inline constexpr QLatin1StringView radioKnownMemories("RadioKnownMemories");
+// The last ten memory and CSV files imported or exported, newest first,
+// each "kind:path" (see RecentFiles).
+inline constexpr QLatin1StringView recentFiles("RecentFiles");
 
 } // namespace SettingsKeys

@@ -62,6 +62,19 @@ void BankChanges::editRecord(const RecordChange &change, const QString &title)
     applyChanges({change}, title);
 }
 
+bool BankChanges::editRecords(const RecordChanges &changes, const QString &title)
+{
+    if (m_transferRunning()) {
+        emit editRefused();
+        return false;
+    }
+    if (m_editor.isChangingInPlace()) {
+        applyChanges(changes, title);
+        return false;
+    }
+    return m_editor.apply(changes, title);
+}
+
 void BankChanges::restoreBackup(const BackupFolder::Entry &entry)
 {
     if (refuseWhileTransferRuns())

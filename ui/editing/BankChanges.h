@@ -35,6 +35,9 @@ public:
                     const QString &summary);
     // One cell edited in a table.
     void editRecord(const RecordChange &change, const QString &title);
+    // Rows rearranged in the tables; refused like an edit while a transfer
+    // runs. False when refused or nothing changed.
+    bool editRecords(const RecordChanges &changes, const QString &title);
     // Both banks from the backup, as one step.
     void restoreBackup(const BackupFolder::Entry &entry);
 

@@ -93,6 +93,7 @@ void CsvImportExport::exportFile(Format format, int group)
         showFileProblem(tr("The memories could not be exported."), path, error);
         return;
     }
+    emit fileUsed(format, group, path);
     emit message(tr("Exported to %1").arg(QFileInfo(path).fileName()));
 }
 
@@ -101,9 +102,18 @@ void CsvImportExport::importFile(Format format, int group)
     const QString path = chooseFile(format, false);
     if (path.isEmpty())
         return;
-    if (const auto imported = readFile(format, path, group))
+    importFromFile(format, group, path);
+}
+
+void CsvImportExport::importFromFile(Format format, int group, const QString &path)
+{
+    if (group == -2)
+        group = groupShown();
+    if (const auto imported = readFile(format, path, group)) {
+        emit fileUsed(format, group, path);
         emit importReady(imported->changes, tr("Import %1").arg(imported->fileName),
                          imported->summary);
+    }
 }
 
 std::optional<CsvImportExport::Imported> CsvImportExport::readFile(Format format,

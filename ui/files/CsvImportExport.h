@@ -60,6 +60,9 @@ public:
     // the memories the file names, a group takes the channels of one group
     // into that group.
     void importFile(Format format, int group);
+    // The same with the file given (File → Open Recent); `group` -2: the
+    // group shown.
+    void importFromFile(Format format, int group, const QString &path);
 
 signals:
     // A file was read whole and can be taken in: its changes, their undo
@@ -67,6 +70,9 @@ signals:
     void importReady(const RecordChanges &changes, const QString &title, const QString &summary);
     // A line for the status bar.
     void message(const QString &text);
+    // A file was written, or read and offered (`group` -1 for the whole
+    // banks or all channels, else a group's): for File → Open Recent.
+    void fileUsed(Format format, int group, const QString &path);
 
 private:
     // What an import would do.

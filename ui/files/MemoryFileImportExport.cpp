@@ -51,6 +51,7 @@ void MemoryFileImportExport::exportFile(MemoryFileKind kind, int group)
         showFileProblem(tr("The memories could not be exported."), path, error);
         return;
     }
+    emit fileUsed(path);
     emit message(tr("Exported to %1").arg(QFileInfo(path).fileName()));
 }
 
@@ -65,6 +66,7 @@ void MemoryFileImportExport::importFromFile(MemoryFileKind kind, int group, cons
 {
     if (const auto imported = readFile(kind, path, bankOf(kind), group)) {
         const QString name = QFileInfo(path).fileName();
+        emit fileUsed(path);
         emit importReady(kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups,
                          *imported, tr("Import %1").arg(name), tr("Imported %1").arg(name));
     }

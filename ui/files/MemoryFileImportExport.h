@@ -54,6 +54,8 @@ signals:
                      const QString &summary);
     // A line for the status bar.
     void message(const QString &text);
+    // A file was written, or read and offered: for File → Open Recent.
+    void fileUsed(const QString &path);
 
 private:
     const MemoryBank &bankOf(MemoryFileKind kind) const;

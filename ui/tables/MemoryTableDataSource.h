@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 // What a memory table asks of its controller. Tables are told apart by their
 // tag alone (ui/tables/TagScheme.h) and columns by the name of the
 // record field they show.
+class QMimeData;
+
 class MemoryTableDataSource
 {
 public:
@@ -38,5 +41,27 @@ public:
         Q_UNUSED(tag);
         Q_UNUSED(row);
         return {};
+    }
+
+    // Whole rows dragged out of a table (null: none can be), and dropped
+    // into one before `beforeRow`: false when they cannot go there.
+    virtual QMimeData *rowsMimeData(int tag, const QList<int> &rows) const
+    {
+        Q_UNUSED(tag);
+        Q_UNUSED(rows);
+        return nullptr;
+    }
+    virtual bool canDropRows(const QMimeData *data, int tag) const
+    {
+        Q_UNUSED(data);
+        Q_UNUSED(tag);
+        return false;
+    }
+    virtual bool dropRows(const QMimeData *data, int tag, int beforeRow)
+    {
+        Q_UNUSED(data);
+        Q_UNUSED(tag);
+        Q_UNUSED(beforeRow);
+        return false;
     }
 };

@@ -6,6 +6,7 @@
 #include "memory/model/MemoryCells.h"
 #include "memory/model/ModeName.h"
 #include "ui/tables/MemoryTableDataSource.h"
+#include "ui/tables/RowDrag.h"
 #include "ui/tables/TagScheme.h"
 
 #include <QColor>
@@ -330,14 +331,51 @@ QVariant MemoryTableModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags MemoryTableModel::flags(const QModelIndex &index) const
 {
+    // Rows are dropped between rows, never onto a cell.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     const int col = index.column();
     if (col == Split)
-        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+               Qt::ItemIsDragEnabled;
     if (isButton(col))
         return Qt::ItemIsEnabled;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+}
+
+QStringList MemoryTableModel::mimeTypes() const
+{
+    return {RowDrag::mimeType()};
+}
+
+QMimeData *MemoryTableModel::mimeData(const QModelIndexList &indexes) const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid() && !rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows.isEmpty() ? nullptr : m_source.rowsMimeData(m_tag, rows);
+}
+
+bool MemoryTableModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                       int column, const QModelIndex &parent) const
+{
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    return action == Qt::MoveAction && !parent.isValid() && m_source.canDropRows(data, m_tag);
+}
+
+bool MemoryTableModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                    int column, const QModelIndex &parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    // Below the last row, or on the empty part of the table: at the end.
+    return m_source.dropRows(data, m_tag, row < 0 ? rowCount() : row);
 }
 
 bool MemoryTableModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -7,14 +7,18 @@
 #include "memory/model/ModeName.h"
 #include "memory/model/RadioKnownState.h"
 #include "transfer/MemoryTransfer.h"
+#include "ui/tables/EditMenuActions.h"
+#include "ui/tables/MemoryClipboard.h"
 #include "ui/tables/MemoryDelegates.h"
 #include "ui/tables/MemoryTableModel.h"
+#include "ui/tables/RowDrag.h"
 #include "ui/tables/TagScheme.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMap>
+#include <QMimeData>
 #include <QStackedWidget>
 #include <QTableView>
 #include <algorithm>
@@ -311,6 +315,45 @@ bool MemoryTables::eventFilter(QObject *watched, QEvent *event)
             build(view);
     }
     return QObject::eventFilter(watched, event);
+}
+
+QMimeData *MemoryTables::rowsMimeData(int tag, const QList<int> &rows) const
+{
+    const BankKind kind = bankOfTable(tag);
+    const int list = TagScheme::listOfTable(tag);
+    QList<TableText::Row> text;
+    for (int row : rows) {
+        if (!bank(tag).contains(list, row))
+            return nullptr;
+        const QString name = kind == BankKind::Bands
+                                 ? MemoryName::bandMemory(list, row)
+                                 : MemoryName::channel(MemoryBank::GroupSlots * list + row);
+        text.append({name, bank(tag).record(list, row)});
+    }
+    // Other programs take the rows as the clipboard has them.
+    QMimeData *data = MemoryClipboard::encode(text, EditMenuActions::tableDecimalPoint());
+    data->setData(RowDrag::mimeType(), RowDrag::encode({tag, rows}));
+    return data;
+}
+
+bool MemoryTables::canDropRows(const QMimeData *data, int tag) const
+{
+    RowDrag::Rows rows;
+    if (!RowDrag::decode(data, &rows) || !m_views.contains(rows.tag) || !m_views.contains(tag))
+        return false;
+    // Channels move between the groups; a band's memories stay in the band.
+    if (TagScheme::isBandTable(tag))
+        return rows.tag == tag;
+    return !TagScheme::isBandTable(rows.tag);
+}
+
+bool MemoryTables::dropRows(const QMimeData *data, int tag, int beforeRow)
+{
+    RowDrag::Rows rows;
+    if (!canDropRows(data, tag) || !RowDrag::decode(data, &rows))
+        return false;
+    emit rowsDropped(rows.tag, rows.rows, tag, beforeRow);
+    return true;
 }
 
 QString MemoryTables::rowsName(int tag, int first, int last)

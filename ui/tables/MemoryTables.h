@@ -92,6 +92,9 @@ public:
     QVariant objectValueForTableColumn(int tag, const QString &columnId, int row) const override;
     void setObjectValue(int tag, const QVariant &value, const QString &columnId, int row) override;
     RadioMark radioMark(int tag, int row) const override;
+    QMimeData *rowsMimeData(int tag, const QList<int> &rows) const override;
+    bool canDropRows(const QMimeData *data, int tag) const override;
+    bool dropRows(const QMimeData *data, int tag, int beforeRow) override;
 
 signals:
     // A typed value was taken: the record shown in `change` should become
@@ -101,6 +104,9 @@ signals:
     void rowButtonPushed(int tag, const QString &columnId, int row);
     // Typed text was not taken; the record is unchanged.
     void editRefused(const QString &message);
+    // Whole rows of table `fromTag` were dropped into table `toTag` before
+    // row `beforeRow`; nothing has moved yet.
+    void rowsDropped(int fromTag, const QList<int> &rows, int toTag, int beforeRow);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UiRig.h"
 
+#include "ui/files/RecentFiles.h"
 #include "ui/radio/RadioTrafficWindow.h"
 #include "ui/radio/WinPefs.h"
 
@@ -63,6 +64,9 @@ void TestAccessibility::mainWindowControlsAreNamed()
     UiRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
+    // The find bar's controls too.
+    win.findChild<QAction *>(QStringLiteral("actionFind"))->trigger();
+    QVERIFY(win.findChild<QWidget *>(QStringLiteral("findBar"))->isVisible());
     for (const char *tabs : {"tabViewBands", "tabViewGroups"}) {
         auto *tabWidget = win.findChild<QTabWidget *>(QLatin1String(tabs));
         for (int i = 0; i < tabWidget->count(); ++i) {
@@ -79,7 +83,7 @@ void TestAccessibility::dialogsTellTheirText_data()
 {
     QTest::addColumn<QString>("dialog");
     for (const char *name : {"preferences", "writeEverything", "restoreBackup", "help", "about",
-                             "setupNotice", "fileQuestion"})
+                             "setupNotice", "fileQuestion", "recentFileMissing"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -101,7 +105,11 @@ void TestAccessibility::dialogsTellTheirText()
         win.menuHelpAbout();
     else if (dialog == QLatin1String("setupNotice"))
         win.start();
-    else
+    else if (dialog == QLatin1String("recentFileMissing")) {
+        win.recentFiles().add(RecentFiles::Kind::MemoryFile,
+                              rig.dir.filePath(QStringLiteral("gone.kx3")));
+        win.recentFiles().choose(0);
+    } else
         win.openMemoryFiles({rig.dir.filePath(QStringLiteral("channels.kx2"))});
     QDialog *shown = nullptr;
     QTRY_VERIFY((shown = shownDialog(&win)));

@@ -42,6 +42,7 @@ private slots:
     void readEditWriteUndoByKeysAlone();
     void everyMenuItemHasItsOwnMnemonic();
     void radioTrafficByKeys();
+    void arrangeAndFindByKeysAlone();
 };
 
 namespace {
@@ -402,6 +403,43 @@ void TestKeyboard::radioTrafficByKeys()
     QCOMPARE(front.size(), 1);
     QTest::keyClick(traffic->textTraffic(), Qt::Key_Escape);
     QVERIFY(!traffic->isVisible());
+}
+
+void TestKeyboard::arrangeAndFindByKeysAlone()
+{
+    Rig rig;
+    WinMain &win = rig.start();
+    win.gpBank().record(0, 0).setName(QStringLiteral("Alpha"));
+    win.gpBank().record(0, 0).setFrequencyA(7010.0);
+    win.gpBank().record(0, 1).setName(QStringLiteral("Bravo"));
+    win.gpBank().record(0, 1).setFrequencyA(7020.0);
+    win.tables().reloadAll();
+    QTableView *view = win.tableWithTag(201);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTRY_VERIFY(view->hasFocus());
+
+    press(Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(win.gpBank().record(0, 1).name(), QStringLiteral("Alpha"));
+    QVERIFY(view->hasFocus());
+    QCOMPARE(view->currentIndex().row(), 1);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(win.gpBank().record(0, 0).name(), QStringLiteral("Alpha"));
+
+    // The menu key opens the row's context menu; Escape closes it.
+    press(Qt::Key_Menu);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("rowContextMenu"));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    press(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("findText"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bravo"));
+    press(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QVERIFY(!win.isTransferRunning());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -2,12 +2,14 @@
 #include "ui/UiRig.h"
 
 #include "ui/radio/WinPefs.h"
+#include "ui/tables/FindBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -158,6 +160,14 @@ void TestThemes::textReads()
     }
     check(win.menuBar());
     check(win.statusBar());
+    // The find bar, with something found and nothing found.
+    win.findBar().open();
+    QTest::keyClicks(win.findBar().textEdit(), QStringLiteral("7040"));
+    check(win.findBar().textEdit());
+    check(win.findChild<QLabel *>(QStringLiteral("labelFindResult")));
+    for (const char *button : {"buttonFindNext", "buttonFindPrevious", "buttonCloseFind"})
+        check(win.findChild<QWidget *>(QLatin1String(button)));
+    win.findBar().hide();
     QCOMPARE(pale, paleBackground);
 
     win.menuPreferencesWin();
