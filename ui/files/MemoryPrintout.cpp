@@ -3,9 +3,9 @@
 
 #include "memory/model/FrequencyText.h"
 #include "memory/model/MemoryName.h"
+#include "memory/model/ModeName.h"
 #include "memory/model/RowArrangement.h"
 #include "ui/tables/EditMenuActions.h"
-#include "ui/tables/MemoryTableModel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -39,9 +39,9 @@ QStringList MemoryPrintout::rowCells(BankKind bank, int list, int slot) const
     const bool hasA = r.frequencyA() >= 1.0;
     return {label,
             kHz(r.frequencyA()),
-            hasA ? MemoryTableModel::modeText(r.modeA()) : QString(),
+            hasA ? ModeName::text(r.modeA()) : QString(),
             hasA ? kHz(r.frequencyB()) : QString(),
-            hasA && r.frequencyB() >= 1.0 ? MemoryTableModel::modeText(r.modeB()) : QString(),
+            hasA && r.frequencyB() >= 1.0 ? ModeName::text(r.modeB()) : QString(),
             hasA && r.split() ? tr("split") : QString(),
             r.name()};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tables/RowArrangeActions.h"
 
+#include "memory/model/MemoryName.h"
 #include "ui/editing/BankChanges.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/tables/MemoryTables.h"
@@ -241,7 +242,7 @@ QMenu *RowArrangeActions::contextMenu(int tag, int row, QWidget *parent)
     sortMenu->addActions({m_sortFrequency, m_sortName});
     menu->addSeparator();
     const QString memory =
-        MemoryTables::memoryName(MemoryTables::bankOfTable(tag), TagScheme::listOfTable(tag), row);
+        MemoryName::shown(MemoryTables::bankOfTable(tag), TagScheme::listOfTable(tag), row);
     const bool idle = !m_editor.isChangingInPlace();
     QAction *take = menu->addAction(tr("Take &VFOs into %1").arg(memory), this, [this, tag, row] {
         emit rowButtonPushed(tag, QStringLiteral("readVfo"), row);
