@@ -2,6 +2,7 @@
 #include "ui/files/CsvImportExport.h"
 
 #include "memory/archive/MemoryFile.h"
+#include "memory/store/FreedMemory.h"
 #include "memory/store/RegularFile.h"
 #include "memory/text/ChirpCsv.h"
 #include "memory/text/MemdeckCsv.h"
@@ -101,7 +102,10 @@ void CsvImportExport::importFile(Format format, int group)
     const QString path = chooseFile(format, false);
     if (path.isEmpty())
         return;
-    if (const auto imported = readFile(format, path, group))
+    const auto imported = readFile(format, path, group);
+    // The file's rows are gone, taken in or refused; the heap they took is not.
+    FreedMemory::giveBack();
+    if (imported)
         emit importReady(imported->changes, tr("Import %1").arg(imported->fileName),
                          imported->summary);
 }
