@@ -390,13 +390,14 @@ int main(int argc, char *argv[])
     // checked, as Write Changes to Radio does.
     {
         RadioKnownState known;
-        QObject::connect(&bench.transfer().runner(), &TransferRunner::memoryReported,
-                         &bench.transfer(), [&known](const MemoryRef &ref, const MemoryDataSet &r) {
-                             known.learn(RadioKnownState::Model::K3,
-                                         ref.bank == MemoryRef::Bank::Bands ? BankKind::Bands
-                                                                            : BankKind::Groups,
-                                         ref.list, ref.slot, r, QDateTime::currentDateTimeUtc());
-                         });
+        // Only for this case: `known` goes at its end.
+        const QMetaObject::Connection learning = QObject::connect(
+            &bench.transfer().runner(), &TransferRunner::memoryReported, &bench.transfer(),
+            [&known](const MemoryRef &ref, const MemoryDataSet &r) {
+                known.learn(RadioKnownState::Model::K3,
+                            ref.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups,
+                            ref.list, ref.slot, r, QDateTime::currentDateTimeUtc());
+            });
         fillExampleRadio(bench.sim());
         bench.bands() = MemoryBank::emptyBandBank();
         bench.groups() = MemoryBank::emptyGpBank();
@@ -432,6 +433,7 @@ int main(int argc, char *argv[])
         if (changed.size() != 3)
             std::printf("FAILED: %lld memories found changed, not 3\n",
                         static_cast<long long>(changed.size()));
+        QObject::disconnect(learning);
     }
     if (slow) {
         const Slowness cases[] = {
