@@ -4,16 +4,15 @@
 #include "app/SingleInstance.h"
 #include "app/WinMain.h"
 #include "ui/window/WindowNotice.h"
+#include "ui/window/FirstPaintHold.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QImageReader>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QWindow>
 
 #include <utility>
 
@@ -58,13 +57,13 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(winMainCtrler.get(), &WinMain::windowClosed, this, &AppDelegate::mainWindowClosed);
     connect(winMainCtrler.get(), &WinMain::quitAccepted, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
+    // The window paints once it has settled; the icons and the tray wait
+    // until then: nothing in them is needed to see it, and the user waits
+    // for that.
+    auto *hold = new FirstPaintHold(winMainCtrler.get());
+    connect(hold, &FirstPaintHold::painted, this, &AppDelegate::addIcons);
+    connect(hold, &FirstPaintHold::painted, hold, &QObject::deleteLater);
     winMainCtrler->showWindow();
-    // The icons and the tray wait until the window has drawn itself once:
-    // nothing in them is needed to see it, and the user waits for that.
-    if (QWindow *window = winMainCtrler->windowHandle())
-        window->installEventFilter(this);
-    else
-        QTimer::singleShot(0, this, &AppDelegate::addIcons);
     for (const QString &note : std::exchange(m_pendingNotes, {}))
         tellOnceShown(note);
     if (!m_pendingFiles.isEmpty())
@@ -81,18 +80,6 @@ void AppDelegate::tellOnceShown(const QString &note)
     }
     WindowNotice::open(winMainCtrler.get(), QStringLiteral("instanceNotice"),
                        tr("Another start of memdeck will open a second window."), note);
-}
-
-bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window paints while it handles its first exposure; what is queued
-    // now runs after that.
-    if (event->type() == QEvent::Expose && winMainCtrler &&
-        watched == winMainCtrler->windowHandle()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &AppDelegate::addIcons);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::addIcons()

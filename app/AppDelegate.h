@@ -34,9 +34,6 @@ public slots:
     // Shows the main window again and brings it to the front.
     void menuWindowFront();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void mainWindowClosed();
     // The window and tray icons, once the window has been drawn.

@@ -4,6 +4,7 @@
 #include "link/Clock.h"
 #include "link/ReplyParser.h"
 #include "memory/model/MemoryBank.h"
+#include "transfer/BandWait.h"
 #include "transfer/RadioInterface.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferPlanner.h"
@@ -611,8 +612,13 @@ void TransferRunner::busyAnswered()
     m_busy.seen = answers().busy;
     if (m_busy.timer)
         return;
-    const double pause = FirstBusyPause * std::pow(BusyPauseGrowth, m_busy.count);
-    const double at = m_clock.now() + pause;
+    // A band change is waited out at its own pace; anything else busy
+    // gets pauses that grow.
+    const Step &step = current();
+    const bool bandChange = step.earlyEnd == Step::EarlyEnd::FollowingBn && step.band >= 0;
+    const double at =
+        bandChange ? BandWait::nextAsk(m_sentAt, m_clock.now(), m_rtt)
+                   : m_clock.now() + FirstBusyPause * std::pow(BusyPauseGrowth, m_busy.count);
     if (at > m_busy.deadline + Epsilon)
         return; // the ceiling ends it as busy
     m_busy.timer = m_clock.callAt(at, [this] {

@@ -14,6 +14,10 @@
 //   bench_transfers --write-everything   adds the quick whole-radio write
 //   bench_transfers --fixed-group        only the fixed group write, with how
 //                                        far its end falls from its planned total
+//   bench_transfers --band-waits         only quick whole reads at 5 and 20 ms on a
+//                                        radio answering "?;" during a band change
+//                                        and on one holding commands, against the
+//                                        line's floor
 //
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
@@ -109,6 +113,8 @@ public:
 
     double learnedSettle() { return m_transfer.runner().learnedSettle(); }
 
+    TransceiverLink &link() { return m_link; }
+
     Sim &sim() { return m_sim; }
     MemoryTransfer &transfer() { return m_transfer; }
     MemoryBank &bands() { return m_bands; }
@@ -164,6 +170,113 @@ struct Slowness
     int latencyMs = LatencyMs;
 };
 
+// The line's floor: the bytes exchanged at 38400 baud 8N1, and every band
+// change's own time. The band wait of a change is from the band command's
+// arrival at the radio to the first command after it that is not about
+// the band.
+struct LineCount
+{
+    qint64 bytes = 0;
+    int changes = 0;
+    double bandWaits = 0;
+    double longestBandWait = 0;
+};
+
+class LineCounter
+{
+public:
+    LineCounter(Bench &bench) : m_bench(bench)
+    {
+        m_clock.start();
+        m_connections << QObject::connect(&bench.link(), &TransceiverLink::commandSent,
+                                          &bench.link(),
+                                          [this](const QString &c) { m_count.bytes += c.size(); })
+                      << QObject::connect(
+                             &bench.link(), &TransceiverLink::replyReceived, &bench.link(),
+                             [this](const QString &r) { m_count.bytes += r.size() + 1; })
+                      << QObject::connect(&bench.sim(), &Sim::commandReceived, &bench.sim(),
+                                          [this](const QString &c) { arrived(c); });
+    }
+    ~LineCounter()
+    {
+        for (const QMetaObject::Connection &c : std::as_const(m_connections))
+            QObject::disconnect(c);
+    }
+    LineCount count() const { return m_count; }
+
+private:
+    void arrived(const QString &command)
+    {
+        const double now = double(m_clock.nsecsElapsed()) / 1e9;
+        const QString upper = command.toUpper();
+        if (upper.startsWith(QLatin1String("BN"))) {
+            if (upper.size() == 5 && m_changeAt < 0 &&
+                upper.mid(2, 2).toInt() != m_bench.sim().band()) {
+                m_changeAt = now;
+                ++m_count.changes;
+            }
+            return;
+        }
+        if (m_changeAt >= 0) {
+            const double wait = now - m_changeAt;
+            m_count.bandWaits += wait;
+            m_count.longestBandWait = std::max(m_count.longestBandWait, wait);
+            m_changeAt = -1;
+        }
+    }
+
+    Bench &m_bench;
+    QElapsedTimer m_clock;
+    QList<QMetaObject::Connection> m_connections;
+    LineCount m_count;
+    double m_changeAt = -1;
+};
+
+constexpr double BaudRate = 38400;
+
+// Quick whole reads on both kinds of radio at the round trips given;
+// false when one failed.
+bool benchBandWaits(Bench &bench, const QList<int> &roundTrips)
+{
+    std::printf("%-34s %8s %8s %7s %9s %9s %7s\n", "quick whole read", "took", "floor", "changes",
+                "band wait", "longest", "x goal");
+    bool ok = true;
+    for (const bool holds : {false, true}) {
+        for (const int rtt : roundTrips) {
+            bench.resetRadio();
+            bench.sim().setReplyDelayMs(rtt);
+            bench.sim().setBandChangeHoldsCommands(holds);
+            fillExampleRadio(bench.sim());
+            bench.bands() = MemoryBank::emptyBandBank();
+            bench.groups() = MemoryBank::emptyGpBank();
+            LineCounter counter(bench);
+            const Result r = bench.run(TransferPacing::Quick,
+                                       [](MemoryTransfer &t) { return t.readEverything(); });
+            const LineCount c = counter.count();
+            const bool same = sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true);
+            const double floor =
+                double(c.bytes) * 10.0 / BaudRate + c.changes * BandChangeMs / 1000.0;
+            const double goal = floor + c.changes * rtt / 1000.0;
+            const QByteArray what = QStringLiteral("%1, %2 ms")
+                                        .arg(holds ? QStringLiteral("band change holds commands")
+                                                   : QStringLiteral("\"?;\" during band change"))
+                                        .arg(rtt)
+                                        .toUtf8();
+            std::printf("%-34s %6.2f s %6.2f s %7d %7.3f s %7.3f s %7.2f\n", what.constData(),
+                        r.seconds, floor, c.changes, c.changes ? c.bandWaits / c.changes : 0.0,
+                        c.longestBandWait, r.seconds / goal);
+            std::fflush(stdout);
+            if (!r.ok || !same) {
+                ok = false;
+                std::printf("FAILED: %s: %s\n", what.constData(), qPrintable(r.message));
+            }
+        }
+    }
+    bench.resetRadio();
+    bench.sim().setBandChangeHoldsCommands(false);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -174,6 +287,7 @@ int main(int argc, char *argv[])
     const bool writeEverything = full || args.contains(QStringLiteral("--write-everything"));
     const bool fixedGroup = args.contains(QStringLiteral("--fixed-group"));
     const bool slow = args.contains(QStringLiteral("--slow"));
+    const bool bandWaits = args.contains(QStringLiteral("--band-waits"));
 
     Bench bench;
     if (!bench.open()) {
@@ -202,6 +316,8 @@ int main(int argc, char *argv[])
                     r.seconds, (r.seconds - planned) * 1000.0);
         return r.ok ? 0 : 1;
     }
+    if (bandWaits)
+        return benchBandWaits(bench, {5, LatencyMs}) ? 0 : 1;
     std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
                 BandChangeMs);
     std::printf("%-48s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
@@ -274,13 +390,14 @@ int main(int argc, char *argv[])
     // checked, as Write Changes to Radio does.
     {
         RadioKnownState known;
-        QObject::connect(&bench.transfer().runner(), &TransferRunner::memoryReported,
-                         &bench.transfer(), [&known](const MemoryRef &ref, const MemoryDataSet &r) {
-                             known.learn(RadioKnownState::Model::K3,
-                                         ref.bank == MemoryRef::Bank::Bands ? BankKind::Bands
-                                                                            : BankKind::Groups,
-                                         ref.list, ref.slot, r, QDateTime::currentDateTimeUtc());
-                         });
+        // Only for this case: `known` goes at its end.
+        const QMetaObject::Connection learning = QObject::connect(
+            &bench.transfer().runner(), &TransferRunner::memoryReported, &bench.transfer(),
+            [&known](const MemoryRef &ref, const MemoryDataSet &r) {
+                known.learn(RadioKnownState::Model::K3,
+                            ref.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups,
+                            ref.list, ref.slot, r, QDateTime::currentDateTimeUtc());
+            });
         fillExampleRadio(bench.sim());
         bench.bands() = MemoryBank::emptyBandBank();
         bench.groups() = MemoryBank::emptyGpBank();
@@ -316,6 +433,7 @@ int main(int argc, char *argv[])
         if (changed.size() != 3)
             std::printf("FAILED: %lld memories found changed, not 3\n",
                         static_cast<long long>(changed.size()));
+        QObject::disconnect(learning);
     }
     if (slow) {
         const Slowness cases[] = {
@@ -367,5 +485,8 @@ int main(int argc, char *argv[])
         }
         bench.resetRadio();
     }
+    // Both kinds of band change, against the line's floor.
+    if (!benchBandWaits(bench, {LatencyMs}))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }

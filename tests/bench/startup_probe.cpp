@@ -2,10 +2,11 @@
 // Starts a program under the X display and reports, on one line:
 //   <ms from exec to its first mapped top-level window>
 //   <ms from exec to that window's first painted content> <width>x<height>
-//   <resident KiB> <proportional KiB>
-// the memory read once the program has been idle for `settle` ms. Ends the
-// program afterwards. The display's root must be black (Xvfb -br): a window
-// counts as painted once a sample of its pixels is not all black.
+//   <resident KiB> <proportional KiB> <CPU ms>
+// the memory, and the CPU time its threads have run, read once the program
+// has been idle for `settle` ms. Ends the program afterwards. The display's
+// root must be black (Xvfb -br): a window counts as painted once a sample
+// of its pixels is not all black.
 //   bench_startup_probe <settle ms> <program> [args...]
 //   bench_startup_probe --check      (ends with 0 once the display answers)
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <string>
@@ -41,6 +43,26 @@ long fieldKib(const std::string &file, const std::string &key)
             return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     return -1;
+}
+
+// CPU time of all the process's threads so far, from the scheduler's
+// nanosecond counts.
+double cpuMs(const std::string &proc)
+{
+    double ns = 0;
+    DIR *tasks = opendir((proc + "/task").c_str());
+    if (!tasks)
+        return -1;
+    while (const dirent *e = readdir(tasks)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream in(proc + "/task/" + e->d_name + "/schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            ns += onCpu;
+    }
+    closedir(tasks);
+    return ns / 1e6;
 }
 
 } // namespace
@@ -127,6 +149,7 @@ int main(int argc, char *argv[])
     const std::string proc = "/proc/" + std::to_string(pid);
     const long rss = fieldKib(proc + "/status", "VmRSS:");
     const long pss = fieldKib(proc + "/smaps_rollup", "Pss:");
+    const double cpu = cpuMs(proc);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -135,6 +158,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "startup_probe: %s showed no window\n", argv[2]);
         return 1;
     }
-    std::printf("%.1f %.1f %dx%d %ld %ld\n", shown, painted, width, height, rss, pss);
+    std::printf("%.1f %.1f %dx%d %ld %ld %.1f\n", shown, painted, width, height, rss, pss, cpu);
     return 0;
 }

@@ -115,7 +115,7 @@ void ScriptedRadio::send(const QString &commands)
         bool refused = false;
         for (const QString &prefix : std::as_const(m_refused))
             refused = refused || command.startsWith(prefix);
-        if (refused)
+        if (refused || m_clock.now() < m_bandBusyUntil)
             reply(QStringLiteral("?"));
         else
             handle(command);
@@ -135,7 +135,7 @@ void ScriptedRadio::take(const QString &command, bool silent)
     bool refused = false;
     for (const QString &prefix : std::as_const(m_refused))
         refused = refused || command.startsWith(prefix);
-    if (refused)
+    if (refused || m_clock.now() < m_bandBusyUntil)
         reply(QStringLiteral("?"));
     else
         handle(command);
@@ -246,6 +246,8 @@ void ScriptedRadio::handle(const QString &command)
         if (n < 0) {
             reply(QStringLiteral("BN%1").arg(m_band, 2, 10, QLatin1Char('0')));
         } else if (!m_ignoresBand) {
+            if (int(n) != m_band && m_bandChangeTime > 0)
+                m_bandBusyUntil = m_clock.now() + m_bandChangeTime;
             m_band = int(n);
             m_showsEmptyChannel = false;
         }

@@ -70,6 +70,9 @@ public:
     int droppedBytes() const { return m_droppedBytes; }
     // Commands starting with these letters get "?" and are not carried out.
     void setRefused(const QStringList &prefixes) { m_refused = prefixes; }
+    // A band change takes this long; commands meanwhile get "?" and are
+    // not carried out, as the radio answers while it changes. 0: at once.
+    void setBandChangeTime(double seconds) { m_bandChangeTime = seconds; }
     // Takes band commands without changing band.
     void setIgnoresBandCommands(bool ignores) { m_ignoresBand = ignores; }
     // Takes recalls ("MCnnn;") without doing anything; "MC;" still answers.
@@ -135,6 +138,8 @@ private:
     double m_lastHandled = 0;
     QStringList m_refused;
     bool m_ignoresBand = false;
+    double m_bandChangeTime = 0;
+    double m_bandBusyUntil = 0;
     bool m_ignoresKeys = false;
     bool m_ignoresRecalls = false;
     double m_keyEffectDelay = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TransferRig.h"
+#include "transfer/BandWait.h"
 
 // Quick pacing and checked writes on virtual time: what ends each wait,
 // the ceilings, the busy retries, the read-back after every store, and
@@ -12,6 +13,8 @@ private slots:
     void quickReadCopiesWhatFixedCopies();
     void silentRadioStopsAtTheCeiling();
     void busyAnswerIsAskedAgainUntilTheDeadline();
+    void bandChangeIsAskedAboutWhenDue_data();
+    void bandChangeIsAskedAboutWhenDue();
     void refusedRecallStopsTheRead();
     void anotherQuickMemoryNamedStopsTheRead();
     void checkedWriteReadsBackEveryMemory_data();
@@ -128,6 +131,60 @@ void TestQuickPacing::busyAnswerIsAskedAgainUntilTheDeadline()
     QVERIFY2(rig.messages.value(0).contains(QLatin1String("busy")),
              qPrintable(rig.messages.value(0)));
     QCOMPARE(rig.groups.record(3, 7), MemoryBank::emptyGpBank().record(3, 7));
+}
+
+void TestQuickPacing::bandChangeIsAskedAboutWhenDue_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<double>("change");
+    QTest::addColumn<double>("latency");
+    QTest::newRow("quick, 0.5 s, 5 ms") << true << 0.5 << 0.005;
+    QTest::newRow("quick, 0.5 s, 20 ms") << true << 0.5 << 0.02;
+    QTest::newRow("quick, 0.5 s, 250 ms") << true << 0.5 << 0.25;
+    QTest::newRow("quick, 1.2 s, 20 ms") << true << 1.2 << 0.02;
+    QTest::newRow("fixed, 1.2 s, 20 ms") << false << 1.2 << 0.02;
+}
+
+void TestQuickPacing::bandChangeIsAskedAboutWhenDue()
+{
+    // The radio answers "?;" while it changes band: asking sooner than the
+    // change can end only earns more of them, and pauses that grow find
+    // the end of a change late.
+    QFETCH(bool, quick);
+    QFETCH(double, change);
+    QFETCH(double, latency);
+    TransferRig rig;
+    rig.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    rig.transfer.setCheckWrites(true);
+    rig.radio.setLatency(latency);
+    rig.radio.setBandChangeTime(change);
+    QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
+    QList<double> asks;
+    double next = -1;
+    for (const ScriptedRadio::Sent &s : rig.radio.sent()) {
+        if (s.text == QLatin1String("BN;"))
+            asks.append(s.time);
+        else if (!s.text.startsWith(QLatin1String("BN"))) {
+            next = s.time;
+            break;
+        }
+    }
+    QVERIFY(asks.size() >= 2);
+    // Asked with the command, then not before the change is due.
+    QCOMPARE(asks.at(0), 0.0);
+    QVERIFY2(asks.at(1) >= BandWait::ChangeTime, qPrintable(QString::number(asks.at(1))));
+    // From then on at the pace of the link, never slower.
+    for (int i = 2; i < asks.size(); ++i)
+        QVERIFY2(asks.at(i) - asks.at(i - 1) <= latency + BandWait::LongestPause + 1e-9,
+                 qPrintable(QString::number(asks.at(i) - asks.at(i - 1))));
+    if (quick) {
+        // The change is seen within a round trip of its end, and a pause.
+        const double overshoot =
+            std::max(change - BandWait::ChangeTime, 0.0) > 0 ? latency + BandWait::LongestPause : 0;
+        QVERIFY2(next <= change + BandWait::Margin + latency + overshoot + 1e-9,
+                 qPrintable(QString::number(next)));
+    }
+    QCOMPARE(rig.radio.band(), 5);
 }
 
 void TestQuickPacing::refusedRecallStopsTheRead()

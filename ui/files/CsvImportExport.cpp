@@ -2,6 +2,7 @@
 #include "ui/files/CsvImportExport.h"
 
 #include "memory/archive/MemoryFile.h"
+#include "memory/store/FreedMemory.h"
 #include "memory/text/ChirpCsv.h"
 #include "memory/text/CsvFileDecoding.h"
 #include "memory/text/MemdeckCsv.h"
@@ -109,7 +110,10 @@ void CsvImportExport::importFromFile(Format format, int group, const QString &pa
 {
     if (group == -2)
         group = groupShown();
-    if (const auto imported = readFile(format, path, group)) {
+    const auto imported = readFile(format, path, group);
+    // The file's rows are gone, taken in or refused; the heap they took is not.
+    FreedMemory::giveBack();
+    if (imported) {
         emit fileUsed(format, group, path);
         emit importReady(imported->changes, tr("Import %1").arg(imported->fileName),
                          imported->summary);

@@ -2,6 +2,7 @@
 #include "ui/files/MemoryFileImportExport.h"
 
 #include "memory/archive/MemoryFileDecoding.h"
+#include "memory/store/FreedMemory.h"
 #include "ui/files/FilePanels.h"
 #include "ui/window/WindowNotice.h"
 
@@ -64,7 +65,10 @@ void MemoryFileImportExport::importFile(MemoryFileKind kind, int group)
 
 void MemoryFileImportExport::importFromFile(MemoryFileKind kind, int group, const QString &path)
 {
-    if (const auto imported = readFile(kind, path, bankOf(kind), group)) {
+    const auto imported = readFile(kind, path, bankOf(kind), group);
+    // The file read whole is gone, taken in or refused; the heap it took is not.
+    FreedMemory::giveBack();
+    if (imported) {
         const QString name = QFileInfo(path).fileName();
         emit fileUsed(path);
         emit importReady(kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups,
