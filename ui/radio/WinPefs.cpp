@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/radio/WinPefs.h"
 
+#include "link/LinkAddress.h"
 #include "link/NetworkAddress.h"
 #include "link/RadioFinder.h"
 #include "ui/window/WindowBackground.h"
@@ -278,7 +279,10 @@ void WinPefs::buttonOkayPushed()
     const QString port = ui->popSerialPort->currentText().trimmed();
     // A mistyped address is said at once, not found out later as a port
     // that never opens.
-    if (NetworkAddress::isMeantAsAddress(port) && !NetworkAddress::parse(port)) {
+    const LinkAddress::Kind kind = LinkAddress::kindOf(port);
+    const bool mistyped = (kind == LinkAddress::Kind::Network && !NetworkAddress::parse(port)) ||
+                          (kind == LinkAddress::Kind::Rigctld && !LinkAddress::parseRigctld(port));
+    if (mistyped) {
         ui->labelPortDevice->setText(networkPortText());
         ui->popSerialPort->setFocus();
         return;
@@ -303,6 +307,16 @@ void WinPefs::buttonCancelPushed()
 QString WinPefs::networkPortText() const
 {
     const QString text = ui->popSerialPort->currentText().trimmed();
+    if (LinkAddress::kindOf(text) == LinkAddress::Kind::Rigctld) {
+        const std::optional<NetworkAddress> address = LinkAddress::parseRigctld(text);
+        if (!address)
+            return tr("Not a valid rigctld address. Type rigctld://host:port, such as "
+                      "rigctld://localhost:4532, or rigctld://host for port 4532.");
+        return tr("The radio shared through Hamlib's rigctld at %1, port %2: the logger keeps "
+                  "its port, and every write is checked. The baud rate is rigctld's.")
+            .arg(address->host)
+            .arg(address->port);
+    }
     if (!NetworkAddress::isMeantAsAddress(text))
         return {};
     const std::optional<NetworkAddress> address = NetworkAddress::parse(text);
