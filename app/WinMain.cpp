@@ -21,6 +21,7 @@
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/RadioActions.h"
 #include "ui/radio/SilentRadioWatch.h"
+#include "ui/radio/StatusLight.h"
 #include "ui/radio/TransferControls.h"
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/EditMenuActions.h"
@@ -209,8 +210,13 @@ void WinMain::windowDidLoad()
         // Virtual ports come back without udev events.
         m_link->setWatchPortPath(true);
     }
-    connect(m_link.get(), &TransceiverLink::statusChanged, this,
-            [this](const LinkStatus &status) { m_lights->show(status); });
+    connect(m_link.get(), &TransceiverLink::statusChanged, this, [this](const LinkStatus &status) {
+        m_lights->show(status);
+        // A port another program holds is said where it is seen, with who
+        // holds it and how to share it.
+        if (status.problem == LinkStatus::Problem::Busy)
+            statusBar()->showMessage(StatusLight::toolTip(status));
+    });
 
     WindowBackground::apply(this);
     WindowLayout::restore(this, ui->splitterBanks, m_settings);

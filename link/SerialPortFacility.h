@@ -36,6 +36,7 @@ public:
         QString ownerGroup; // the device's group, for PermissionDenied
         // Network::Connecting: the outcome follows in openFinished().
         LinkStatus::Network network = LinkStatus::Network::None;
+        QString holder = QString(); // for Busy: the program holding it, if seen
         bool ok() const { return problem == LinkStatus::Problem::None; }
     };
 

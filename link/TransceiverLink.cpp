@@ -272,6 +272,7 @@ void TransceiverLink::settle(const LinkStatus &tried,
     status.problem = outcome.problem;
     status.detail = outcome.detail;
     status.ownerGroup = outcome.ownerGroup;
+    status.holder = outcome.holder;
     status.network = outcome.network;
     status.open = outcome.ok();
     if (!(status == d->status)) {

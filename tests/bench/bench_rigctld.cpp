@@ -7,8 +7,10 @@
 //
 //   bench_rigctld          the checked group write at 5 ms, a smoke test
 //   bench_rigctld --full   Read Everything and the checked group write at
-//                          5 and 20 ms, each direct and through rigctld
-//                          (about three minutes)
+//                          5 and 20 ms, each direct, through rigctld as it
+//                          comes ("rigctld"), and through rigctld with
+//                          "-C post_write_delay=0" ("rigctld0") (about four
+//                          minutes)
 //
 // Read Everything through rigctld is measured against its goal: within
 // 2.5x the direct quick read at the same latency.
@@ -63,13 +65,15 @@ struct Result
 class Station
 {
 public:
-    Station(bool shared, int latencyMs)
+    // `extra`: options for rigctld's command line.
+    Station(bool shared, int latencyMs, const QStringList &extra = {})
     {
         m_sim.setBandChangeMs(BandChangeMs);
         m_sim.setBandChangeHoldsCommands(true);
         m_sim.setReplyDelayMs(latencyMs);
         QString port = m_sim.devicePath();
         if (shared) {
+            m_rigctld.setExtraArguments(extra);
             if (!m_rigctld.start(m_sim.devicePath()))
                 return;
             port = m_rigctld.address();
@@ -151,34 +155,44 @@ int main(int argc, char *argv[])
     std::printf("quick pacing, checked, %d ms band changes; rigctld -m 2029 (Hamlib's K3 driver)\n",
                 BandChangeMs);
     int failures = 0;
+    // rigctld as it comes, and with the driver's 10 ms pause after every
+    // write taken out, which a K3 does not need.
+    const QStringList noPause{QStringLiteral("-C"), QStringLiteral("post_write_delay=0")};
+    struct Way
+    {
+        const char *name;
+        bool shared;
+        QStringList extra;
+    };
+    const QList<Way> ways{
+        {"direct", false, {}}, {"rigctld", true, {}}, {"rigctld0", true, noPause}};
     for (const int latency : latencies) {
         double direct[2] = {0, 0};
-        for (const bool shared : {false, true}) {
-            const char *over = shared ? "rigctld" : "direct";
+        for (const Way &way : ways) {
             if (full) {
-                Station station(shared, latency);
+                Station station(way.shared, latency, way.extra);
                 if (!station.open()) {
-                    std::printf("FAIL: no %s link\n", over);
+                    std::printf("FAIL: no %s link\n", way.name);
                     return 1;
                 }
                 fillExampleRadio(station.sim());
                 const Result r = station.run([](MemoryTransfer &t) { return t.readEverything(); });
-                print("Read Everything", latency, over, r, shared ? direct[0] : 0,
-                      shared ? 2.5 : 0);
-                if (!shared)
+                print("Read Everything", latency, way.name, r, way.shared ? direct[0] : 0,
+                      way.shared ? 2.5 : 0);
+                if (!way.shared)
                     direct[0] = r.seconds;
                 failures += !r.ok;
             }
-            Station station(shared, latency);
+            Station station(way.shared, latency, way.extra);
             if (!station.open()) {
-                std::printf("FAIL: no %s link\n", over);
+                std::printf("FAIL: no %s link\n", way.name);
                 return 1;
             }
             fillExampleRadio(station.sim());
             fillGroup(station.groups(), 3);
             const Result r = station.run([](MemoryTransfer &t) { return t.writeGpGroup(3); });
-            print("write one group, checked", latency, over, r, shared ? direct[1] : 0);
-            if (!shared)
+            print("write one group, checked", latency, way.name, r, way.shared ? direct[1] : 0);
+            if (!way.shared)
                 direct[1] = r.seconds;
             failures += !r.ok;
         }

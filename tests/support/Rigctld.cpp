@@ -46,7 +46,8 @@ bool Rigctld::start(const QString &devicePath, int timeoutMs)
                         {QStringLiteral("-m"), QStringLiteral("2029"), QStringLiteral("-r"),
                          devicePath, QStringLiteral("-s"), QStringLiteral("38400"),
                          QStringLiteral("-T"), QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
-                         QString::number(m_port)});
+                         QString::number(m_port)} +
+                            m_extra);
         if (!m_process.waitForStarted(5000))
             return false;
         // Up once it takes a connection; gone when the port was taken.

@@ -24,6 +24,8 @@ public:
     // takes connections; another free port is tried when the one found was
     // taken meanwhile. False when it did not come up.
     bool start(const QString &devicePath, int timeoutMs = 30000);
+    // Options added to rigctld's command line, e.g. "-C post_write_delay=0".
+    void setExtraArguments(const QStringList &arguments) { m_extra = arguments; }
     quint16 port() const { return m_port; }
     // "rigctld://127.0.0.1:<port>", what the link is given.
     QString address() const;
@@ -36,6 +38,7 @@ public:
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    QStringList m_extra;
 };
 
 // A logger beside memdeck: Hamlib's rigctl as a network client of the same
