@@ -42,12 +42,13 @@ bool Rigctld::start(const QString &devicePath, int timeoutMs)
         if (m_port == 0)
             return false;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("rigctld"),
-                        {QStringLiteral("-m"), QStringLiteral("2029"), QStringLiteral("-r"),
-                         devicePath, QStringLiteral("-s"), QStringLiteral("38400"),
-                         QStringLiteral("-T"), QStringLiteral("127.0.0.1"), QStringLiteral("-t"),
-                         QString::number(m_port)} +
-                            m_extra);
+        const QStringList arguments = QStringList{QStringLiteral("-m"), QStringLiteral("2029"),
+                                                  QStringLiteral("-r"), devicePath,
+                                                  QStringLiteral("-s"), QStringLiteral("38400"),
+                                                  QStringLiteral("-T"), QStringLiteral("127.0.0.1"),
+                                                  QStringLiteral("-t"), QString::number(m_port)} +
+                                      m_extra;
+        m_process.start(QStringLiteral("rigctld"), arguments);
         if (!m_process.waitForStarted(5000))
             return false;
         // Up once it takes a connection; gone when the port was taken.
