@@ -64,7 +64,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_facility(deps.facility ? deps.facility : new SerialPortFacility),
       m_makeFinderFacility(deps.finderFacility ? std::move(deps.finderFacility)
                                                : [] { return new SerialPortFacility; }),
-      m_link(std::make_unique<TransceiverLink>(m_facility)),
+      m_finderRigctld(deps.finderRigctld), m_link(std::make_unique<TransceiverLink>(m_facility)),
       m_linkedRadio(std::make_unique<LinkedRadio>(m_link.get(), &m_parser)),
       m_radio(deps.radio ? deps.radio : m_linkedRadio.get()),
       m_panels(deps.panels ? std::move(deps.panels) : std::make_unique<DialogFilePanels>()),
@@ -239,7 +239,10 @@ void WinMain::windowDidLoad()
     connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });
     m_prefsSheet->setFinding({[this](QObject *parent) {
-                                  return new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
+                                  auto *finder =
+                                      new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
+                                  finder->setRigctldAddress(m_finderRigctld);
+                                  return finder;
                               },
                               [this] { m_link->openSerPort(QString(), QString()); },
                               [this] { return isTransferRunning(); }});

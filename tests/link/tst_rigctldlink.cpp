@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/EventLoopClock.h"
 #include "link/LinkAddress.h"
+#include "link/RadioFinder.h"
 #include "link/RigctldPortFacility.h"
 #include "link/TransceiverLink.h"
 
@@ -21,6 +23,8 @@ private slots:
     void commandsBecomeLines();
     void answersBecomeReplies_data();
     void answersBecomeReplies();
+    void findRadioAsksRigctldFirst_data();
+    void findRadioAsksRigctldFirst();
 };
 
 namespace {
@@ -218,6 +222,40 @@ void TestRigctldLink::answersBecomeReplies()
         QVERIFY2(opened.notes.isEmpty(), qPrintable(opened.notes.join(u'\n')));
     else
         QVERIFY2(!opened.notes.filter(note).isEmpty(), qPrintable(opened.notes.join(u'\n')));
+}
+
+void TestRigctldLink::findRadioAsksRigctldFirst_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("a rigctld answers") << true;
+    QTest::newRow("nothing listens there") << false;
+}
+
+void TestRigctldLink::findRadioAsksRigctldFirst()
+{
+    QFETCH(bool, listening);
+    FakeRigctld fake;
+    fake.answers << "send_cmd_rx: ID; ;\nReply: ID017;\nRPRT 0\n"
+                 << "send_cmd_rx: OM; ;\nReply: OM APF---TB--02;\nRPRT 0\n";
+    const QString address = fake.address();
+    if (!listening)
+        fake.server.close();
+    EventLoopClock clock;
+    // No serial ports at all: only the rigctld can answer.
+    RadioFinder finder(new SerialPortFacility, clock);
+    finder.setRigctldAddress(address);
+    QSignalSpy found(&finder, &RadioFinder::found);
+    QSignalSpy notFound(&finder, &RadioFinder::notFound);
+    finder.start({});
+    QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty() || !notFound.isEmpty(), 20000);
+    QCOMPARE(found.size(), listening ? 1 : 0);
+    if (listening) {
+        const auto result = found.at(0).at(0).value<RadioFinder::Found>();
+        QCOMPARE(result.portName, address);
+        QCOMPARE(result.baudRate, 0);
+        QCOMPARE(result.model, QStringLiteral("KX3"));
+        QCOMPARE(fake.lines, list({"+W ID; ;", "+W OM; ;"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRigctldLink)
