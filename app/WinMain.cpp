@@ -37,6 +37,7 @@
 #include "ui/window/UserManual.h"
 #include "ui/window/WindowBackground.h"
 #include "ui/window/WindowLayout.h"
+#include "ui/window/WindowNotice.h"
 
 #include "ui_WinMain.h"
 
@@ -231,6 +232,20 @@ void WinMain::windowDidLoad()
 
     // The transfers write the frequencies with their 11-digit formatter.
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
+    connect(m_transfer.get(), &MemoryTransfer::started, this, [this] {
+        if (!m_transfer->isShared() || m_settings.sharedRadioNoticeSeen())
+            return;
+        m_settings.setSharedRadioNoticeSeen();
+        WindowNotice::open(
+            this, QStringLiteral("sharedRadioNotice"), tr("The radio is shared through rigctld."),
+            tr("While memories move, the programs that share the radio (your logger, digital-mode "
+               "or rig control program) see its VFOs and channel change: memdeck recalls each "
+               "memory and sets the VFOs to store it, and leaves the radio on the last one.\n\n"
+               "A program that sets the frequency or mode while memdeck writes can spoil a "
+               "store. memdeck checks every store, whatever \"Check writes\" says, stores a "
+               "spoilt one again, and says so when it still reads back wrong. Pause such "
+               "programs during a write if you can.\n\nThis notice is shown once."));
+    });
     connect(m_transfer.get(), &MemoryTransfer::listChanged, this, [this](const MemoryRef &list) {
         reloadTableWithTag(MemoryTables::tableOf(
             list.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups, list.list));

@@ -26,6 +26,11 @@ bool MemoryTransfer::checking() const
     return m_checkWrites || m_radio.isShared();
 }
 
+bool MemoryTransfer::isShared() const
+{
+    return m_radio.isShared();
+}
+
 bool MemoryTransfer::readAllBand(int band)
 {
     return run(TransferPlanner::readAllBand(m_bands, band));

@@ -34,6 +34,8 @@ public:
     // to it between any two commands, whatever checkWrites() says. A store
     // another program spoilt is stored again, and then reported.
     bool checking() const;
+    // Whether the radio is shared with other programs (through rigctld).
+    bool isShared() const;
 
     bool readAllBand(int band);
     bool writeAllBand(int band);

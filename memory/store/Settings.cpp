@@ -65,6 +65,17 @@ void Settings::setAlertSeen()
     raw().sync();
 }
 
+bool Settings::sharedRadioNoticeSeen() const
+{
+    return read().value(SettingsKeys::sharedRadioNoticeSeen, false).toBool();
+}
+
+void Settings::setSharedRadioNoticeSeen()
+{
+    raw().setValue(SettingsKeys::sharedRadioNoticeSeen, true);
+    raw().sync();
+}
+
 QByteArray Settings::windowGeometry() const
 {
     return read().value(SettingsKeys::windowGeometry).toByteArray();

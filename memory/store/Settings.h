@@ -38,6 +38,8 @@ public:
 
     bool alertSeen() const;
     void setAlertSeen();
+    bool sharedRadioNoticeSeen() const;
+    void setSharedRadioNoticeSeen();
 
     QByteArray windowGeometry() const;
     QByteArray windowSplitter() const;
