@@ -42,7 +42,7 @@ bool Rigctld::start(const QString &devicePath, int timeoutMs)
         if (m_port == 0)
             return false;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList arguments = QStringList{QStringLiteral("-m"), QStringLiteral("2029"),
+        const QStringList arguments = QStringList{QStringLiteral("-m"), QString::number(m_model),
                                                   QStringLiteral("-r"), devicePath,
                                                   QStringLiteral("-s"), QStringLiteral("38400"),
                                                   QStringLiteral("-T"), QStringLiteral("127.0.0.1"),

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 // Debian's real rigctld (package libhamlib-utils) with Hamlib's K3 driver
-// (model 2029), started on a pseudo-terminal such as the simulated radio's,
+// (model 2029, or the KX3's), started on a pseudo-terminal such as the simulated radio's,
 // serving a free port on the loopback interface. The simulated radio must
 // be answering meanwhile: the driver talks to it before rigctld listens.
 class Rigctld
@@ -26,6 +26,8 @@ public:
     bool start(const QString &devicePath, int timeoutMs = 30000);
     // Options added to rigctld's command line, e.g. "-C post_write_delay=0".
     void setExtraArguments(const QStringList &arguments) { m_extra = arguments; }
+    // Hamlib's model: 2029 the K3 (the default), 2045 the KX3.
+    void setModel(int model) { m_model = model; }
     quint16 port() const { return m_port; }
     // "rigctld://127.0.0.1:<port>", what the link is given.
     QString address() const;
@@ -39,6 +41,7 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
     QStringList m_extra;
+    int m_model = 2029;
 };
 
 // A logger beside memdeck: Hamlib's rigctl as a network client of the same

@@ -31,8 +31,10 @@ using Sim = SimulatedRadio;
 
 struct Shared : TransferChain
 {
-    Shared()
+    explicit Shared(Sim::Model model = Sim::Model::K3)
     {
+        sim.setModel(model);
+        rigctld.setModel(model == Sim::Model::KX3 ? 2045 : 2029);
         sim.setReplyDelayMs(2);
         sim.setBandChangeMs(30);
         sim.setBandChangeHoldsCommands(true);
@@ -160,19 +162,24 @@ enum class Operation
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(SimulatedRadio::Model)
 
 void TestRigctldTransfers::operationsGoThrough_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::newRow("read a group") << Operation::ReadGroup;
-    QTest::newRow("write a group, checked though Check writes is off") << Operation::WriteGroup;
-    QTest::newRow("read everything") << Operation::ReadEverything;
+    QTest::addColumn<Sim::Model>("model");
+    QTest::newRow("read a group") << Operation::ReadGroup << Sim::Model::K3;
+    QTest::newRow("write a group, checked though Check writes is off")
+        << Operation::WriteGroup << Sim::Model::K3;
+    QTest::newRow("read everything") << Operation::ReadEverything << Sim::Model::K3;
+    QTest::newRow("KX3: write a group, checked") << Operation::WriteGroup << Sim::Model::KX3;
 }
 
 void TestRigctldTransfers::operationsGoThrough()
 {
     QFETCH(Operation, operation);
-    Shared shared;
+    QFETCH(Sim::Model, model);
+    Shared shared(model);
     START(shared);
     Sim &sim = shared.sim;
     fillRadio(sim);
