@@ -2985,10 +2985,6 @@ Dieser Hinweis erscheint nur einmal.</translation>
         <translation>Nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
-        <translation>Wählen Sie eine Schnittstelle, oder geben Sie einen Gerätepfad wie /dev/pts/5 ein, oder Host:Port für eine über das Netzwerk bereitgestellte Schnittstelle (ser2net im Raw-Modus), etwa shack-pi:3001 oder [2001:db8::5]:3001. Mit dem stabilen Namen einer Schnittstelle (/dev/serial/by-id/...) wird der Adapter auch gefunden, wenn er woanders eingesteckt wird.</translation>
-    </message>
-    <message>
         <source>Reads every memory back after storing it and reports any that the radio does not hold as written. Also makes sure the radio recalled each memory and is on the right band before anything is read from it or stored into it.</source>
         <translation>Liest jeden Speicher nach dem Speichern zurück und meldet jeden, den das Funkgerät nicht so enthält, wie er geschrieben wurde. Stellt außerdem sicher, dass das Funkgerät jeden Speicher aufgerufen hat und auf dem richtigen Band steht, bevor daraus gelesen oder darin gespeichert wird.</translation>
     </message>
@@ -3019,6 +3015,10 @@ Dieser Hinweis erscheint nur einmal.</translation>
     <message>
         <source>The radio shared through Hamlib&apos;s rigctld at %1, port %2: the logger keeps its port, and every write is checked. The baud rate is rigctld&apos;s.</source>
         <translation>Das Funkgerät, geteilt über Hamlibs rigctld auf %1, Port %2: Das Logbuch behält seine Schnittstelle, und jedes Schreiben wird geprüft. Die Baudrate ist die von rigctld.</translation>
+    </message>
+    <message>
+        <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001, or rigctld://host:port for the radio shared with a logger through Hamlib&apos;s rigctld, such as rigctld://localhost:4532. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
+        <translation>Wählen Sie eine Schnittstelle, oder geben Sie einen Gerätepfad wie /dev/pts/5 ein, oder Host:Port für eine über das Netzwerk bereitgestellte Schnittstelle (ser2net im Raw-Modus), etwa shack-pi:3001 oder [2001:db8::5]:3001, oder rigctld://Host:Port für das über Hamlibs rigctld mit einem Logbuch geteilte Funkgerät, etwa rigctld://localhost:4532. Mit dem stabilen Namen einer Schnittstelle (/dev/serial/by-id/...) wird der Adapter auch gefunden, wenn er woanders eingesteckt wird.</translation>
     </message>
 </context>
 <context>
