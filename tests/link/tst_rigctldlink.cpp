@@ -3,6 +3,7 @@
 #include "link/LinkAddress.h"
 #include "link/RadioFinder.h"
 #include "link/RigctldPortFacility.h"
+#include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
 
 #include <QSignalSpy>
@@ -202,6 +203,8 @@ void TestRigctldLink::answersBecomeReplies()
     FakeRigctld fake;
     Opened opened(fake);
     QVERIFY(opened.ok);
+    TrafficLog traffic;
+    traffic.attach(&opened.link);
     QStringList got;
     connect(&opened.link, &TransceiverLink::replyReceived, this,
             [&](const QString &r) { got << r; });
@@ -222,6 +225,13 @@ void TestRigctldLink::answersBecomeReplies()
         QVERIFY2(opened.notes.isEmpty(), qPrintable(opened.notes.join(u'\n')));
     else
         QVERIFY2(!opened.notes.filter(note).isEmpty(), qPrintable(opened.notes.join(u'\n')));
+    // Radio Traffic shows rigctld's words as notes, the answers as received.
+    QStringList logged;
+    for (const TrafficLog::Line &line : traffic.lines()) {
+        if (line.kind == TrafficLog::Kind::Note && !note.isEmpty() && line.text.contains(note))
+            logged << line.text;
+    }
+    QCOMPARE(logged.size(), note.isEmpty() ? 0 : 1);
 }
 
 void TestRigctldLink::findRadioAsksRigctldFirst_data()
