@@ -146,9 +146,11 @@ void RadioFinder::tryNext()
     const SerialPortFacility::OpenOutcome outcome = m_facility->open(port.devicePath, baud);
     if (!outcome.ok()) {
         // No other speed opens it either.
-        m_problems << (outcome.detail.isEmpty()
-                           ? port.name
-                           : QStringLiteral("%1: %2").arg(port.name, outcome.detail));
+        QString why = outcome.detail;
+        if (!outcome.holder.isEmpty())
+            why = why.isEmpty() ? tr("held by %1").arg(outcome.holder)
+                                : tr("%1, held by %2").arg(why, outcome.holder);
+        m_problems << (why.isEmpty() ? port.name : QStringLiteral("%1: %2").arg(port.name, why));
         m_done += int(m_bauds.size()) - m_baudIndex - 1;
         ++m_portIndex;
         m_baudIndex = 0;

@@ -1624,6 +1624,17 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>RadioFinder</name>
+    <message>
+        <source>held by %1</source>
+        <translation>belegt von %1</translation>
+    </message>
+    <message>
+        <source>%1, held by %2</source>
+        <translation>%1, belegt von %2</translation>
+    </message>
+</context>
+<context>
     <name>RadioTrafficWindow</name>
     <message>
         <source>Radio Traffic</source>
