@@ -24,6 +24,7 @@
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/RadioActions.h"
 #include "ui/radio/SilentRadioWatch.h"
+#include "ui/radio/StatusLight.h"
 #include "ui/radio/TransferControls.h"
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/EditMenuActions.h"
@@ -41,6 +42,7 @@
 #include "ui/window/UserManual.h"
 #include "ui/window/WindowBackground.h"
 #include "ui/window/WindowLayout.h"
+#include "ui/window/WindowNotice.h"
 
 #include "ui_WinMain.h"
 
@@ -68,7 +70,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_facility(deps.facility ? deps.facility : new SerialPortFacility),
       m_makeFinderFacility(deps.finderFacility ? std::move(deps.finderFacility)
                                                : [] { return new SerialPortFacility; }),
-      m_link(std::make_unique<TransceiverLink>(m_facility)),
+      m_finderRigctld(deps.finderRigctld), m_link(std::make_unique<TransceiverLink>(m_facility)),
       m_linkedRadio(std::make_unique<LinkedRadio>(m_link.get(), &m_parser)),
       m_radio(deps.radio ? deps.radio : m_linkedRadio.get()),
       m_panels(deps.panels ? std::move(deps.panels) : std::make_unique<DialogFilePanels>()),
@@ -267,8 +269,13 @@ void WinMain::windowDidLoad()
         // Virtual ports come back without udev events.
         m_link->setWatchPortPath(true);
     }
-    connect(m_link.get(), &TransceiverLink::statusChanged, this,
-            [this](const LinkStatus &status) { m_lights->show(status); });
+    connect(m_link.get(), &TransceiverLink::statusChanged, this, [this](const LinkStatus &status) {
+        m_lights->show(status);
+        // A port another program holds is said where it is seen, with who
+        // holds it and how to share it.
+        if (status.problem == LinkStatus::Problem::Busy)
+            statusBar()->showMessage(StatusLight::toolTip(status));
+    });
 
     WindowBackground::apply(this);
     WindowLayout::restore(this, ui->splitterBanks, m_settings);
@@ -283,6 +290,20 @@ void WinMain::windowDidLoad()
 
     // The transfers write the frequencies with their 11-digit formatter.
     m_transfer = std::make_unique<MemoryTransfer>(*m_radio, *m_clock, alllBandsArray, allTenArray);
+    connect(m_transfer.get(), &MemoryTransfer::started, this, [this] {
+        if (!m_transfer->isShared() || m_settings.sharedRadioNoticeSeen())
+            return;
+        m_settings.setSharedRadioNoticeSeen();
+        WindowNotice::open(
+            this, QStringLiteral("sharedRadioNotice"), tr("The radio is shared through rigctld."),
+            tr("While memories move, the programs that share the radio (your logger, digital-mode "
+               "or rig control program) see its VFOs and channel change: memdeck recalls each "
+               "memory and sets the VFOs to store it, and leaves the radio on the last one.\n\n"
+               "A program that sets the frequency or mode while memdeck writes can spoil a "
+               "store. memdeck checks every store, whatever \"Check writes\" says, stores a "
+               "spoilt one again, and says so when it still reads back wrong. Pause such "
+               "programs during a write if you can.\n\nThis notice is shown once."));
+    });
     connect(m_transfer.get(), &MemoryTransfer::listChanged, this, [this](const MemoryRef &list) {
         reloadTableWithTag(MemoryTables::tableOf(
             list.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups, list.list));
@@ -291,7 +312,10 @@ void WinMain::windowDidLoad()
     connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });
     m_prefsSheet->setFinding({[this](QObject *parent) {
-                                  return new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
+                                  auto *finder =
+                                      new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
+                                  finder->setRigctldAddress(m_finderRigctld);
+                                  return finder;
                               },
                               [this] { m_link->openSerPort(QString(), QString()); },
                               [this] { return isTransferRunning(); }});

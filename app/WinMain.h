@@ -238,6 +238,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     SerialPortFacility *m_facility; // owned by m_link
     std::function<SerialPortFacility *()> m_makeFinderFacility;
+    QString m_finderRigctld;
     std::unique_ptr<TransceiverLink> m_link;
     std::unique_ptr<LinkedRadio> m_linkedRadio;
     RadioInterface *m_radio;

@@ -21,6 +21,8 @@ struct WinMainDependencies
     SerialPortFacility *facility = nullptr;
     // A facility of its own for each Find Radio. Default: the system's.
     std::function<SerialPortFacility *()> finderFacility;
+    // The rigctld Find Radio asks first; empty for none.
+    QString finderRigctld = QStringLiteral("rigctld://localhost:4532");
     // The pumped wait. Default: the real event loop.
     std::unique_ptr<Clock> clock;
     // Borrowed; when set, the transfers talk to it instead of the link.

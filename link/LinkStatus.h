@@ -34,6 +34,9 @@ struct LinkStatus
     QString portName;   // as configured
     QString devicePath; // what was opened or tried
     QString ownerGroup; // the device's group, for PermissionDenied
+    // For Busy: the program holding the port where Linux lets us see it,
+    // as "rigctld (process 1234)"; empty when unknown.
+    QString holder;
     Problem problem = Problem::NotConfigured;
     QString detail; // the system's own error text, if any
     Network network = Network::None;
@@ -42,6 +45,6 @@ struct LinkStatus
     {
         return open == o.open && portName == o.portName && devicePath == o.devicePath &&
                problem == o.problem && detail == o.detail && ownerGroup == o.ownerGroup &&
-               network == o.network;
+               holder == o.holder && network == o.network;
     }
 };

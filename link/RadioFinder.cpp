@@ -2,6 +2,7 @@
 #include "link/RadioFinder.h"
 
 #include "link/Clock.h"
+#include "link/RigctldPortFacility.h"
 #include "link/SerialPortFacility.h"
 
 #include <QRegularExpression>
@@ -56,6 +57,55 @@ void RadioFinder::start(const QList<Port> &ports)
     m_done = 0;
     m_problems.clear();
     m_running = true;
+    if (!m_rigctldAddress.isEmpty())
+        tryRigctld();
+    else
+        tryNext();
+}
+
+void RadioFinder::tryRigctld()
+{
+    const int total = int(m_ports.size() * m_bauds.size()) + 1;
+    emit trying(m_rigctldAddress, 0, m_done, total);
+    ++m_done;
+    m_input.clear();
+    m_identified = false;
+    m_optionReported = false;
+    m_model.clear();
+    m_rigctld = std::make_unique<RigctldPortFacility>();
+    connect(m_rigctld.get(), &SerialPortFacility::dataReceived, this, &RadioFinder::received);
+    connect(m_rigctld.get(), &SerialPortFacility::openFinished, this,
+            [this](const SerialPortFacility::OpenOutcome &outcome) {
+                if (outcome.ok()) {
+                    m_rigctld->write(QByteArray(queries));
+                    return;
+                }
+                // Nothing there: on to the serial ports at once.
+                cancelTimer();
+                m_timer = m_clock.callAt(m_clock.now(), [this] { endRigctldTry(); });
+            });
+    const SerialPortFacility::OpenOutcome outcome = m_rigctld->open(m_rigctldAddress, 0);
+    if (outcome.ok())
+        m_rigctld->write(QByteArray(queries));
+    const bool failed = !outcome.ok() && outcome.network != LinkStatus::Network::Connecting;
+    m_timer =
+        m_clock.callAt(m_clock.now() + (failed ? 0 : RigctldWait), [this] { endRigctldTry(); });
+}
+
+void RadioFinder::endRigctldTry()
+{
+    m_timer = -1;
+    if (!m_running)
+        return;
+    // Let go of it whatever it said: it may go on serving the logger.
+    if (m_rigctld)
+        m_rigctld->close();
+    if (m_identified) {
+        Found result{m_rigctldAddress, 0, m_optionReported ? m_model : QStringLiteral("K3")};
+        m_running = false;
+        emit found(result);
+        return;
+    }
     tryNext();
 }
 
@@ -64,6 +114,8 @@ void RadioFinder::cancel()
     cancelTimer();
     m_running = false;
     m_facility->close();
+    if (m_rigctld)
+        m_rigctld->close();
 }
 
 void RadioFinder::cancelTimer()
@@ -84,7 +136,7 @@ void RadioFinder::tryNext()
     }
     const Port &port = m_ports.at(m_portIndex);
     const qint32 baud = m_bauds.at(m_baudIndex);
-    const int total = int(m_ports.size() * m_bauds.size());
+    const int total = int(m_ports.size() * m_bauds.size()) + (m_rigctldAddress.isEmpty() ? 0 : 1);
     emit trying(port.name, baud, m_done, total);
     ++m_done;
     m_input.clear();
@@ -94,9 +146,11 @@ void RadioFinder::tryNext()
     const SerialPortFacility::OpenOutcome outcome = m_facility->open(port.devicePath, baud);
     if (!outcome.ok()) {
         // No other speed opens it either.
-        m_problems << (outcome.detail.isEmpty()
-                           ? port.name
-                           : QStringLiteral("%1: %2").arg(port.name, outcome.detail));
+        QString why = outcome.detail;
+        if (!outcome.holder.isEmpty())
+            why = why.isEmpty() ? tr("held by %1").arg(outcome.holder)
+                                : tr("%1, held by %2").arg(why, outcome.holder);
+        m_problems << (why.isEmpty() ? port.name : QStringLiteral("%1: %2").arg(port.name, why));
         m_done += int(m_bauds.size()) - m_baudIndex - 1;
         ++m_portIndex;
         m_baudIndex = 0;
@@ -137,7 +191,13 @@ void RadioFinder::received(const QByteArray &chunk)
     // may delete this finder and its port.
     if (m_identified && m_optionReported) {
         cancelTimer();
-        m_timer = m_clock.callAt(m_clock.now(), [this] { endTry(); });
+        const bool throughRigctld = m_rigctld && m_rigctld->isOpen();
+        m_timer = m_clock.callAt(m_clock.now(), [this, throughRigctld] {
+            if (throughRigctld)
+                endRigctldTry();
+            else
+                endTry();
+        });
     }
 }
 

@@ -17,6 +17,10 @@ class SerialPortFacility;
 // radio's identification, with the model its option report names. Runs on
 // the clock, so the event loop runs freely meanwhile. The ports must not be
 // held by the link while it looks.
+//
+// When a rigctld address is set, that rigctld is asked first, the same
+// queries through it: a logger's rigctld holding the radio's port is the
+// usual station, and its port would only be busy.
 class RadioFinder : public QObject
 {
     Q_OBJECT
@@ -29,8 +33,8 @@ public:
     struct Found
     {
         QString portName;
-        qint32 baudRate = 0;
-        QString model; // "K3", "KX3", "KX2"
+        qint32 baudRate = 0; // 0: through rigctld
+        QString model;       // "K3", "KX3", "KX2"
     };
 
     // The speeds the radio offers (CONFIG:RS232), the link's default first.
@@ -41,6 +45,12 @@ public:
     // Takes ownership of `facility`, the finder's own.
     RadioFinder(SerialPortFacility *facility, Clock &clock, QObject *parent = nullptr);
     ~RadioFinder() override;
+
+    // "rigctld://localhost:4532" in the program; empty (the default): none.
+    void setRigctldAddress(const QString &address) { m_rigctldAddress = address; }
+    QString rigctldAddress() const { return m_rigctldAddress; }
+    // How long the rigctld asked first is given, connection included.
+    static constexpr double RigctldWait = 1.5;
 
     void start(const QList<Port> &ports);
     // Stops looking and closes the port; nothing more is reported.
@@ -59,12 +69,16 @@ signals:
 
 private:
     void tryNext();
+    void tryRigctld();
+    void endRigctldTry();
     void received(const QByteArray &chunk);
     void endTry();
     void finish();
     void cancelTimer();
 
     std::unique_ptr<SerialPortFacility> m_facility;
+    std::unique_ptr<SerialPortFacility> m_rigctld; // while it is asked
+    QString m_rigctldAddress;
     Clock &m_clock;
     QList<Port> m_ports;
     QList<qint32> m_bauds;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/SerialPortFacility.h"
 
+#include "link/PortHolder.h"
 #include "link/SerialLog.h"
 
 #include <QDir>
@@ -26,6 +27,17 @@ QString groupOf(const QString &path)
     if (const struct group *g = ::getgrgid(st.st_gid))
         return QString::fromLocal8Bit(g->gr_name);
     return QString::number(st.st_gid);
+}
+
+// "rigctld (process 1234)", or empty when nothing can be seen.
+QString holderOf(const QString &devicePath)
+{
+    const PortHolder::Holder h = PortHolder::find(devicePath);
+    if (h.pid <= 0)
+        return {};
+    if (h.name.isEmpty())
+        return SerialPortFacility::tr("process %1").arg(h.pid);
+    return SerialPortFacility::tr("%1 (process %2)").arg(h.name).arg(h.pid);
 }
 
 } // namespace
@@ -119,6 +131,7 @@ SerialPortFacility::OpenOutcome SerialPortFacility::open(const QString &givenPat
             // read and write that still refuses us is busy.
             if (::access(path.constData(), R_OK | W_OK) == 0) {
                 outcome.problem = LinkStatus::Problem::Busy;
+                outcome.holder = holderOf(devicePath);
             } else {
                 outcome.problem = LinkStatus::Problem::PermissionDenied;
                 outcome.ownerGroup = groupOf(devicePath);
@@ -133,9 +146,11 @@ SerialPortFacility::OpenOutcome SerialPortFacility::open(const QString &givenPat
     // TIOCEXCL does not stop root, and programs that skip lock files skip
     // QSerialPort's too. An flock on the device holds against both.
     if (::flock(int(m_port->handle()), LOCK_EX | LOCK_NB) != 0) {
-        outcome.problem =
-            errno == EWOULDBLOCK ? LinkStatus::Problem::Busy : LinkStatus::Problem::OpenFailed;
+        const bool busy = errno == EWOULDBLOCK;
+        outcome.problem = busy ? LinkStatus::Problem::Busy : LinkStatus::Problem::OpenFailed;
         outcome.detail = QString::fromLocal8Bit(::strerror(errno));
+        if (busy)
+            outcome.holder = holderOf(devicePath);
         m_port->close();
         m_port->clearError();
         return outcome;

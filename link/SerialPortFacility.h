@@ -36,6 +36,7 @@ public:
         QString ownerGroup; // the device's group, for PermissionDenied
         // Network::Connecting: the outcome follows in openFinished().
         LinkStatus::Network network = LinkStatus::Network::None;
+        QString holder = QString(); // for Busy: the program holding it, if seen
         bool ok() const { return problem == LinkStatus::Problem::None; }
     };
 
@@ -60,6 +61,10 @@ public:
     // Blocks until the driver has taken every byte; a write error ends the
     // write. Returns whether all bytes went out.
     virtual bool write(const QByteArray &bytes);
+    // How much longer than the round trip an answer may take on this link,
+    // in seconds: a go-between that waits out a silent radio holds the
+    // answers behind it as long.
+    virtual double answerAllowance() const { return 0; }
 
 signals:
     void dataReceived(const QByteArray &chunk);
@@ -70,6 +75,9 @@ signals:
     // The outcome of an open() that came back still connecting; not sent
     // when close() or another open() came first.
     void openFinished(const SerialPortFacility::OpenOutcome &outcome);
+    // What a go-between said that is no reply of the radio's, in its own
+    // words, for the traffic log.
+    void note(const QString &text);
 
 private:
     void onError(int error);

@@ -61,6 +61,7 @@ void TrafficLog::attach(TransceiverLink *link)
                 QCoreApplication::translate("TrafficLog", "not sent (%1): %2").arg(why, commands));
         });
     connect(link, &TransceiverLink::replyReceived, this, &TrafficLog::addReceived);
+    connect(link, &TransceiverLink::linkNote, this, &TrafficLog::addNote);
     connect(link, &TransceiverLink::chunkDropped, this, [this](const QByteArray &chunk) {
         QString hex =
             QString::fromLatin1(chunk.first(qMin(chunk.size(), DroppedBytesShown)).toHex(' '));

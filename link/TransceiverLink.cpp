@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 
+#include "link/LinkAddress.h"
 #include "link/NetworkAddress.h"
 #include "link/NetworkPortFacility.h"
 #include "link/PortPathWatcher.h"
 #include "link/ReplyFramer.h"
 #include "link/ReplyParser.h"
+#include "link/RigctldPortFacility.h"
 #include "link/SerialPortFacility.h"
 
 #include <QElapsedTimer>
@@ -44,6 +46,7 @@ struct TransceiverLink::Private
 {
     std::unique_ptr<SerialPortFacility> facility;
     std::unique_ptr<SerialPortFacility> network;
+    std::unique_ptr<SerialPortFacility> rigctld;
     ReplyFramer framer;
     LinkStatus status;
     QString portName;
@@ -68,8 +71,21 @@ struct TransceiverLink::Private
     int reconnectMaxMs = 30000;
     int reconnectDelayMs = 0; // the last pause; 0 before the first retry
 
-    bool networkPort() const { return NetworkAddress::isMeantAsAddress(portName); }
-    SerialPortFacility *active() const { return networkPort() ? network.get() : facility.get(); }
+    LinkAddress::Kind kind() const { return LinkAddress::kindOf(portName); }
+    bool networkPort() const { return kind() != LinkAddress::Kind::Serial; }
+    SerialPortFacility *active() const { return facilityFor(kind()); }
+    SerialPortFacility *facilityFor(LinkAddress::Kind k) const
+    {
+        switch (k) {
+        case LinkAddress::Kind::Network:
+            return network.get();
+        case LinkAddress::Kind::Rigctld:
+            return rigctld.get();
+        case LinkAddress::Kind::Serial:
+            break;
+        }
+        return facility.get();
+    }
 
     // The path the configured port is found under.
     QString devicePathOf(const QString &name) const
@@ -106,13 +122,16 @@ TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
             openPort();
     });
     d->facility.reset(facility ? facility : new SerialPortFacility);
-    attach(d->facility.get(), false);
+    attach(d->facility.get(), LinkAddress::Kind::Serial);
     d->network.reset(new NetworkPortFacility);
-    attach(d->network.get(), true);
+    attach(d->network.get(), LinkAddress::Kind::Network);
+    d->rigctld.reset(new RigctldPortFacility);
+    attach(d->rigctld.get(), LinkAddress::Kind::Rigctld);
 }
 
-void TransceiverLink::attach(SerialPortFacility *facility, bool network)
+void TransceiverLink::attach(SerialPortFacility *facility, LinkAddress::Kind kind)
 {
+    const bool network = kind != LinkAddress::Kind::Serial;
     // The link owns the facility through the unique_ptr, not as a QObject child.
     facility->setParent(nullptr);
 
@@ -148,10 +167,14 @@ void TransceiverLink::attach(SerialPortFacility *facility, bool network)
             scheduleReconnect();
     });
     connect(facility, &SerialPortFacility::openFinished, this,
-            [this, network](const SerialPortFacility::OpenOutcome &outcome) {
-                if (network == d->networkPort())
+            [this, kind](const SerialPortFacility::OpenOutcome &outcome) {
+                if (kind == d->kind())
                     settle(d->status, outcome);
             });
+    connect(facility, &SerialPortFacility::note, this, [this, kind](const QString &text) {
+        if (kind == d->kind())
+            emit linkNote(text);
+    });
 }
 
 TransceiverLink::~TransceiverLink() = default;
@@ -209,6 +232,7 @@ void TransceiverLink::openPort()
     if (d->facility->isOpen())
         d->facility->close();
     d->network->close();
+    d->rigctld->close();
     if (portName.isEmpty()) {
         d->updateWatch();
         return;
@@ -216,7 +240,7 @@ void TransceiverLink::openPort()
 
     if (d->networkPort()) {
         status.devicePath = portName;
-        settle(status, d->network->open(portName, baudFromText(d->baudRate)));
+        settle(status, d->active()->open(portName, baudFromText(d->baudRate)));
         return;
     }
 
@@ -248,6 +272,7 @@ void TransceiverLink::settle(const LinkStatus &tried,
     status.problem = outcome.problem;
     status.detail = outcome.detail;
     status.ownerGroup = outcome.ownerGroup;
+    status.holder = outcome.holder;
     status.network = outcome.network;
     status.open = outcome.ok();
     if (!(status == d->status)) {
@@ -279,6 +304,16 @@ void TransceiverLink::scheduleReconnect()
 bool TransceiverLink::isNetworkPort() const
 {
     return d->networkPort();
+}
+
+bool TransceiverLink::isSharedPort() const
+{
+    return d->kind() == LinkAddress::Kind::Rigctld;
+}
+
+double TransceiverLink::answerAllowance() const
+{
+    return d->active()->answerAllowance();
 }
 
 void TransceiverLink::setReconnectDelays(int firstMs, int maxMs)
@@ -371,4 +406,9 @@ SerialPortFacility *TransceiverLink::facility() const
 SerialPortFacility *TransceiverLink::networkFacility() const
 {
     return d->network.get();
+}
+
+SerialPortFacility *TransceiverLink::rigctldFacility() const
+{
+    return d->rigctld.get();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "link/LinkAddress.h"
 #include "link/LinkStatus.h"
 #include "link/SerialPortFacility.h"
 
@@ -13,7 +14,8 @@
 // comes back into replies at ";". A port typed as "host:port" is a serial
 // port served over the network as a raw TCP stream; it goes through the
 // network facility, and a connection that fails or drops is retried with
-// growing pauses until it is up again.
+// growing pauses until it is up again. A "rigctld://host:port" shares the
+// radio through Hamlib's rigctld, on its own facility, reconnected alike.
 class TransceiverLink : public QObject
 {
     Q_OBJECT
@@ -40,8 +42,14 @@ public:
     // baud rate unless the port is open or is a network port, which comes
     // back by itself.
     void serialPortsAdded();
-    // Whether the configured port is a "host:port".
+    // Whether the configured port is a "host:port" or a "rigctld://" one.
     bool isNetworkPort() const;
+    // Whether the radio is shared through rigctld: other programs may talk
+    // to it between any two commands.
+    bool isSharedPort() const;
+    // How much longer than the round trip an answer may take (rigctld
+    // waits out a silent radio), in seconds.
+    double answerAllowance() const;
     // The pause before the first retry of a network connection, doubled
     // after each failure up to `maxMs`. 1 s and 30 s by default.
     void setReconnectDelays(int firstMs, int maxMs);
@@ -68,6 +76,8 @@ public:
     // The facility for "host:port" ports, a NetworkPortFacility unless
     // replaced; owned by the link.
     SerialPortFacility *networkFacility() const;
+    // The facility for "rigctld://" ports, owned by the link.
+    SerialPortFacility *rigctldFacility() const;
 
     // While a transfer runs, everything received is read, however much:
     // the transfer ends in bounded time and judges the answers itself.
@@ -85,6 +95,8 @@ signals:
     // A received chunk that is not valid UTF-8, dropped whole.
     void chunkDropped(const QByteArray &chunk);
     void statusChanged(const LinkStatus &status);
+    // What a go-between (rigctld) said that is no reply of the radio's.
+    void linkNote(const QString &text);
     // The open port is lost: its device went away, or the link closed it
     // because it sent garbage (status() says which).
     void portRemoved();
@@ -92,7 +104,7 @@ signals:
 private:
     void closeForGarbage();
     void openPort();
-    void attach(SerialPortFacility *facility, bool network);
+    void attach(SerialPortFacility *facility, LinkAddress::Kind kind);
     void settle(const LinkStatus &tried, const SerialPortFacility::OpenOutcome &outcome);
     void scheduleReconnect();
 

@@ -38,6 +38,16 @@ const RadioSnapshot &LinkedRadio::snapshot() const
     return m_parser->snapshot();
 }
 
+bool LinkedRadio::isShared() const
+{
+    return m_link->isSharedPort();
+}
+
+double LinkedRadio::answerAllowance() const
+{
+    return m_link->answerAllowance();
+}
+
 double LinkedRadio::probeRoundTrip() const
 {
     return m_link->probeRoundTrip();

@@ -22,6 +22,8 @@ public:
     void send(const QString &commands) override;
     const RadioSnapshot &snapshot() const override;
     double probeRoundTrip() const override;
+    double answerAllowance() const override;
+    bool isShared() const override;
 
 private:
     TransceiverLink *m_link;

@@ -18,7 +18,17 @@ MemoryTransfer::MemoryTransfer(RadioInterface &radio, Clock &clock, MemoryBank &
 bool MemoryTransfer::run(const TransferPlan &plan)
 {
     // Checking proves every recall and band, reads included.
-    return m_runner.start(plan, m_pacing, m_checkWrites || plan.checked);
+    return m_runner.start(plan, m_pacing, checking() || plan.checked);
+}
+
+bool MemoryTransfer::checking() const
+{
+    return m_checkWrites || m_radio.isShared();
+}
+
+bool MemoryTransfer::isShared() const
+{
+    return m_radio.isShared();
 }
 
 bool MemoryTransfer::readAllBand(int band)
@@ -28,7 +38,7 @@ bool MemoryTransfer::readAllBand(int band)
 
 bool MemoryTransfer::writeAllBand(int band)
 {
-    return run(TransferPlanner::writeAllBand(m_bands, band, m_checkWrites));
+    return run(TransferPlanner::writeAllBand(m_bands, band, checking()));
 }
 
 bool MemoryTransfer::readVfoIntoBandMem(int band, int slot)
@@ -38,7 +48,7 @@ bool MemoryTransfer::readVfoIntoBandMem(int band, int slot)
 
 bool MemoryTransfer::writeBandMem(int band, int slot)
 {
-    return run(TransferPlanner::writeBandMem(m_bands, band, slot, m_checkWrites));
+    return run(TransferPlanner::writeBandMem(m_bands, band, slot, checking()));
 }
 
 bool MemoryTransfer::readGpGroup(int group)
@@ -48,12 +58,12 @@ bool MemoryTransfer::readGpGroup(int group)
 
 bool MemoryTransfer::writeGpGroup(int group)
 {
-    return run(TransferPlanner::writeGpGroup(m_groups, group, m_checkWrites));
+    return run(TransferPlanner::writeGpGroup(m_groups, group, checking()));
 }
 
 bool MemoryTransfer::writeGpMem(int group, int slot, qint64 channel)
 {
-    return run(TransferPlanner::writeGpMem(m_groups, group, slot, channel, m_checkWrites));
+    return run(TransferPlanner::writeGpMem(m_groups, group, slot, channel, checking()));
 }
 
 bool MemoryTransfer::readVfoIntoGpMem(int group, int slot)
@@ -68,7 +78,7 @@ bool MemoryTransfer::readEverything()
 
 bool MemoryTransfer::writeEverything(bool readFirst)
 {
-    return run(TransferPlanner::writeEverything(m_bands, m_groups, m_checkWrites, readFirst));
+    return run(TransferPlanner::writeEverything(m_bands, m_groups, checking(), readFirst));
 }
 
 bool MemoryTransfer::compareBand(int band)

@@ -29,6 +29,13 @@ public:
     TransferPacing pacing() const { return m_pacing; }
     void setCheckWrites(bool check) { m_checkWrites = check; }
     bool checkWrites() const { return m_checkWrites; }
+    // Whether stores are read back and recalls proved: always while the
+    // radio is shared with other programs (through rigctld), which may talk
+    // to it between any two commands, whatever checkWrites() says. A store
+    // another program spoilt is stored again, and then reported.
+    bool checking() const;
+    // Whether the radio is shared with other programs (through rigctld).
+    bool isShared() const;
 
     bool readAllBand(int band);
     bool writeAllBand(int band);

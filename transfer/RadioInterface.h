@@ -26,6 +26,12 @@ public:
     // How long the link's probe took to be answered, in seconds; 0 when
     // not known.
     virtual double probeRoundTrip() const { return 0; }
+    // How much longer than the round trip an answer may take, in seconds:
+    // rigctld waits out a silent radio, and the answers behind it wait too.
+    virtual double answerAllowance() const { return 0; }
+    // Whether other programs share the radio (through rigctld) and may
+    // talk to it between any two commands.
+    virtual bool isShared() const { return false; }
 
     // Called after each reply has been parsed into the snapshot.
     std::function<void(const QString &reply)> onReply;

@@ -216,8 +216,14 @@ QString TransferMessages::noRadio(const LinkStatus &s)
                   "choose its port in Preferences")
             .arg(port);
     case LinkStatus::Problem::Busy:
+        if (!s.holder.isEmpty())
+            return tr("No radio connected: the port %1 is busy, %2 holds it. Close that program, "
+                      "or share the radio with it through Hamlib's rigctld "
+                      "(rigctld://localhost:4532 in Preferences)")
+                .arg(port, s.holder);
         return tr("No radio connected: the port %1 is busy, another program holds it. Close that "
-                  "program; memdeck opens the port once it is free")
+                  "program; memdeck opens the port once it is free. Or share the radio with it "
+                  "through Hamlib's rigctld (rigctld://localhost:4532 in Preferences)")
             .arg(port);
     case LinkStatus::Problem::PermissionDenied:
         return tr("No radio connected: you may not open %1. Add yourself to the group \"%2\" and "

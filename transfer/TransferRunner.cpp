@@ -604,7 +604,7 @@ void TransferRunner::learnRoundTrip(double sample)
 
 double TransferRunner::roundTripCeiling() const
 {
-    return RoundTripsPerCeiling * m_rtt + RoundTripSlack;
+    return RoundTripsPerCeiling * m_rtt + RoundTripSlack + m_radio.answerAllowance();
 }
 
 void TransferRunner::busyAnswered()

@@ -2191,6 +2191,17 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>RadioFinder</name>
+    <message>
+        <source>held by %1</source>
+        <translation>belegt von %1</translation>
+    </message>
+    <message>
+        <source>%1, held by %2</source>
+        <translation>%1, belegt von %2</translation>
+    </message>
+</context>
+<context>
     <name>RadioTrafficWindow</name>
     <message>
         <source>Radio Traffic</source>
@@ -2391,6 +2402,69 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>RigctldPortFacility</name>
+    <message>
+        <source>invalid parameter</source>
+        <translation>ungültiger Parameter</translation>
+    </message>
+    <message>
+        <source>not implemented</source>
+        <translation>nicht umgesetzt</translation>
+    </message>
+    <message>
+        <source>the radio did not answer in time</source>
+        <translation>das Funkgerät hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>input or output error on the radio&apos;s port</source>
+        <translation>Ein- oder Ausgabefehler an der Schnittstelle des Funkgeräts</translation>
+    </message>
+    <message>
+        <source>protocol error</source>
+        <translation>Protokollfehler</translation>
+    </message>
+    <message>
+        <source>command rejected by the radio</source>
+        <translation>Befehl vom Funkgerät abgelehnt</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the radio&apos;s port is busy</source>
+        <translation>die Schnittstelle des Funkgeräts ist belegt</translation>
+    </message>
+    <message>
+        <source>Hamlib error %1</source>
+        <translation>Hamlib-Fehler %1</translation>
+    </message>
+    <message>
+        <source>not a valid rigctld://host:port</source>
+        <translation>kein gültiges rigctld://Host:Port</translation>
+    </message>
+    <message>
+        <source>rigctld: not sent, it holds a blank: %1</source>
+        <translation>rigctld: nicht gesendet, enthält ein Leerzeichen: %1</translation>
+    </message>
+    <message>
+        <source>rigctld: kept back %1 (Hamlib&apos;s K3 driver sets them itself)</source>
+        <translation>rigctld: %1 zurückgehalten (Hamlibs K3-Treiber setzt sie selbst)</translation>
+    </message>
+    <message>
+        <source>rigctld: RPRT %1 to %2 (%3)</source>
+        <translation>rigctld: RPRT %1 auf %2 (%3)</translation>
+    </message>
+    <message>
+        <source>rigctld: no answer from the radio to %1 (an empty reply)</source>
+        <translation>rigctld: keine Antwort des Funkgeräts auf %1 (eine leere Antwort)</translation>
+    </message>
+    <message>
+        <source>rigctld: dropped an unfinished answer to %1: %2</source>
+        <translation>rigctld: unvollständige Antwort auf %1 verworfen: %2</translation>
+    </message>
+</context>
+<context>
     <name>RowArrangeActions</name>
     <message>
         <source>&amp;Move Up</source>
@@ -2543,6 +2617,17 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>SerialPortFacility</name>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileGuard</name>
     <message>
         <source>%1 cannot be used as the settings file: %2 memdeck starts with empty memories and leaves the file as it is; changes are not saved.</source>
@@ -2666,10 +2751,6 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <translation>%1: nicht vorhanden</translation>
     </message>
     <message>
-        <source>%1: busy (held by another program)</source>
-        <translation>%1: belegt (von einem anderen Programm gehalten)</translation>
-    </message>
-    <message>
         <source>%1: permission denied. You must be a member of the group &quot;%2&quot; (&quot;dialout&quot; on Debian and Ubuntu), then log in again.</source>
         <translation>%1: Zugriff verweigert. Sie müssen Mitglied der Gruppe „%2“ sein („dialout“ unter Debian und Ubuntu) und sich dann neu anmelden.</translation>
     </message>
@@ -2712,6 +2793,22 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     <message>
         <source>%1: closed, %2. Check the port in Preferences; OK there opens it again.</source>
         <translation>%1: geschlossen, %2. Prüfen Sie die Schnittstelle in den Einstellungen; OK dort öffnet sie wieder.</translation>
+    </message>
+    <message>
+        <source>%1: connection refused. Is rigctld running there? Trying again.</source>
+        <translation>%1: Verbindung abgelehnt. Läuft rigctld dort? Neuer Versuch folgt.</translation>
+    </message>
+    <message>
+        <source>%1: not a valid address. Type rigctld://host:port, such as rigctld://localhost:4532.</source>
+        <translation>%1: keine gültige Adresse. Geben Sie rigctld://Host:Port ein, etwa rigctld://localhost:4532.</translation>
+    </message>
+    <message>
+        <source>%1: busy, held by %2. Close it, or share the radio with it through Hamlib&apos;s rigctld (type rigctld://localhost:4532 in Preferences).</source>
+        <translation>%1: belegt von %2. Beenden Sie das Programm, oder teilen Sie das Funkgerät mit ihm über Hamlibs rigctld (geben Sie in den Einstellungen rigctld://localhost:4532 ein).</translation>
+    </message>
+    <message>
+        <source>%1: busy (held by another program). Close it, or share the radio with it through Hamlib&apos;s rigctld (type rigctld://localhost:4532 in Preferences).</source>
+        <translation>%1: belegt (ein anderes Programm hält sie). Beenden Sie es, oder teilen Sie das Funkgerät mit ihm über Hamlibs rigctld (geben Sie in den Einstellungen rigctld://localhost:4532 ein).</translation>
     </message>
 </context>
 <context>
@@ -3043,10 +3140,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist nicht vorhanden. Schließen Sie das Kabel des Funkgeräts an oder wählen Sie seine Schnittstelle in den Einstellungen</translation>
     </message>
     <message>
-        <source>No radio connected: the port %1 is busy, another program holds it. Close that program; memdeck opens the port once it is free</source>
-        <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist belegt, ein anderes Programm hält sie. Schließen Sie dieses Programm; memdeck öffnet die Schnittstelle, sobald sie frei ist</translation>
-    </message>
-    <message>
         <source>No radio connected: you may not open %1. Add yourself to the group &quot;%2&quot; and log in again</source>
         <translation>Kein Funkgerät verbunden: Sie dürfen %1 nicht öffnen. Treten Sie der Gruppe „%2“ bei und melden Sie sich neu an</translation>
     </message>
@@ -3161,6 +3254,14 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>No memory to write</source>
         <translation>Kein Speicher zu schreiben</translation>
+    </message>
+    <message>
+        <source>No radio connected: the port %1 is busy, %2 holds it. Close that program, or share the radio with it through Hamlib&apos;s rigctld (rigctld://localhost:4532 in Preferences)</source>
+        <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist belegt, %2 hält sie. Beenden Sie dieses Programm, oder teilen Sie das Funkgerät mit ihm über Hamlibs rigctld (rigctld://localhost:4532 in den Einstellungen)</translation>
+    </message>
+    <message>
+        <source>No radio connected: the port %1 is busy, another program holds it. Close that program; memdeck opens the port once it is free. Or share the radio with it through Hamlib&apos;s rigctld (rigctld://localhost:4532 in Preferences)</source>
+        <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist belegt, ein anderes Programm hält sie. Beenden Sie dieses Programm; memdeck öffnet die Schnittstelle, sobald sie frei ist. Oder teilen Sie das Funkgerät mit ihm über Hamlibs rigctld (rigctld://localhost:4532 in den Einstellungen)</translation>
     </message>
 </context>
 <context>
@@ -3592,6 +3693,22 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>The memories could not be saved to the file.</source>
         <translation>Die Speicher konnten nicht in der Datei gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The radio is shared through rigctld.</source>
+        <translation>Das Funkgerät wird über rigctld geteilt.</translation>
+    </message>
+    <message>
+        <source>While memories move, the programs that share the radio (your logger, digital-mode or rig control program) see its VFOs and channel change: memdeck recalls each memory and sets the VFOs to store it, and leaves the radio on the last one.
+
+A program that sets the frequency or mode while memdeck writes can spoil a store. memdeck checks every store, whatever &quot;Check writes&quot; says, stores a spoilt one again, and says so when it still reads back wrong. Pause such programs during a write if you can.
+
+This notice is shown once.</source>
+        <translation>Während Speicher übertragen werden, sehen die Programme, die das Funkgerät teilen (Ihr Logbuch, Ihr Programm für digitale Betriebsarten oder zur Gerätesteuerung), seine VFOs und seinen Kanal wechseln: memdeck ruft jeden Speicher auf und stellt die VFOs ein, um ihn zu speichern, und lässt das Funkgerät auf dem letzten stehen.
+
+Ein Programm, das während des Schreibens Frequenz oder Betriebsart einstellt, kann einen Speichervorgang verderben. memdeck prüft jeden Speichervorgang, was auch immer bei „Jeden Speicher nach dem Schreiben prüfen“ eingestellt ist, speichert einen verdorbenen erneut und meldet ihn, wenn er immer noch falsch zurückgelesen wird. Halten Sie solche Programme während des Schreibens an, wenn Sie können.
+
+Dieser Hinweis erscheint nur einmal.</translation>
+    </message>
 </context>
 <context>
     <name>WinPefs</name>
@@ -3720,10 +3837,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <translation>Nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
-        <translation>Wählen Sie eine Schnittstelle, oder geben Sie einen Gerätepfad wie /dev/pts/5 ein, oder Host:Port für eine über das Netzwerk bereitgestellte Schnittstelle (ser2net im Raw-Modus), etwa shack-pi:3001 oder [2001:db8::5]:3001. Mit dem stabilen Namen einer Schnittstelle (/dev/serial/by-id/...) wird der Adapter auch gefunden, wenn er woanders eingesteckt wird.</translation>
-    </message>
-    <message>
         <source>Reads every memory back after storing it and reports any that the radio does not hold as written. Also makes sure the radio recalled each memory and is on the right band before anything is read from it or stored into it.</source>
         <translation>Liest jeden Speicher nach dem Speichern zurück und meldet jeden, den das Funkgerät nicht so enthält, wie er geschrieben wurde. Stellt außerdem sicher, dass das Funkgerät jeden Speicher aufgerufen hat und auf dem richtigen Band steht, bevor daraus gelesen oder darin gespeichert wird.</translation>
     </message>
@@ -3734,6 +3847,30 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>A raw TCP stream to %1, port %2, as ser2net serves it; the baud rate is set where the port is served.</source>
         <translation>Ein roher TCP-Datenstrom zu %1, Port %2, wie ser2net ihn bereitstellt; die Baudrate wird dort eingestellt, wo die Schnittstelle bereitgestellt wird.</translation>
+    </message>
+    <message>
+        <source>Asking %1… (%2 of %3)</source>
+        <translation>Frage %1 an… (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>Asks a rigctld on this computer first, then tries every serial port, and the one typed above, at 4800, 9600, 19200 and 38400 baud, and chooses the first where the radio answers.</source>
+        <translation>Fragt zuerst ein rigctld auf diesem Computer an, probiert dann jede serielle Schnittstelle und die oben eingegebene mit 4800, 9600, 19200 und 38400 Baud aus und wählt die erste, an der das Funkgerät antwortet.</translation>
+    </message>
+    <message>
+        <source>A %1 answered through Hamlib&apos;s rigctld at %2, shared with the programs that use it. OK keeps this setting.</source>
+        <translation>Ein %1 hat über Hamlibs rigctld an %2 geantwortet, geteilt mit den Programmen, die es nutzen. OK übernimmt diese Einstellung.</translation>
+    </message>
+    <message>
+        <source>Not a valid rigctld address. Type rigctld://host:port, such as rigctld://localhost:4532, or rigctld://host for port 4532.</source>
+        <translation>Keine gültige rigctld-Adresse. Geben Sie rigctld://Host:Port ein, etwa rigctld://localhost:4532, oder rigctld://Host für Port 4532.</translation>
+    </message>
+    <message>
+        <source>The radio shared through Hamlib&apos;s rigctld at %1, port %2: the logger keeps its port, and every write is checked. The baud rate is rigctld&apos;s.</source>
+        <translation>Das Funkgerät, geteilt über Hamlibs rigctld auf %1, Port %2: Das Logbuch behält seine Schnittstelle, und jedes Schreiben wird geprüft. Die Baudrate ist die von rigctld.</translation>
+    </message>
+    <message>
+        <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001, or rigctld://host:port for the radio shared with a logger through Hamlib&apos;s rigctld, such as rigctld://localhost:4532. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
+        <translation>Wählen Sie eine Schnittstelle, oder geben Sie einen Gerätepfad wie /dev/pts/5 ein, oder Host:Port für eine über das Netzwerk bereitgestellte Schnittstelle (ser2net im Raw-Modus), etwa shack-pi:3001 oder [2001:db8::5]:3001, oder rigctld://Host:Port für das über Hamlibs rigctld mit einem Logbuch geteilte Funkgerät, etwa rigctld://localhost:4532. Mit dem stabilen Namen einer Schnittstelle (/dev/serial/by-id/...) wird der Adapter auch gefunden, wenn er woanders eingesteckt wird.</translation>
     </message>
 </context>
 <context>

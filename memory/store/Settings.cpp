@@ -86,6 +86,17 @@ void Settings::setRecentFiles(const QStringList &entries)
     raw().sync();
 }
 
+bool Settings::sharedRadioNoticeSeen() const
+{
+    return read().value(SettingsKeys::sharedRadioNoticeSeen, false).toBool();
+}
+
+void Settings::setSharedRadioNoticeSeen()
+{
+    raw().setValue(SettingsKeys::sharedRadioNoticeSeen, true);
+    raw().sync();
+}
+
 QByteArray Settings::windowGeometry() const
 {
     return read().value(SettingsKeys::windowGeometry).toByteArray();

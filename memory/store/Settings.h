@@ -44,6 +44,8 @@ public:
 
     bool alertSeen() const;
     void setAlertSeen();
+    bool sharedRadioNoticeSeen() const;
+    void setSharedRadioNoticeSeen();
 
     // Empty when absent. Stored at once.
     QStringList recentFiles() const;

@@ -15,6 +15,9 @@ inline constexpr QLatin1StringView transferPacing("TransferPacing");
 inline constexpr QLatin1StringView checkWrites("CheckWrites");
 // Boolean; absent means false. Only "Don't show again" sets it.
 inline constexpr QLatin1StringView alertSeen("AlertSeen");
+// Boolean; absent means false. Set once the first transfer through rigctld
+// has told what sharing the radio means.
+inline constexpr QLatin1StringView sharedRadioNoticeSeen("SharedRadioNoticeSeen");
 inline constexpr QLatin1StringView windowGeometry("WindowGeometry");
 inline constexpr QLatin1StringView windowSplitter("WindowSplitter");
 // The banks, as keyed archives.

@@ -70,6 +70,8 @@ WinMain &startOnTheSystemsPorts(UiRig &rig)
     deps.panels = std::move(rig.ownPanels);
     deps.watchDevices = false;
     deps.backupDir = rig.dir.filePath(QStringLiteral("backups"));
+    // No fixed ports in tests: a rigctld of the machine's is not asked.
+    deps.finderRigctld.clear();
     rig.win = std::make_unique<WinMain>(std::move(deps));
     rig.win->showWindow();
     return *rig.win;

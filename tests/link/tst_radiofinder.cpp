@@ -20,13 +20,17 @@ public:
     QString optionReport = QStringLiteral("OM AP-S-F-L----");
     bool silent = false;
     QStringList refusing; // paths that cannot be opened
+    QString holder;       // the program holding them, when seen
     QStringList log;      // "open path@baud", "write text", "close"
 
     OpenOutcome open(const QString &path, qint32 baud) override
     {
         log << QStringLiteral("open %1@%2").arg(path).arg(baud);
-        if (refusing.contains(path))
-            return {LinkStatus::Problem::Busy, QStringLiteral("busy"), {}};
+        if (refusing.contains(path)) {
+            OpenOutcome busy{LinkStatus::Problem::Busy, QStringLiteral("busy"), {}};
+            busy.holder = holder;
+            return busy;
+        }
         m_path = path;
         m_baud = baud;
         m_open = true;
@@ -159,6 +163,7 @@ void TestRadioFinder::silenceIsReportedWithThePortsThatWouldNotOpen()
     ports->radioPath = QStringLiteral("/dev/ttyUSB0");
     ports->silent = true;
     ports->refusing = {QStringLiteral("/dev/ttyS0")};
+    ports->holder = QStringLiteral("rigctld (process 42)");
     RadioFinder finder(ports, clock);
     QSignalSpy found(&finder, &RadioFinder::found);
     QSignalSpy notFound(&finder, &RadioFinder::notFound);
@@ -166,7 +171,8 @@ void TestRadioFinder::silenceIsReportedWithThePortsThatWouldNotOpen()
     clock.runUntilIdle();
     QCOMPARE(found.size(), 0);
     QCOMPARE(notFound.size(), 1);
-    QCOMPARE(notFound.first().first().toStringList(), QStringList{QStringLiteral("ttyS0: busy")});
+    QCOMPARE(notFound.first().first().toStringList(),
+             QStringList{QStringLiteral("ttyS0: busy, held by rigctld (process 42)")});
     // A port that does not open is not tried at every speed.
     QCOMPARE(ports->log.filter(QStringLiteral("open /dev/ttyS0")).size(), 1);
     QCOMPARE(ports->log.filter(QStringLiteral("open /dev/ttyUSB0")).size(), 4);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -105,6 +106,13 @@ void TestBusyPort::portHeldByAnotherProgram()
     QCOMPARE(win.link().status().problem, LinkStatus::Problem::Busy);
     QVERIFY(!rig.lightsGreen());
     QVERIFY2(rig.lightTip().contains(QLatin1String("busy")), qPrintable(rig.lightTip()));
+    // Who holds it is named, in the tip and the status line, and sharing
+    // through rigctld is suggested.
+    const QString holder = QStringLiteral("(process %1)").arg(other.process.processId());
+    QVERIFY2(rig.lightTip().contains(holder), qPrintable(rig.lightTip()));
+    QVERIFY2(rig.lightTip().contains(QLatin1String("rigctld://localhost:4532")),
+             qPrintable(rig.lightTip()));
+    QCOMPARE(win.statusBar()->currentMessage(), rig.lightTip());
     // Asking again while it is still held changes nothing.
     win.serialPortsAdded();
     QVERIFY(!win.link().isOpen());

@@ -492,7 +492,50 @@ void SimulatedRadio::handle(const QByteArray &command)
             return;
         }
     }
+    if (answerHamlibOpening(command))
+        return;
     reply("?");
+}
+
+// What Hamlib's K3 driver asks and sets when rigctld opens the radio, and
+// the "IF;" its frequency queries use: enough for rigctld to come up and a
+// logger to poll through it.
+bool SimulatedRadio::answerHamlibOpening(const QByteArray &command)
+{
+    if (command == "K2") {
+        reply("K2" + QByteArray::number(m_k2Mode));
+        return true;
+    }
+    if (command.startsWith("K2") && command.size() == 3 && command.at(2) >= '0' &&
+        command.at(2) <= '3') {
+        m_k2Mode = command.at(2) - '0';
+        return true;
+    }
+    if (command == "RVM" || command == "RVD" || command == "RVA" || command == "RVR" ||
+        command == "RVF") {
+        reply(command + "05.67");
+        return true;
+    }
+    if (command == "BW") {
+        reply("BW0270");
+        return true;
+    }
+    if (command == "FW") {
+        reply("FW00002700");
+        return true;
+    }
+    if (command == "PS") {
+        reply("PS1");
+        return true;
+    }
+    if (command == "IF") {
+        // IF[f]*****+yyyyrx*00tmvspbd1*: frequency, RIT/XIT off, receiving,
+        // mode, VFO A, no scan, split.
+        reply("IF" + number(m_vfos.frequencyA, 11) + "     +000000 000" +
+              QByteArray::number(m_vfos.modeA) + "00" + (m_vfos.split ? "1" : "0") + "001 ");
+        return true;
+    }
+    return false;
 }
 
 bool SimulatedRadio::handleKey(const QByteArray &command)

@@ -28,7 +28,8 @@ class QTimer;
 //        SWT15 SWT15 stores the VFOs into the recalled channel.
 //   KX3: SWH41 (STORE) then SWT19/27/20/28 for M1..M4; SWH41 SWT35 SWT08
 //        erases the recalled channel; SWH41 SWH41 stores into it.
-// Anything else gets "?;". Commands are taken in any case, answered in
+// Answers what Hamlib's K3 driver asks when rigctld opens the radio (K2,
+// K2n, RVx, BW, FW, PS, IF). Anything else gets "?;". Commands are taken in any case, answered in
 // upper case.
 //
 // It can serve a TCP port on the loopback interface as well, as a radio
@@ -201,6 +202,7 @@ private:
     void reply(const QByteArray &text);
     void flushDue();
     bool handleKey(const QByteArray &command);
+    bool answerHamlibOpening(const QByteArray &command);
     void storeInto(int channel);
     void changeBand(int band);
     void touchVfos() { m_notSetShown = false; }
@@ -243,6 +245,7 @@ private:
     bool m_quickKeepsNumber = true;
     int m_autoInfo = 0;
     int m_commandMode = 0;
+    int m_k2Mode = 0; // Hamlib's K3 driver sets "K22;"
     bool m_notSetShown = false;
     KeyState m_keyState = KeyState::Idle;
 

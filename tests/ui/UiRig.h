@@ -84,6 +84,8 @@ struct UiRig
         deps.beep = [this] { ++beeps; };
         deps.watchDevices = false;
         deps.backupDir = dir.filePath(QStringLiteral("backups"));
+        // No fixed ports in tests: a rigctld of the machine's is not asked.
+        deps.finderRigctld.clear();
         win = std::make_unique<WinMain>(std::move(deps));
         win->showWindow();
         return *win;

@@ -42,6 +42,8 @@ QString toolTip(const LinkStatus &status)
     case N::Connecting:
         return tr("%1: connecting\u2026").arg(port);
     case N::Refused:
+        if (status.portName.startsWith(QLatin1String("rigctld://"), Qt::CaseInsensitive))
+            return tr("%1: connection refused. Is rigctld running there? Trying again.").arg(port);
         return tr("%1: connection refused. Nothing serves that port on the host; is ser2net "
                   "running there? Trying again.")
             .arg(port);
@@ -52,6 +54,10 @@ QString toolTip(const LinkStatus &status)
     case N::Dropped:
         return tr("%1: the connection dropped. Reconnecting.").arg(port);
     case N::Invalid:
+        if (status.portName.startsWith(QLatin1String("rigctld://"), Qt::CaseInsensitive))
+            return tr("%1: not a valid address. Type rigctld://host:port, such as "
+                      "rigctld://localhost:4532.")
+                .arg(port);
         return tr("%1: not a valid address. Type host:port, such as shack-pi:3001 or "
                   "[2001:db8::5]:3001.")
             .arg(port);
@@ -62,7 +68,13 @@ QString toolTip(const LinkStatus &status)
     case P::NotPresent:
         return tr("%1: not present").arg(port);
     case P::Busy:
-        return tr("%1: busy (held by another program)").arg(port);
+        if (!status.holder.isEmpty())
+            return tr("%1: busy, held by %2. Close it, or share the radio with it through "
+                      "Hamlib's rigctld (type rigctld://localhost:4532 in Preferences).")
+                .arg(port, status.holder);
+        return tr("%1: busy (held by another program). Close it, or share the radio with it "
+                  "through Hamlib's rigctld (type rigctld://localhost:4532 in Preferences).")
+            .arg(port);
     case P::PermissionDenied: {
         const QString group =
             status.ownerGroup.isEmpty() ? QStringLiteral("dialout") : status.ownerGroup;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/radio/WinPefs.h"
 
+#include "link/LinkAddress.h"
 #include "link/NetworkAddress.h"
 #include "link/RadioFinder.h"
 #include "ui/window/WindowBackground.h"
@@ -180,6 +181,11 @@ void WinPefs::setFinder(RadioFinder *finder, std::function<void()> releasePort)
         return;
     connect(finder, &RadioFinder::trying, this,
             [this](const QString &port, qint32 baud, int done, int total) {
+                if (baud <= 0) {
+                    ui->labelFindRadio->setText(
+                        tr("Asking %1\u2026 (%2 of %3)").arg(port).arg(done + 1).arg(total));
+                    return;
+                }
                 ui->labelFindRadio->setText(tr("Asking %1 at %2 baud\u2026 (%3 of %4)")
                                                 .arg(port)
                                                 .arg(baud)
@@ -198,8 +204,9 @@ void WinPefs::setFindAllowed(bool allowed)
         return;
     ui->buttonFindRadio->setEnabled(allowed);
     ui->buttonFindRadio->setToolTip(
-        allowed ? tr("Tries every serial port, and the one typed above, at 4800, 9600, 19200 "
-                     "and 38400 baud, and chooses the first where the radio answers.")
+        allowed ? tr("Asks a rigctld on this computer first, then tries every serial port, and "
+                     "the one typed above, at 4800, 9600, 19200 and 38400 baud, and chooses the "
+                     "first where the radio answers.")
                 : tr("Waits until the transfer has ended: looking takes the port."));
 }
 
@@ -223,7 +230,7 @@ void WinPefs::buttonFindRadioPushed()
         candidates.append({port.storedName(), port.devicePath.isEmpty()
                                                   ? QStringLiteral("/dev/") + port.name
                                                   : port.devicePath});
-    if (candidates.isEmpty()) {
+    if (candidates.isEmpty() && m_finder->rigctldAddress().isEmpty()) {
         ui->labelFindRadio->setText(
             tr("No serial port is present. Plug in the radio's cable, or type the port's "
                "device path above."));
@@ -253,6 +260,14 @@ void WinPefs::radioFound(const QString &portName, qint32 baudRate, const QString
     ui->popSerialPort->setCurrentIndex(index);
     if (index < 0)
         ui->popSerialPort->setEditText(portName);
+    if (baudRate <= 0) {
+        // Through rigctld: the line speed is rigctld's own.
+        ui->labelFindRadio->setText(
+            tr("A %1 answered through Hamlib's rigctld at %2, shared with the programs that "
+               "use it. OK keeps this setting.")
+                .arg(model, portName));
+        return;
+    }
     ui->popSerialBaudRate->setCurrentIndex(
         ui->popSerialBaudRate->findText(QString::number(baudRate), Qt::MatchExactly));
     ui->labelFindRadio->setText(tr("A %1 answered on %2 at %3 baud. OK keeps these settings.")
@@ -278,7 +293,10 @@ void WinPefs::buttonOkayPushed()
     const QString port = ui->popSerialPort->currentText().trimmed();
     // A mistyped address is said at once, not found out later as a port
     // that never opens.
-    if (NetworkAddress::isMeantAsAddress(port) && !NetworkAddress::parse(port)) {
+    const LinkAddress::Kind kind = LinkAddress::kindOf(port);
+    const bool mistyped = (kind == LinkAddress::Kind::Network && !NetworkAddress::parse(port)) ||
+                          (kind == LinkAddress::Kind::Rigctld && !LinkAddress::parseRigctld(port));
+    if (mistyped) {
         ui->labelPortDevice->setText(networkPortText());
         ui->popSerialPort->setFocus();
         return;
@@ -303,6 +321,16 @@ void WinPefs::buttonCancelPushed()
 QString WinPefs::networkPortText() const
 {
     const QString text = ui->popSerialPort->currentText().trimmed();
+    if (LinkAddress::kindOf(text) == LinkAddress::Kind::Rigctld) {
+        const std::optional<NetworkAddress> address = LinkAddress::parseRigctld(text);
+        if (!address)
+            return tr("Not a valid rigctld address. Type rigctld://host:port, such as "
+                      "rigctld://localhost:4532, or rigctld://host for port 4532.");
+        return tr("The radio shared through Hamlib's rigctld at %1, port %2: the logger keeps "
+                  "its port, and every write is checked. The baud rate is rigctld's.")
+            .arg(address->host)
+            .arg(address->port);
+    }
     if (!NetworkAddress::isMeantAsAddress(text))
         return {};
     const std::optional<NetworkAddress> address = NetworkAddress::parse(text);

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Rigctld.h"
+
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}
+
+} // namespace
+
+Rigctld::~Rigctld()
+{
+    kill();
+}
+
+bool Rigctld::isInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("rigctld")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("rigctl")).isEmpty();
+}
+
+QString Rigctld::address() const
+{
+    return QStringLiteral("rigctld://127.0.0.1:%1").arg(m_port);
+}
+
+bool Rigctld::start(const QString &devicePath, int timeoutMs)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        kill();
+        m_port = freePort();
+        if (m_port == 0)
+            return false;
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList arguments = QStringList{QStringLiteral("-m"), QString::number(m_model),
+                                                  QStringLiteral("-r"), devicePath,
+                                                  QStringLiteral("-s"), QStringLiteral("38400"),
+                                                  QStringLiteral("-T"), QStringLiteral("127.0.0.1"),
+                                                  QStringLiteral("-t"), QString::number(m_port)} +
+                                      m_extra;
+        m_process.start(QStringLiteral("rigctld"), arguments);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        // Up once it takes a connection; gone when the port was taken.
+        bool up = false;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (m_process.state() == QProcess::NotRunning)
+                    return true;
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, m_port);
+                up = probe.waitForConnected(100);
+                return up;
+            },
+            timeoutMs);
+        if (up)
+            return true;
+        if (m_process.state() != QProcess::NotRunning)
+            return false; // running but never listening: not a taken port
+    }
+    return false;
+}
+
+void Rigctld::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+RigctlLogger::~RigctlLogger()
+{
+    stop();
+}
+
+bool RigctlLogger::start(quint16 rigctldPort)
+{
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
+        while (m_process.canReadLine()) {
+            // "Rig command: Frequency: 14060000", after its prompt.
+            if (m_process.readLine().contains("Frequency: "))
+                ++m_answers;
+        }
+    });
+    QObject::connect(&m_poll, &QTimer::timeout, &m_process, [this] { m_process.write("f\n"); });
+    m_process.start(QStringLiteral("rigctl"),
+                    {QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"),
+                     QStringLiteral("127.0.0.1:%1").arg(rigctldPort)});
+    return m_process.waitForStarted(5000);
+}
+
+void RigctlLogger::pollFrequency(int intervalMs)
+{
+    m_poll.start(intervalMs);
+}
+
+void RigctlLogger::setFrequency(qint64 hz)
+{
+    m_process.write("F " + QByteArray::number(hz) + '\n');
+}
+
+void RigctlLogger::stop()
+{
+    m_poll.stop();
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
