@@ -87,6 +87,13 @@
         <source>It holds what no memory can hold, so nothing was restored. %1</source>
         <translation>Sie enthält, was kein Speicher aufnehmen kann; daher wurde nichts wiederhergestellt. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n memories hold a frequency perhaps 1000 times too large: %1</source>
+        <translation>
+            <numerusform>%n Speicher enthält eine Frequenz, die vielleicht 1000-mal zu groß ist: %1</numerusform>
+            <numerusform>%n Speicher enthalten eine Frequenz, die vielleicht 1000-mal zu groß ist: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BandPage</name>
@@ -366,6 +373,22 @@
         <source>%1 MHz is below any frequency the radio tunes</source>
         <translation>%1 MHz liegt unter jeder Frequenz, die das Funkgerät abstimmen kann</translation>
     </message>
+    <message>
+        <source>%1 taken as FM</source>
+        <translation>%1 als FM übernommen</translation>
+    </message>
+    <message>
+        <source>NAM taken as AM</source>
+        <translation>NAM als AM übernommen</translation>
+    </message>
+    <message>
+        <source>NCW taken as CW</source>
+        <translation>NCW als CW übernommen</translation>
+    </message>
+    <message>
+        <source>memdeck comments not used, as the row&apos;s frequency or mode changed since</source>
+        <translation>memdeck-Kommentare nicht verwendet, da sich Frequenz oder Betriebsart der Zeile seither geändert haben</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -539,6 +562,21 @@ Kein Speicher wurde geändert.</translation>
         <source>Import %1</source>
         <translation>%1 importieren</translation>
     </message>
+    <message>
+        <source>; %1</source>
+        <translation>; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n of them perhaps 1000 times too large: see the details)</source>
+        <translation>
+            <numerusform> (davon %n vielleicht 1000-mal zu groß: siehe die Details)</numerusform>
+            <numerusform> (davon %n vielleicht 1000-mal zu groß: siehe die Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taken otherwise than the file writes it:</source>
+        <translation>Anders übernommen, als die Datei es schreibt:</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -561,6 +599,10 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>the file looks like UTF-16 text without a byte-order mark; save it as UTF-8 CSV</source>
         <translation>die Datei sieht nach UTF-16-Text ohne Byte-Order-Mark aus; speichern Sie sie als UTF-8-CSV</translation>
+    </message>
+    <message>
+        <source>row %1 is not UTF-8 text (byte %2, as a file in Latin-1 or Windows-1252 has for a letter such as &quot;ü&quot;); save it as UTF-8 (in LibreOffice Calc: Save As, Text CSV, Edit filter settings, character set &quot;Unicode (UTF-8)&quot;)</source>
+        <translation>Zeile %1 ist kein UTF-8-Text (Byte %2, wie es eine Datei in Latin-1 oder Windows-1252 für einen Buchstaben wie „ü“ enthält); speichern Sie sie als UTF-8 (in LibreOffice Calc: Speichern unter, Text CSV, Filtereinstellungen bearbeiten, Zeichensatz „Unicode (UTF-8)“)</translation>
     </message>
 </context>
 <context>
@@ -716,10 +758,6 @@ Kein Speicher wurde geändert.</translation>
         <translation> und in keinem Amateurfunkband, das ein Transverter abdecken könnte</translation>
     </message>
     <message>
-        <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
-        <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
-    </message>
-    <message>
         <source>%1 has no mode A; a memory with a frequency needs its mode</source>
         <translation>%1 hat keine Betriebsart A; ein Speicher mit einer Frequenz braucht seine Betriebsart</translation>
     </message>
@@ -730,6 +768,18 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>As %1 it would be in range: a digit-group mark may have been read as a decimal point (&quot;14,070&quot; written for 14070 kHz in an English locale, or &quot;14.070&quot; in a German one). memdeck reads numbers without digit groups: check the spreadsheet&apos;s number format and locale.</source>
         <translation>Als %1 läge sie im Bereich: Ein Tausendertrennzeichen wurde womöglich als Dezimalzeichen gelesen („14,070“ für 14070 kHz in einem englischen Gebietsschema geschrieben oder „14.070“ in einem deutschen). memdeck liest Zahlen ohne Tausendertrennzeichen: Prüfen Sie Zahlenformat und Gebietsschema der Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>mode %1 is not one the radio has (the modes are numbered 0 to 8)</source>
+        <translation>die Betriebsart %1 hat das Funkgerät nicht (die Betriebsarten sind von 0 bis 8 nummeriert)</translation>
+    </message>
+    <message>
+        <source>As %1 it would be in the %2 band: a spreadsheet may have read the decimal point as a digit-group mark (LibreOffice Calc does so in a German or other decimal-comma locale). Check the language set for the column in the spreadsheet&apos;s text import, or its locale.</source>
+        <translation>Als %1 läge sie im Band %2: Eine Tabellenkalkulation hat den Dezimalpunkt womöglich als Tausendertrennzeichen gelesen (LibreOffice Calc tut das bei deutschem oder einem anderen Gebietsschema mit Dezimalkomma). Prüfen Sie die Sprache, die beim Textimport der Tabellenkalkulation für die Spalte eingestellt ist, oder ihr Gebietsschema.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in the %3 band. %4</source>
+        <translation>%1: %2 liegt im Band %3. %4</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1016,10 @@ Kein Speicher wurde geändert.</translation>
         <source>cells of column &quot;%1&quot;</source>
         <translation>Zellen der Spalte „%1“</translation>
     </message>
+    <message>
+        <source>the row has %1 cells where the header has %2: a decimal comma seems to have split a number (&quot;%3,%4&quot;) into two cells. Save the file with a decimal point, or with &quot;;&quot; between the cells</source>
+        <translation>die Zeile hat %1 Zellen, die Kopfzeile %2: Ein Dezimalkomma hat offenbar eine Zahl („%3,%4“) in zwei Zellen geteilt. Speichern Sie die Datei mit Dezimalpunkt oder mit „;“ zwischen den Zellen</translation>
+    </message>
 </context>
 <context>
     <name>MemoryCells</name>
@@ -1085,6 +1139,17 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>Imported %1</source>
         <translation>%1 importiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n memories only in a transverter band, perhaps 1000 times too large</source>
+        <translation>
+            <numerusform>; %n Speicher nur in einem Transverterband, vielleicht 1000-mal zu groß</numerusform>
+            <numerusform>; %n Speicher nur in einem Transverterband, vielleicht 1000-mal zu groß</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not everything in %1 may be what it was meant to be.</source>
+        <translation>Nicht alles in %1 ist womöglich so gemeint, wie es dasteht.</translation>
     </message>
 </context>
 <context>
@@ -1280,8 +1345,8 @@ Kein Speicher wurde geändert.</translation>
         <translation>die Betriebsart „%1“ (umgekehrt) kann nicht übernommen werden: Die Speicher von memdeck enthalten %2; wählen Sie eine davon</translation>
     </message>
     <message>
-        <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
-        <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
+        <source>mode %1 is not one the radio has; the modes are %2</source>
+        <translation>die Betriebsart %1 hat das Funkgerät nicht; die Betriebsarten sind %2</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +2017,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>there are no rows in the text</source>
         <translation>der Text enthält keine Zeilen</translation>
+    </message>
+    <message>
+        <source>. The text seems to begin with a Memory column (&quot;%1&quot;): paste it onto the Memory column, or copy it without that column</source>
+        <translation>. Der Text beginnt offenbar mit einer Spalte Speicher („%1“): Fügen Sie ihn auf der Spalte Speicher ein, oder kopieren Sie ihn ohne diese Spalte</translation>
     </message>
 </context>
 <context>
