@@ -98,10 +98,9 @@ std::optional<int> MemoryFileImportExport::changesFrom(MemoryFileKind kind, int 
         decodeFile(kind, path, now, group, title, reason, damaged);
     if (!imported)
         return std::nullopt;
-    return int(
-        recordChangesBetween(kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups,
-                             now, *imported)
-            .size());
+    // What the user would see change: a memory without a frequency is blank
+    // whatever mode it holds.
+    return shownChangesBetween(now, *imported);
 }
 
 QString MemoryFileImportExport::chooseFile(MemoryFileKind kind, bool save)
