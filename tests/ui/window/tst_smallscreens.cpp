@@ -5,6 +5,7 @@
 #include "support/VirtualClock.h"
 #include "ui/tables/TagScheme.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -22,6 +23,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everythingIsReachable();
     void sizeAndSplitAreKept();
+    void statusMessagesReadWhole();
 };
 
 namespace {
@@ -125,6 +127,46 @@ void TestSmallScreens::sizeAndSplitAreKept()
     QVERIFY(QTest::qWaitForWindowExposed(&win));
     QCOMPARE(win.size(), clientArea() - QSize(40, 0));
     QCOMPARE(win.findChild<QSplitter *>(QStringLiteral("splitterBanks"))->sizes(), split);
+}
+
+void TestSmallScreens::statusMessagesReadWhole()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    win.resize(clientArea());
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    auto *label = win.statusBar()->findChild<QLabel *>(QStringLiteral("statusMessage"));
+    QVERIFY(label);
+    // The end names the fix; a plain status bar cut it off at the edge.
+    const QString fix = QStringLiteral(
+        "The radio on /dev/ttyUSB0 does not answer at 38400 baud. Most likely its RS232 speed "
+        "(CONFIG:RS232) is another: set both to the same, or use Find Radio in Preferences. Is "
+        "the radio on?");
+    win.statusBar()->showMessage(fix);
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    QCOMPARE(label->text(), fix);
+    QCOMPARE(label->accessibleName(), fix);
+    QTRY_VERIFY(withinWindow(label));
+    QVERIFY(withinWindow(win.statusBar()));
+
+    // Longer than three lines: cut short, whole one hover away and for a
+    // screen reader.
+    const QString longer = QStringList(6, fix).join(QLatin1Char(' '));
+    win.statusBar()->showMessage(longer);
+    QApplication::processEvents();
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QCOMPARE(label->text().count(QLatin1Char('\n')), 2);
+    QCOMPARE(label->toolTip(), longer);
+    QCOMPARE(label->accessibleName(), longer);
+    QCOMPARE(win.statusBar()->currentMessage(), longer);
+    QTRY_VERIFY(label->height() >= 3 * label->fontMetrics().lineSpacing());
+    QVERIFY(withinWindow(label));
+
+    // Cleared with the message.
+    win.statusBar()->clearMessage();
+    QApplication::processEvents();
+    QCOMPARE(label->text(), QString());
 }
 
 QTEST_MAIN(TestSmallScreens)
