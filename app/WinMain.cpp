@@ -21,6 +21,7 @@
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/RadioActions.h"
 #include "ui/radio/SilentRadioWatch.h"
+#include "ui/radio/StatusLight.h"
 #include "ui/radio/TransferControls.h"
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/EditMenuActions.h"
@@ -209,8 +210,14 @@ void WinMain::windowDidLoad()
         // Virtual ports come back without udev events.
         m_link->setWatchPortPath(true);
     }
-    connect(m_link.get(), &TransceiverLink::statusChanged, this,
-            [this](const LinkStatus &status) { m_lights->show(status); });
+    connect(m_link.get(), &TransceiverLink::statusChanged, this, [this](const LinkStatus &status) {
+        m_lights->show(status);
+        // A red light's reason is in the status line at once.
+        const QString line = StatusLight::statusLine(m_shownLinkStatus, status);
+        m_shownLinkStatus = status;
+        if (!line.isEmpty())
+            statusBar()->showMessage(line);
+    });
 
     WindowBackground::apply(this);
     WindowLayout::restore(this, ui->splitterBanks, m_settings);
@@ -232,6 +239,12 @@ void WinMain::windowDidLoad()
     m_silentRadio = new SilentRadioWatch(*m_link, *m_clock, this);
     connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(m_silentRadio, &SilentRadioWatch::answeringChanged, this,
+            [this](bool answering) { m_lights->setAnswering(answering); });
+    connect(m_transfer.get(), &MemoryTransfer::finished, m_silentRadio,
+            [this](TransferOutcome outcome, const QString &) {
+                m_silentRadio->transferEnded(outcome);
+            });
     m_prefsSheet->setFinding({[this](QObject *parent) {
                                   return new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
                               },

@@ -13,7 +13,8 @@
 // comes back into replies at ";". A port typed as "host:port" is a serial
 // port served over the network as a raw TCP stream; it goes through the
 // network facility, and a connection that fails or drops is retried with
-// growing pauses until it is up again.
+// growing pauses until it is up again. A serial port another program holds
+// is tried again every BusyRetryMs until that program lets go.
 class TransceiverLink : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // no command was sent since, the device sends garbage, and the link
     // closes the port rather than spend a core reading it.
     static constexpr qint64 MaxUnaskedBytes = 1024 * 1024;
+    // How often a serial port another program holds is tried again.
+    static constexpr int BusyRetryMs = 2000;
 
     // Takes ownership of `facility`; a default one over QSerialPort when null.
     explicit TransceiverLink(SerialPortFacility *facility = nullptr, QObject *parent = nullptr);
@@ -94,6 +97,7 @@ signals:
 private:
     void closeForGarbage();
     void openPort();
+    void retryBusyPort();
     void attach(SerialPortFacility *facility, bool network);
     void settle(const LinkStatus &tried, const SerialPortFacility::OpenOutcome &outcome);
     void scheduleReconnect();

@@ -1827,6 +1827,10 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <source>The radio on %1 does not answer at %2 baud. Most likely its RS232 speed (CONFIG:RS232) is another: set both to the same, or use Find Radio in Preferences. Is the radio on?</source>
         <translation>Das Funkgerät an %1 antwortet nicht bei %2 Baud. Höchstwahrscheinlich ist seine RS232-Geschwindigkeit (CONFIG:RS232) eine andere: Stellen Sie beide gleich ein, oder verwenden Sie „Funkgerät suchen“ in den Einstellungen. Ist das Funkgerät eingeschaltet?</translation>
     </message>
+    <message>
+        <source>The radio behind %1 does not answer. Is it on, is the serial server&apos;s speed the radio&apos;s (CONFIG:RS232), and is the radio&apos;s cable on that server&apos;s port?</source>
+        <translation>Das Funkgerät hinter %1 antwortet nicht. Ist es eingeschaltet, hat der serielle Server die Geschwindigkeit des Funkgeräts (CONFIG:RS232), und steckt das Kabel des Funkgeräts an dieser Schnittstelle des Servers?</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1936,6 +1940,22 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     <message>
         <source>%1: closed, %2. Check the port in Preferences; OK there opens it again.</source>
         <translation>%1: geschlossen, %2. Prüfen Sie die Schnittstelle in den Einstellungen; OK dort öffnet sie wieder.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, but the radio behind it does not answer. Is it on, and is the serial server set to the radio&apos;s speed (CONFIG:RS232)?</source>
+        <translation>Verbunden mit %1, aber das Funkgerät dahinter antwortet nicht. Ist es eingeschaltet, und ist der serielle Server auf die Geschwindigkeit des Funkgeräts (CONFIG:RS232) eingestellt?</translation>
+    </message>
+    <message>
+        <source>%1 is open, but the radio does not answer. Is it on, and set to the same speed (CONFIG:RS232)? Find Radio in Preferences tries every speed.</source>
+        <translation>%1 ist geöffnet, aber das Funkgerät antwortet nicht. Ist es eingeschaltet und auf dieselbe Geschwindigkeit (CONFIG:RS232) eingestellt? „Funkgerät suchen“ in den Einstellungen probiert jede Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Connected to %1: the other program has let go of it.</source>
+        <translation>Verbunden mit %1: Das andere Programm hat die Schnittstelle freigegeben.</translation>
+    </message>
+    <message>
+        <source>. memdeck takes it as soon as that program lets go; close it, or stop its use of the port.</source>
+        <translation>. memdeck übernimmt sie, sobald dieses Programm sie freigibt; schließen Sie es, oder beenden Sie dort die Nutzung der Schnittstelle.</translation>
     </message>
 </context>
 <context>
