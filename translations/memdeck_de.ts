@@ -2983,6 +2983,18 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>A raw TCP stream to %1, port %2, as ser2net serves it; the baud rate is set where the port is served.</source>
         <translation>Ein roher TCP-Datenstrom zu %1, Port %2, wie ser2net ihn bereitstellt; die Baudrate wird dort eingestellt, wo die Schnittstelle bereitgestellt wird.</translation>
     </message>
+    <message>
+        <source>%1 is a network port: its speed is set on the serial server, so Find Radio has nothing to try. OK connects to it; the lights turn green when the radio behind it answers, amber when it does not. To look at this computer&apos;s serial ports instead, choose one of them first.</source>
+        <translation>%1 ist eine Netzwerkschnittstelle: Ihre Geschwindigkeit wird am seriellen Server eingestellt, daher hat „Funkgerät suchen“ nichts auszuprobieren. OK verbindet sich mit ihr; die Lampen werden grün, wenn das Funkgerät dahinter antwortet, und gelb, wenn nicht. Um stattdessen die seriellen Schnittstellen dieses Computers abzusuchen, wählen Sie zuerst eine von ihnen.</translation>
+    </message>
+    <message>
+        <source>on %1 at %2 baud it answered %3 to “ID;OM;”</source>
+        <translation>an %1 bei %2 Baud kam auf „ID;OM;“ die Antwort %3</translation>
+    </message>
+    <message>
+        <source>Something answered, but not as a K3 or KX3: %1. A K3 or KX3 answers “ID017”; is this another device, or is the radio busy in a menu?</source>
+        <translation>Etwas hat geantwortet, aber nicht als K3 oder KX3: %1. Ein K3 oder KX3 antwortet „ID017“; ist das ein anderes Gerät, oder ist das Funkgerät gerade in einem Menü beschäftigt?</translation>
+    </message>
 </context>
 <context>
     <name>WriteEverythingDialog</name>

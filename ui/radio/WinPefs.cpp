@@ -216,6 +216,19 @@ void WinPefs::buttonFindRadioPushed()
     // The port typed, then every port listed.
     QList<RadioFinder::Port> candidates;
     const QString typed = ui->popSerialPort->currentText().trimmed();
+    // Over the network the serial server sets the speed: there is none to
+    // find, and the serial ports here are not where the radio is.
+    if (NetworkAddress::isMeantAsAddress(typed)) {
+        ui->labelFindRadio->setText(
+            NetworkAddress::parse(typed)
+                ? tr("%1 is a network port: its speed is set on the serial server, so Find "
+                     "Radio has nothing to try. OK connects to it; the lights turn green when "
+                     "the radio behind it answers, amber when it does not. To look at this "
+                     "computer's serial ports instead, choose one of them first.")
+                      .arg(typed)
+                : networkPortText());
+        return;
+    }
     if (!typed.isEmpty() && chosenPort() < 0)
         candidates.append(
             {typed, typed.startsWith(u'/') ? typed : QStringLiteral("/dev/") + typed});
@@ -265,6 +278,25 @@ void WinPefs::radioNotFound(const QStringList &problems)
     showFinding(false);
     QString text = tr("No radio answered at 4800, 9600, 19200 or 38400 baud. Check that the "
                       "radio is on and its cable plugged in.");
+    // Something that speaks the radio's language but is not a K3 or KX3
+    // is not "nothing".
+    const QList<RadioFinder::OtherAnswer> others =
+        m_finder ? m_finder->otherAnswers() : QList<RadioFinder::OtherAnswer>();
+    if (!others.isEmpty()) {
+        QStringList said;
+        for (const RadioFinder::OtherAnswer &other : others) {
+            QStringList replies;
+            for (const QString &reply : other.replies)
+                replies.append(QStringLiteral("\u201C%1\u201D").arg(reply));
+            said.append(tr("on %1 at %2 baud it answered %3 to \u201CID;OM;\u201D")
+                            .arg(other.portName)
+                            .arg(other.baudRate)
+                            .arg(replies.join(QStringLiteral(", "))));
+        }
+        text = tr("Something answered, but not as a K3 or KX3: %1. A K3 or KX3 answers "
+                  "\u201CID017\u201D; is this another device, or is the radio busy in a menu?")
+                   .arg(said.join(QStringLiteral("; ")));
+    }
     if (!problems.isEmpty())
         text += QLatin1Char(' ') + tr("Not opened: %1.").arg(problems.join(QStringLiteral("; ")));
     ui->labelFindRadio->setText(text);
