@@ -374,6 +374,13 @@ bool WinMain::isTransferRunning() const
 
 void WinMain::openMemoryFiles(const QStringList &paths)
 {
+    // At a first start the setup notice comes first, at once, and the
+    // file's question follows it: a question answered before the notice was
+    // read would hide it behind the window.
+    if (m_startTimer && m_startTimer->isActive()) {
+        m_startTimer->stop();
+        start();
+    }
     m_fileQuestions->ask(paths);
 }
 
