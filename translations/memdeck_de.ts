@@ -457,6 +457,14 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Take from Radio</source>
+        <translation>Vom Funkgerät übernehmen</translation>
+    </message>
+    <message>
+        <source>Write to Radio</source>
+        <translation>In das Funkgerät schreiben</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonModel</name>
