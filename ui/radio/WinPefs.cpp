@@ -7,8 +7,10 @@
 
 #include "ui_WinPefs.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -159,6 +161,51 @@ void WinPefs::showChosenDevice()
     const QString device = port.devicePath.isEmpty() ? port.name : port.devicePath;
     ui->labelPortDevice->setText(
         port.description.isEmpty() ? device : tr("%1 \u2013 %2").arg(device, port.description));
+}
+
+bool WinPefs::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        fitToContent();
+    return handled;
+}
+
+void WinPefs::fitToContent()
+{
+    // A dialog takes its layout's minimum, but not the height its wrapped
+    // labels need at its width: a long port description or Find Radio
+    // result would squash the boxes below it.
+    QLayout *box = layout();
+    if (!box || !isVisible())
+        return;
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    const QSize frame = frameGeometry().size() - size();
+    const int maxWidth = room.isValid() ? room.width() - frame.width() : QWIDGETSIZE_MAX;
+    const int maxHeight = room.isValid() ? room.height() - frame.height() : QWIDGETSIZE_MAX;
+    const auto needed = [box](int width) {
+        return qMax(box->totalMinimumSize().height(), box->hasHeightForWidth()
+                                                          ? box->totalHeightForWidth(width)
+                                                          : box->totalSizeHint().height());
+    };
+    int width = qMax(this->width(), box->totalMinimumSize().width());
+    // Wider rather than off the screen: wrapped text then needs less height.
+    while (needed(width) > maxHeight && width + 40 <= maxWidth)
+        width += 40;
+    width = qMin(width, maxWidth);
+    const int height = qMin(needed(width), maxHeight);
+    setMinimumHeight(height);
+    if (width > this->width() || height > this->height())
+        resize(qMax(width, this->width()), qMax(height, this->height()));
+    // Still on the screen.
+    if (room.isValid() && !room.contains(frameGeometry())) {
+        QRect frameNow = frameGeometry();
+        frameNow.moveRight(qMin(frameNow.right(), room.right()));
+        frameNow.moveBottom(qMin(frameNow.bottom(), room.bottom()));
+        frameNow.moveLeft(qMax(frameNow.left(), room.left()));
+        frameNow.moveTop(qMax(frameNow.top(), room.top()));
+        move(frameNow.topLeft());
+    }
 }
 
 QPushButton *WinPefs::buttonFindRadio() const
