@@ -30,6 +30,7 @@
 #include "ui/tables/PrefixedButtons.h"
 #include "ui/tables/TagScheme.h"
 #include "ui/window/AboutBox.h"
+#include "ui/window/ControlOutlines.h"
 #include "ui/window/NoticeQueue.h"
 #include "ui/window/QuitQuestion.h"
 #include "ui/window/SetupNotice.h"
@@ -219,6 +220,7 @@ void WinMain::windowDidLoad()
             statusBar()->showMessage(line);
     });
 
+    ControlOutlines::apply();
     WindowBackground::apply(this);
     WindowLayout::restore(this, ui->splitterBanks, m_settings);
 
