@@ -19,6 +19,7 @@
 #include "ui/files/OpenFileQuestions.h"
 #include "ui/radio/LinkStatusLights.h"
 #include "ui/radio/PreferencesSheet.h"
+#include "ui/radio/QuickPacingOffer.h"
 #include "ui/radio/RadioActions.h"
 #include "ui/radio/SilentRadioWatch.h"
 #include "ui/radio/StatusLight.h"
@@ -239,6 +240,9 @@ void WinMain::windowDidLoad()
             list.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups, list.list));
     });
     m_silentRadio = new SilentRadioWatch(*m_link, *m_clock, this);
+    auto *offer = new QuickPacingOffer(this, *m_transfer, *m_clock, m_settings, this);
+    connect(offer, &QuickPacingOffer::message, statusBar(),
+            [this](const QString &text) { statusBar()->showMessage(text); });
     connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });
     connect(m_silentRadio, &SilentRadioWatch::answeringChanged, this,

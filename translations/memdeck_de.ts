@@ -1500,6 +1500,33 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     </message>
 </context>
 <context>
+    <name>QuickPacingOffer</name>
+    <message>
+        <source>Quick Pacing</source>
+        <translation>Schneller Takt</translation>
+    </message>
+    <message>
+        <source>That took %1 s with fixed waits. Use quick pacing from now on?</source>
+        <translation>Das hat mit festen Wartezeiten %1 s gedauert. Von nun an den schnellen Takt verwenden?</translation>
+    </message>
+    <message>
+        <source>Fixed waits give the radio its full time after every command, whatever the line and the radio&apos;s firmware; that is why they are the default. Quick pacing goes on as soon as the radio has answered, so a memory group takes about 1.3 s instead of 20 s. It relies on the radio answering every question; with checking on, every store is still read back. Preferences can switch back at any time.</source>
+        <translation>Feste Wartezeiten lassen dem Funkgerät nach jedem Befehl seine volle Zeit, gleich welche Leitung und welche Firmware; deshalb sind sie voreingestellt. Der schnelle Takt fährt fort, sobald das Funkgerät geantwortet hat, sodass eine Speichergruppe etwa 1,3 s statt 20 s dauert. Er setzt voraus, dass das Funkgerät jede Frage beantwortet; mit eingeschalteter Prüfung wird weiterhin jeder gespeicherte Speicher zurückgelesen. In den Einstellungen lässt sich jederzeit zurückschalten.</translation>
+    </message>
+    <message>
+        <source>Use Quick Pacing</source>
+        <translation>Schnellen Takt verwenden</translation>
+    </message>
+    <message>
+        <source>Keep Fixed Waits</source>
+        <translation>Feste Wartezeiten behalten</translation>
+    </message>
+    <message>
+        <source>Quick pacing is on; Preferences can switch back to fixed waits.</source>
+        <translation>Der schnelle Takt ist eingeschaltet; in den Einstellungen lässt sich zu festen Wartezeiten zurückschalten.</translation>
+    </message>
+</context>
+<context>
     <name>QuitQuestion</name>
     <message>
         <source>The latest changes to the memories are not saved.</source>

@@ -38,6 +38,8 @@ public:
 
     bool alertSeen() const;
     void setAlertSeen();
+    bool quickPacingOffered() const;
+    void setQuickPacingOffered();
 
     QByteArray windowGeometry() const;
     QByteArray windowSplitter() const;

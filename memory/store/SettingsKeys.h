@@ -15,6 +15,9 @@ inline constexpr QLatin1StringView transferPacing("TransferPacing");
 inline constexpr QLatin1StringView checkWrites("CheckWrites");
 // Boolean; absent means false. Only "Don't show again" sets it.
 inline constexpr QLatin1StringView alertSeen("AlertSeen");
+// Boolean; absent means false. Set once a long transfer with fixed waits
+// has offered quick pacing, whatever the answer.
+inline constexpr QLatin1StringView quickPacingOffered("QuickPacingOffered");
 inline constexpr QLatin1StringView windowGeometry("WindowGeometry");
 inline constexpr QLatin1StringView windowSplitter("WindowSplitter");
 // The banks, as keyed archives.
