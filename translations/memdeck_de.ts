@@ -3032,6 +3032,13 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
 </context>
 <context>
+    <name>WindowNotice</name>
+    <message>
+        <source>Show Details… has all of it.</source>
+        <translation>„Details einblenden…“ zeigt alles.</translation>
+    </message>
+</context>
+<context>
     <name>WriteEverythingDialog</name>
     <message>
         <source>Write Everything to Radio</source>

@@ -8,6 +8,7 @@
 #include "ui/window/WindowNotice.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -43,6 +44,7 @@ private slots:
     void importQuestionAndSetupNoticeTakeTurns();
     void noticeWaitsForPreferences();
     void showingAgainRestoresAMinimizedWindow();
+    void longReasonsGoIntoTheDetails();
 };
 
 void TestNotices::importQuestionAndSetupNoticeTakeTurns()
@@ -114,6 +116,35 @@ void TestNotices::showingAgainRestoresAMinimizedWindow()
     QTRY_VERIFY(!win.isMinimized());
     QVERIFY(win.isVisible());
     QTRY_VERIFY(win.isActiveWindow());
+}
+
+void TestNotices::longReasonsGoIntoTheDetails()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    const QString path = QStringLiteral("/home/user/memories/plan.csv");
+    const QString reason = QStringList(8, QStringLiteral("A long reason that says what went "
+                                                         "wrong and how to put it right."))
+                               .join(QLatin1Char(' '));
+    const QString whole = path + QStringLiteral("\n\n") + reason;
+    QMessageBox *box =
+        WindowNotice::open(&win, QStringLiteral("fileProblem"), QStringLiteral("Title"), whole);
+    QTRY_VERIFY(box->isVisible());
+    // The path stays in view; the reason is whole in the details.
+    QVERIFY(box->informativeText().startsWith(path));
+    QVERIFY(box->informativeText().size() < whole.size());
+    QVERIFY(box->informativeText().endsWith(QLatin1String("has all of it.")));
+    QCOMPARE(box->detailedText(), whole);
+    box->close();
+
+    // A short one is shown as it stands.
+    QMessageBox *shortBox =
+        WindowNotice::open(&win, QStringLiteral("fileProblem"), QStringLiteral("Title"), path);
+    QTRY_VERIFY(shortBox->isVisible());
+    QCOMPARE(shortBox->informativeText(), path);
+    QCOMPARE(shortBox->detailedText(), QString());
+    shortBox->close();
 }
 
 QTEST_MAIN(TestNotices)

@@ -173,6 +173,8 @@ std::optional<CsvImportExport::Imported> CsvImportExport::readFile(Format format
             tr("Not everything in %1 was imported as it stands.").arg(result.fileName),
             result.summary + QLatin1Char('.'));
         box->setIcon(QMessageBox::Information);
+        if (!box->detailedText().isEmpty())
+            details.prepend(box->detailedText());
         box->setDetailedText(details.join(QStringLiteral("\n\n")));
     }
     return result;

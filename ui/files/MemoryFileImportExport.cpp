@@ -83,7 +83,10 @@ void MemoryFileImportExport::importFromFile(MemoryFileKind kind, int group, cons
                 tr("Not everything in %1 may be what it was meant to be.").arg(name),
                 summary + QLatin1Char('.'));
             box->setIcon(QMessageBox::Information);
-            box->setDetailedText(hints.join(QLatin1Char('\n')));
+            box->setDetailedText(box->detailedText().isEmpty()
+                                     ? hints.join(QLatin1Char('\n'))
+                                     : box->detailedText() + QStringLiteral("\n\n") +
+                                           hints.join(QLatin1Char('\n')));
         }
         emit importReady(bank, *imported, tr("Import %1").arg(name), summary);
     }
