@@ -64,10 +64,15 @@ void WindowLayout::firstSplit(QSplitter *splitter)
     const int total = sizes.at(0) + sizes.at(1);
     const int bands = heightForRows(splitter->widget(0), sizes.at(0), FirstRows);
     const int channels = heightForRows(splitter->widget(1), sizes.at(1), FirstRows);
+    // Short of room for both: a whole band still, while the channels keep
+    // three rows; else the shortage shared.
+    const int fewerChannels = heightForRows(splitter->widget(1), sizes.at(1), ShortRows);
     int first = 0;
     if (bands + channels <= total)
         first = qBound(bands, splitter->widget(0)->sizeHint().height(), total - channels);
-    else // short of room for both: the shortage shared
+    else if (bands + fewerChannels <= total)
+        first = bands;
+    else
         first = bands * total / qMax(1, bands + channels);
     splitter->setSizes({first, total - first});
 }
