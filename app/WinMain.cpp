@@ -32,6 +32,7 @@
 #include "ui/tables/TagScheme.h"
 #include "ui/window/AboutBox.h"
 #include "ui/window/ControlOutlines.h"
+#include "ui/window/NamedComboBoxes.h"
 #include "ui/window/NoticeQueue.h"
 #include "ui/window/QuitQuestion.h"
 #include "ui/window/SetupNotice.h"
@@ -222,6 +223,7 @@ void WinMain::windowDidLoad()
     });
 
     ControlOutlines::apply();
+    NamedComboBoxes::install();
     WindowBackground::apply(this);
     WindowLayout::restore(this, ui->splitterBanks, m_settings);
 

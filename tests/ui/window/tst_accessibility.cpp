@@ -194,8 +194,15 @@ void TestAccessibility::namesSayTheVisibleLabels()
     QDialog *prefs = nullptr;
     QTRY_VERIFY((prefs = shownDialog(&win)));
     QCOMPARE(namesNotSayingTheLabel(prefs).join(QLatin1String(", ")), QString());
-    // The port's text field, where the focus is, is named by its label.
+    // Named by their labels, not by the value they show, which is the value.
+    auto *pacing = prefs->findChild<QComboBox *>(QStringLiteral("popPacing"));
+    QCOMPARE(accessibleText(pacing, QAccessible::Name), QStringLiteral("Pacing"));
+    QCOMPARE(accessibleText(pacing, QAccessible::Value), QStringLiteral("Fixed waits"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(pacing)->role(), QAccessible::ComboBox);
+    // The port box, and its text field where the focus is.
     auto *port = prefs->findChild<QComboBox *>(QStringLiteral("popSerialPort"));
+    QCOMPARE(accessibleText(port, QAccessible::Name), QStringLiteral("Serial port"));
+    QCOMPARE(accessibleText(port, QAccessible::Value), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(accessibleText(port->lineEdit(), QAccessible::Name), QStringLiteral("Serial port"));
     prefs->reject();
 
