@@ -22,6 +22,7 @@
 #include "ui/files/RecentFiles.h"
 #include "ui/radio/LinkStatusLights.h"
 #include "ui/radio/PreferencesSheet.h"
+#include "ui/radio/QuickPacingOffer.h"
 #include "ui/radio/RadioActions.h"
 #include "ui/radio/SilentRadioWatch.h"
 #include "ui/radio/StatusLight.h"
@@ -35,6 +36,8 @@
 #include "ui/tables/RowArrangeActions.h"
 #include "ui/tables/TagScheme.h"
 #include "ui/window/AboutBox.h"
+#include "ui/window/ControlOutlines.h"
+#include "ui/window/NamedComboBoxes.h"
 #include "ui/window/NoticeQueue.h"
 #include "ui/window/QuitQuestion.h"
 #include "ui/window/SetupNotice.h"
@@ -271,12 +274,15 @@ void WinMain::windowDidLoad()
     }
     connect(m_link.get(), &TransceiverLink::statusChanged, this, [this](const LinkStatus &status) {
         m_lights->show(status);
-        // A port another program holds is said where it is seen, with who
-        // holds it and how to share it.
-        if (status.problem == LinkStatus::Problem::Busy)
-            statusBar()->showMessage(StatusLight::toolTip(status));
+        // A red light's reason is in the status line at once.
+        const QString line = StatusLight::statusLine(m_shownLinkStatus, status);
+        m_shownLinkStatus = status;
+        if (!line.isEmpty())
+            statusBar()->showMessage(line);
     });
 
+    ControlOutlines::apply();
+    NamedComboBoxes::install();
     WindowBackground::apply(this);
     WindowLayout::restore(this, ui->splitterBanks, m_settings);
 
@@ -309,8 +315,17 @@ void WinMain::windowDidLoad()
             list.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups, list.list));
     });
     m_silentRadio = new SilentRadioWatch(*m_link, *m_clock, this);
+    auto *offer = new QuickPacingOffer(this, *m_transfer, *m_clock, m_settings, this);
+    connect(offer, &QuickPacingOffer::message, statusBar(),
+            [this](const QString &text) { statusBar()->showMessage(text); });
     connect(m_silentRadio, &SilentRadioWatch::message, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(m_silentRadio, &SilentRadioWatch::answeringChanged, this,
+            [this](bool answering) { m_lights->setAnswering(answering); });
+    connect(m_transfer.get(), &MemoryTransfer::finished, m_silentRadio,
+            [this](TransferOutcome outcome, const QString &) {
+                m_silentRadio->transferEnded(outcome);
+            });
     m_prefsSheet->setFinding({[this](QObject *parent) {
                                   auto *finder =
                                       new RadioFinder(m_makeFinderFacility(), *m_clock, parent);
@@ -443,6 +458,13 @@ bool WinMain::isTransferRunning() const
 
 void WinMain::openMemoryFiles(const QStringList &paths)
 {
+    // At a first start the setup notice comes first, at once, and the
+    // file's question follows it: a question answered before the notice was
+    // read would hide it behind the window.
+    if (m_startTimer && m_startTimer->isActive()) {
+        m_startTimer->stop();
+        start();
+    }
     m_fileQuestions->ask(paths);
 }
 

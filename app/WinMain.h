@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/WinMainDependencies.h"
+#include "link/LinkStatus.h"
 #include "link/ReplyParser.h"
 #include "memory/archive/MemoryFile.h"
 #include "memory/model/MemoryBank.h"
@@ -219,6 +220,7 @@ private:
 
     std::unique_ptr<Ui::WinMain> ui;
     std::unique_ptr<LinkStatusLights> m_lights;
+    LinkStatus m_shownLinkStatus; // the last the lights showed
     Settings m_settings;
     std::function<void()> m_beep;
     bool m_watchDevices;

@@ -56,6 +56,7 @@ void RadioFinder::start(const QList<Port> &ports)
     m_baudIndex = 0;
     m_done = 0;
     m_problems.clear();
+    m_otherAnswers.clear();
     m_running = true;
     if (!m_rigctldAddress.isEmpty())
         tryRigctld();
@@ -140,6 +141,7 @@ void RadioFinder::tryNext()
     emit trying(port.name, baud, m_done, total);
     ++m_done;
     m_input.clear();
+    m_replies.clear();
     m_identified = false;
     m_optionReported = false;
     m_model.clear();
@@ -177,6 +179,11 @@ void RadioFinder::received(const QByteArray &chunk)
     while ((end = m_input.indexOf(';')) >= 0) {
         const QString reply = QString::fromLatin1(m_input.left(end));
         m_input.remove(0, end + 1);
+        // What a device of the radio's kind says: letters, or "?", then
+        // printable text. Noise at a wrong speed is not.
+        static const QRegularExpression form(QStringLiteral("^([A-Z]{2}[ -~]*|\\?)$"));
+        if (form.match(reply).hasMatch() && m_replies.size() < 4)
+            m_replies.append(reply);
         if (id.match(reply).hasMatch()) {
             m_identified = true;
         } else if (const auto m = option.match(reply); m.hasMatch()) {
@@ -215,6 +222,10 @@ void RadioFinder::endTry()
         return;
     }
     m_facility->close();
+    const QString portName = m_ports.at(m_portIndex).name;
+    if (!m_replies.isEmpty() &&
+        (m_otherAnswers.isEmpty() || m_otherAnswers.constLast().portName != portName))
+        m_otherAnswers.append({portName, m_bauds.at(m_baudIndex), m_replies});
     if (++m_baudIndex >= m_bauds.size()) {
         m_baudIndex = 0;
         ++m_portIndex;

@@ -64,8 +64,22 @@ signals:
     // Before each try; `done` tries made of `total`.
     void trying(const QString &portName, qint32 baudRate, int done, int total);
     void found(const RadioFinder::Found &found);
-    // Nothing answered. `problems` says which ports could not be opened and why.
+    // Nothing answered. `problems` says which ports could not be opened and why;
+    // otherAnswers() what answered, but not as the radio.
     void notFound(const QStringList &problems);
+
+public:
+    // Something that answered in the radio's own form (replies ended by
+    // ";") but not with the radio's identification: a device of another
+    // make, or a radio in a state that refuses "ID;".
+    struct OtherAnswer
+    {
+        QString portName;
+        qint32 baudRate = 0;
+        QStringList replies; // the first few, as they came
+    };
+    // Those of the last search, one per port (its first speed that spoke).
+    QList<OtherAnswer> otherAnswers() const { return m_otherAnswers; }
 
 private:
     void tryNext();
@@ -92,5 +106,7 @@ private:
     QString m_model;
     bool m_optionReported = false;
     QStringList m_problems;
+    QStringList m_replies; // of this try, in the radio's form
+    QList<OtherAnswer> m_otherAnswers;
 };
 Q_DECLARE_METATYPE(RadioFinder::Found)

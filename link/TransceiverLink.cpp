@@ -118,8 +118,12 @@ TransceiverLink::TransceiverLink(SerialPortFacility *facility, QObject *parent)
     d->reconnect = new QTimer(this);
     d->reconnect->setSingleShot(true);
     connect(d->reconnect, &QTimer::timeout, this, [this] {
-        if (d->networkPort() && !isOpen())
+        if (isOpen())
+            return;
+        if (d->networkPort())
             openPort();
+        else if (d->status.problem == LinkStatus::Problem::Busy)
+            retryBusyPort();
     });
     d->facility.reset(facility ? facility : new SerialPortFacility);
     attach(d->facility.get(), LinkAddress::Kind::Serial);
@@ -290,7 +294,17 @@ void TransceiverLink::settle(const LinkStatus &tried,
     } else if (status.network == LinkStatus::Network::Refused ||
                status.network == LinkStatus::Network::Unreachable) {
         scheduleReconnect();
+    } else if (!d->networkPort() && status.problem == LinkStatus::Problem::Busy) {
+        // Another program holds it: take it once that program lets go,
+        // with no sign of the holder's going but the port's lock.
+        d->reconnect->start(BusyRetryMs);
     }
+}
+
+void TransceiverLink::retryBusyPort()
+{
+    // Quietly: the lights stay as they are unless the port opens.
+    settle(d->status, d->facility->open(d->status.devicePath, baudFromText(d->baudRate)));
 }
 
 void TransceiverLink::scheduleReconnect()

@@ -16,6 +16,8 @@
 // network facility, and a connection that fails or drops is retried with
 // growing pauses until it is up again. A "rigctld://host:port" shares the
 // radio through Hamlib's rigctld, on its own facility, reconnected alike.
+// A serial port another program holds is tried again every BusyRetryMs
+// until that program lets go.
 class TransceiverLink : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     // no command was sent since, the device sends garbage, and the link
     // closes the port rather than spend a core reading it.
     static constexpr qint64 MaxUnaskedBytes = 1024 * 1024;
+    // How often a serial port another program holds is tried again.
+    static constexpr int BusyRetryMs = 2000;
 
     // Takes ownership of `facility`; a default one over QSerialPort when null.
     explicit TransceiverLink(SerialPortFacility *facility = nullptr, QObject *parent = nullptr);
@@ -104,6 +108,7 @@ signals:
 private:
     void closeForGarbage();
     void openPort();
+    void retryBusyPort();
     void attach(SerialPortFacility *facility, LinkAddress::Kind kind);
     void settle(const LinkStatus &tried, const SerialPortFacility::OpenOutcome &outcome);
     void scheduleReconnect();

@@ -99,6 +99,13 @@
         <source>It holds what no memory can hold, so nothing was restored. %1</source>
         <translation>Sie enthält, was kein Speicher aufnehmen kann; daher wurde nichts wiederhergestellt. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n memories hold a frequency perhaps 1000 times too large: %1</source>
+        <translation>
+            <numerusform>%n Speicher enthält eine Frequenz, die vielleicht 1000-mal zu groß ist: %1</numerusform>
+            <numerusform>%n Speicher enthalten eine Frequenz, die vielleicht 1000-mal zu groß ist: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BandPage</name>
@@ -393,6 +400,22 @@
     <message>
         <source>%1 MHz is below any frequency the radio tunes</source>
         <translation>%1 MHz liegt unter jeder Frequenz, die das Funkgerät abstimmen kann</translation>
+    </message>
+    <message>
+        <source>%1 taken as FM</source>
+        <translation>%1 als FM übernommen</translation>
+    </message>
+    <message>
+        <source>NAM taken as AM</source>
+        <translation>NAM als AM übernommen</translation>
+    </message>
+    <message>
+        <source>NCW taken as CW</source>
+        <translation>NCW als CW übernommen</translation>
+    </message>
+    <message>
+        <source>memdeck comments not used, as the row&apos;s frequency or mode changed since</source>
+        <translation>memdeck-Kommentare nicht verwendet, da sich Frequenz oder Betriebsart der Zeile seither geändert haben</translation>
     </message>
 </context>
 <context>
@@ -788,6 +811,14 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Take from Radio</source>
+        <translation>Vom Funkgerät übernehmen</translation>
+    </message>
+    <message>
+        <source>Write to Radio</source>
+        <translation>In das Funkgerät schreiben</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonModel</name>
@@ -893,6 +924,21 @@ Kein Speicher wurde geändert.</translation>
         <source>Import %1</source>
         <translation>%1 importieren</translation>
     </message>
+    <message>
+        <source>; %1</source>
+        <translation>; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n of them perhaps 1000 times too large: see the details)</source>
+        <translation>
+            <numerusform> (davon %n vielleicht 1000-mal zu groß: siehe die Details)</numerusform>
+            <numerusform> (davon %n vielleicht 1000-mal zu groß: siehe die Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taken otherwise than the file writes it:</source>
+        <translation>Anders übernommen, als die Datei es schreibt:</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -919,6 +965,10 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>the file looks like UTF-32 text without a byte-order mark; save it as UTF-8 CSV</source>
         <translation>die Datei sieht nach UTF-32-Text ohne Byte-Order-Mark aus; speichern Sie sie als UTF-8-CSV</translation>
+    </message>
+    <message>
+        <source>row %1 is not UTF-8 text (byte %2, as a file in Latin-1 or Windows-1252 has for a letter such as &quot;ü&quot;); save it as UTF-8 (in LibreOffice Calc: Save As, Text CSV, Edit filter settings, character set &quot;Unicode (UTF-8)&quot;)</source>
+        <translation>Zeile %1 ist kein UTF-8-Text (Byte %2, wie es eine Datei in Latin-1 oder Windows-1252 für einen Buchstaben wie „ü“ enthält); speichern Sie sie als UTF-8 (in LibreOffice Calc: Speichern unter, Text CSV, Filtereinstellungen bearbeiten, Zeichensatz „Unicode (UTF-8)“)</translation>
     </message>
 </context>
 <context>
@@ -1169,10 +1219,6 @@ Kein Speicher wurde geändert.</translation>
         <translation> und in keinem Amateurfunkband, das ein Transverter abdecken könnte</translation>
     </message>
     <message>
-        <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
-        <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
-    </message>
-    <message>
         <source>%1 has no mode A; a memory with a frequency needs its mode</source>
         <translation>%1 hat keine Betriebsart A; ein Speicher mit einer Frequenz braucht seine Betriebsart</translation>
     </message>
@@ -1183,6 +1229,18 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>As %1 it would be in range: a digit-group mark may have been read as a decimal point (&quot;14,070&quot; written for 14070 kHz in an English locale, or &quot;14.070&quot; in a German one). memdeck reads numbers without digit groups: check the spreadsheet&apos;s number format and locale.</source>
         <translation>Als %1 läge sie im Bereich: Ein Tausendertrennzeichen wurde womöglich als Dezimalzeichen gelesen („14,070“ für 14070 kHz in einem englischen Gebietsschema geschrieben oder „14.070“ in einem deutschen). memdeck liest Zahlen ohne Tausendertrennzeichen: Prüfen Sie Zahlenformat und Gebietsschema der Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>mode %1 is not one the radio has (the modes are numbered 0 to 8)</source>
+        <translation>die Betriebsart %1 hat das Funkgerät nicht (die Betriebsarten sind von 0 bis 8 nummeriert)</translation>
+    </message>
+    <message>
+        <source>As %1 it would be in the %2 band: a spreadsheet may have read the decimal point as a digit-group mark (LibreOffice Calc does so in a German or other decimal-comma locale). Check the language set for the column in the spreadsheet&apos;s text import, or its locale.</source>
+        <translation>Als %1 läge sie im Band %2: Eine Tabellenkalkulation hat den Dezimalpunkt womöglich als Tausendertrennzeichen gelesen (LibreOffice Calc tut das bei deutschem oder einem anderen Gebietsschema mit Dezimalkomma). Prüfen Sie die Sprache, die beim Textimport der Tabellenkalkulation für die Spalte eingestellt ist, oder ihr Gebietsschema.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in the %3 band. %4</source>
+        <translation>%1: %2 liegt im Band %3. %4</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1477,10 @@ Kein Speicher wurde geändert.</translation>
         <source>cells of column &quot;%1&quot;</source>
         <translation>Zellen der Spalte „%1“</translation>
     </message>
+    <message>
+        <source>the row has %1 cells where the header has %2: a decimal comma seems to have split a number (&quot;%3,%4&quot;) into two cells. Save the file with a decimal point, or with &quot;;&quot; between the cells</source>
+        <translation>die Zeile hat %1 Zellen, die Kopfzeile %2: Ein Dezimalkomma hat offenbar eine Zahl („%3,%4“) in zwei Zellen geteilt. Speichern Sie die Datei mit Dezimalpunkt oder mit „;“ zwischen den Zellen</translation>
+    </message>
 </context>
 <context>
     <name>MemoryCells</name>
@@ -1538,6 +1600,17 @@ Kein Speicher wurde geändert.</translation>
     <message>
         <source>Imported %1</source>
         <translation>%1 importiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n memories only in a transverter band, perhaps 1000 times too large</source>
+        <translation>
+            <numerusform>; %n Speicher nur in einem Transverterband, vielleicht 1000-mal zu groß</numerusform>
+            <numerusform>; %n Speicher nur in einem Transverterband, vielleicht 1000-mal zu groß</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not everything in %1 may be what it was meant to be.</source>
+        <translation>Nicht alles in %1 ist womöglich so gemeint, wie es dasteht.</translation>
     </message>
 </context>
 <context>
@@ -1788,8 +1861,8 @@ Kein Speicher wurde geändert.</translation>
         <translation>die Betriebsart „%1“ (umgekehrt) kann nicht übernommen werden: Die Speicher von memdeck enthalten %2; wählen Sie eine davon</translation>
     </message>
     <message>
-        <source>mode index %1 is not in the mode table (0 to 8, or none)</source>
-        <translation>der Betriebsartindex %1 steht nicht in der Tabelle der Betriebsarten (0 bis 8 oder keiner)</translation>
+        <source>mode %1 is not one the radio has; the modes are %2</source>
+        <translation>die Betriebsart %1 hat das Funkgerät nicht; die Betriebsarten sind %2</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2064,33 @@ Die zehn Speicher der Gruppe werden ersetzt.</translation>
     <message>
         <source>Saved the list as %1.</source>
         <translation>Die Liste wurde als %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickPacingOffer</name>
+    <message>
+        <source>Quick Pacing</source>
+        <translation>Schneller Takt</translation>
+    </message>
+    <message>
+        <source>That took %1 s with fixed waits. Use quick pacing from now on?</source>
+        <translation>Das hat mit festen Wartezeiten %1 s gedauert. Von nun an den schnellen Takt verwenden?</translation>
+    </message>
+    <message>
+        <source>Fixed waits give the radio its full time after every command, whatever the line and the radio&apos;s firmware; that is why they are the default. Quick pacing goes on as soon as the radio has answered, so a memory group takes about 1.3 s instead of 20 s. It relies on the radio answering every question; with checking on, every store is still read back. Preferences can switch back at any time.</source>
+        <translation>Feste Wartezeiten lassen dem Funkgerät nach jedem Befehl seine volle Zeit, gleich welche Leitung und welche Firmware; deshalb sind sie voreingestellt. Der schnelle Takt fährt fort, sobald das Funkgerät geantwortet hat, sodass eine Speichergruppe etwa 1,3 s statt 20 s dauert. Er setzt voraus, dass das Funkgerät jede Frage beantwortet; mit eingeschalteter Prüfung wird weiterhin jeder gespeicherte Speicher zurückgelesen. In den Einstellungen lässt sich jederzeit zurückschalten.</translation>
+    </message>
+    <message>
+        <source>Use Quick Pacing</source>
+        <translation>Schnellen Takt verwenden</translation>
+    </message>
+    <message>
+        <source>Keep Fixed Waits</source>
+        <translation>Feste Wartezeiten behalten</translation>
+    </message>
+    <message>
+        <source>Quick pacing is on; Preferences can switch back to fixed waits.</source>
+        <translation>Der schnelle Takt ist eingeschaltet; in den Einstellungen lässt sich zu festen Wartezeiten zurückschalten.</translation>
     </message>
 </context>
 <context>
@@ -2664,6 +2764,10 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <source>The radio on %1 does not answer at %2 baud. Most likely its RS232 speed (CONFIG:RS232) is another: set both to the same, or use Find Radio in Preferences. Is the radio on?</source>
         <translation>Das Funkgerät an %1 antwortet nicht bei %2 Baud. Höchstwahrscheinlich ist seine RS232-Geschwindigkeit (CONFIG:RS232) eine andere: Stellen Sie beide gleich ein, oder verwenden Sie „Funkgerät suchen“ in den Einstellungen. Ist das Funkgerät eingeschaltet?</translation>
     </message>
+    <message>
+        <source>The radio behind %1 does not answer. Is it on, is the serial server&apos;s speed the radio&apos;s (CONFIG:RS232), and is the radio&apos;s cable on that server&apos;s port?</source>
+        <translation>Das Funkgerät hinter %1 antwortet nicht. Ist es eingeschaltet, hat der serielle Server die Geschwindigkeit des Funkgeräts (CONFIG:RS232), und steckt das Kabel des Funkgeräts an dieser Schnittstelle des Servers?</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -2810,6 +2914,22 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
         <source>%1: busy (held by another program). Close it, or share the radio with it through Hamlib&apos;s rigctld (type rigctld://localhost:4532 in Preferences).</source>
         <translation>%1: belegt (ein anderes Programm hält sie). Beenden Sie es, oder teilen Sie das Funkgerät mit ihm über Hamlibs rigctld (geben Sie in den Einstellungen rigctld://localhost:4532 ein).</translation>
     </message>
+    <message>
+        <source>Connected to %1, but the radio behind it does not answer. Is it on, and is the serial server set to the radio&apos;s speed (CONFIG:RS232)?</source>
+        <translation>Verbunden mit %1, aber das Funkgerät dahinter antwortet nicht. Ist es eingeschaltet, und ist der serielle Server auf die Geschwindigkeit des Funkgeräts (CONFIG:RS232) eingestellt?</translation>
+    </message>
+    <message>
+        <source>%1 is open, but the radio does not answer. Is it on, and set to the same speed (CONFIG:RS232)? Find Radio in Preferences tries every speed.</source>
+        <translation>%1 ist geöffnet, aber das Funkgerät antwortet nicht. Ist es eingeschaltet und auf dieselbe Geschwindigkeit (CONFIG:RS232) eingestellt? „Funkgerät suchen“ in den Einstellungen probiert jede Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Connected to %1: the other program has let go of it.</source>
+        <translation>Verbunden mit %1: Das andere Programm hat die Schnittstelle freigegeben.</translation>
+    </message>
+    <message>
+        <source>. memdeck takes it as soon as that program lets go; close it, or stop its use of the port.</source>
+        <translation>. memdeck übernimmt sie, sobald dieses Programm sie freigibt; schließen Sie es, oder beenden Sie dort die Nutzung der Schnittstelle.</translation>
+    </message>
 </context>
 <context>
     <name>StoredBankNotices</name>
@@ -2890,6 +3010,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>there are no rows in the text</source>
         <translation>der Text enthält keine Zeilen</translation>
+    </message>
+    <message>
+        <source>. The text seems to begin with a Memory column (&quot;%1&quot;): paste it onto the Memory column, or copy it without that column</source>
+        <translation>. Der Text beginnt offenbar mit einer Spalte Speicher („%1“): Fügen Sie ihn auf der Spalte Speicher ein, oder kopieren Sie ihn ohne diese Spalte</translation>
     </message>
 </context>
 <context>
@@ -3871,6 +3995,25 @@ Dieser Hinweis erscheint nur einmal.</translation>
     <message>
         <source>Choose a port, or type a device path such as /dev/pts/5, or host:port for a port served over the network (ser2net in raw mode), such as shack-pi:3001 or [2001:db8::5]:3001, or rigctld://host:port for the radio shared with a logger through Hamlib&apos;s rigctld, such as rigctld://localhost:4532. A port&apos;s stable name (/dev/serial/by-id/...) keeps finding the adapter when it is plugged in elsewhere.</source>
         <translation>Wählen Sie eine Schnittstelle, oder geben Sie einen Gerätepfad wie /dev/pts/5 ein, oder Host:Port für eine über das Netzwerk bereitgestellte Schnittstelle (ser2net im Raw-Modus), etwa shack-pi:3001 oder [2001:db8::5]:3001, oder rigctld://Host:Port für das über Hamlibs rigctld mit einem Logbuch geteilte Funkgerät, etwa rigctld://localhost:4532. Mit dem stabilen Namen einer Schnittstelle (/dev/serial/by-id/...) wird der Adapter auch gefunden, wenn er woanders eingesteckt wird.</translation>
+    </message>
+    <message>
+        <source>%1 is a network port: its speed is set on the serial server, so Find Radio has nothing to try. OK connects to it; the lights turn green when the radio behind it answers, amber when it does not. To look at this computer&apos;s serial ports instead, choose one of them first.</source>
+        <translation>%1 ist eine Netzwerkschnittstelle: Ihre Geschwindigkeit wird am seriellen Server eingestellt, daher hat „Funkgerät suchen“ nichts auszuprobieren. OK verbindet sich mit ihr; die Lampen werden grün, wenn das Funkgerät dahinter antwortet, und gelb, wenn nicht. Um stattdessen die seriellen Schnittstellen dieses Computers abzusuchen, wählen Sie zuerst eine von ihnen.</translation>
+    </message>
+    <message>
+        <source>on %1 at %2 baud it answered %3 to “ID;OM;”</source>
+        <translation>an %1 bei %2 Baud kam auf „ID;OM;“ die Antwort %3</translation>
+    </message>
+    <message>
+        <source>Something answered, but not as a K3 or KX3: %1. A K3 or KX3 answers “ID017”; is this another device, or is the radio busy in a menu?</source>
+        <translation>Etwas hat geantwortet, aber nicht als K3 oder KX3: %1. Ein K3 oder KX3 antwortet „ID017“; ist das ein anderes Gerät, oder ist das Funkgerät gerade in einem Menü beschäftigt?</translation>
+    </message>
+</context>
+<context>
+    <name>WindowNotice</name>
+    <message>
+        <source>Show Details… has all of it.</source>
+        <translation>„Details einblenden…“ zeigt alles.</translation>
     </message>
 </context>
 <context>

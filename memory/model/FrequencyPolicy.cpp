@@ -179,8 +179,9 @@ QList<FrequencyPolicy::Finding> FrequencyPolicy::check(BankKind bank, int list,
         // not one the tables take.
         if (use == Use::Write && index < 0)
             return;
-        out.append({field, Level::Refuse,
-                    tr("mode index %1 is not in the mode table (0 to 8, or none)").arg(index)});
+        out.append(
+            {field, Level::Refuse,
+             tr("mode %1 is not one the radio has (the modes are numbered 0 to 8)").arg(index)});
     };
 
     frequency(Field::FrequencyA, r.frequencyA());
@@ -204,7 +205,18 @@ QString FrequencyPolicy::firstRefusalIn(BankKind kind, const MemoryBank &bank, i
             const QList<Finding> findings = check(kind, list, bank.record(list, slot), use);
             if (const Finding *f = firstRefusal(findings)) {
                 const QString name = MemoryName::shown(kind, list, slot);
-                return QStringLiteral("%1: %2").arg(name, f->reason);
+                QString reason = f->reason;
+                // A file's frequency that is wrong a thousandfold says why.
+                if (use == Use::Entry || use == Use::Reported) {
+                    const MemoryDataSet &r = bank.record(list, slot);
+                    const double kHz = f->field == Field::FrequencyA   ? r.frequencyA()
+                                       : f->field == Field::FrequencyB ? r.frequencyB()
+                                                                       : 0.0;
+                    const QString hint = localeHint(kHz);
+                    if (!hint.isEmpty())
+                        reason += QStringLiteral(". ") + hint;
+                }
+                return QStringLiteral("%1: %2").arg(name, reason);
             }
         }
     }
@@ -245,4 +257,40 @@ QString FrequencyPolicy::localeHint(double kHz)
                   "spreadsheet's number format and locale.")
             .arg(kHzText(kHz * 1000.0));
     return QString();
+}
+
+QString FrequencyPolicy::transverterHint(double kHz)
+{
+    if (!std::isfinite(kHz) || isTunable(kHz) || !transverterBandOf(kHz))
+        return QString();
+    const int band = memoryBandOf(kHz / 1000.0);
+    if (band < 0)
+        return QString();
+    return tr("As %1 it would be in the %2 band: a spreadsheet may have read the decimal point as "
+              "a digit-group mark (LibreOffice Calc does so in a German or other decimal-comma "
+              "locale). Check the language set for the column in the spreadsheet's text import, "
+              "or its locale.")
+        .arg(kHzText(kHz / 1000.0), MemoryName::bandName(band));
+}
+
+QStringList FrequencyPolicy::transverterHintsIn(BankKind kind, const MemoryBank &bank,
+                                                int firstList, int lastList)
+{
+    QStringList out;
+    for (int list = firstList; list <= lastList && list < bank.listCount(); ++list) {
+        for (int slot = 0; slot < bank.slotCount(); ++slot) {
+            const MemoryDataSet &r = bank.record(list, slot);
+            for (const double kHz : {r.frequencyA(), r.frequencyB()}) {
+                const QString hint = transverterHint(kHz);
+                if (hint.isEmpty())
+                    continue;
+                const Band *high = transverterBandOf(kHz);
+                out.append(tr("%1: %2 is in the %3 band. %4")
+                               .arg(MemoryName::shown(kind, list, slot), kHzText(kHz),
+                                    QString::fromLatin1(high->name), hint));
+                break;
+            }
+        }
+    }
+    return out;
 }

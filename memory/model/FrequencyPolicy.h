@@ -111,6 +111,16 @@ public:
     // smaller or larger would be a frequency the radio tunes, the likely
     // locale mistake, as a sentence; else empty.
     static QString localeHint(double kHz);
+    // For a frequency that is taken but only a transverter band holds: when
+    // 1000 times smaller it would lie in one of the radio's amateur bands
+    // (10136000 kHz for 10136 kHz), the likely locale mistake; else empty.
+    // Real transverter frequencies (10368 MHz, 1296 MHz) never fall there.
+    static QString transverterHint(double kHz);
+    // The records of lists first..last of `bank` with such a frequency, one
+    // line each ("channel 12: 10136000.000 kHz is in the 3 cm band. As
+    // ..."); empty when there is none.
+    static QStringList transverterHintsIn(BankKind kind, const MemoryBank &bank, int firstList,
+                                          int lastList);
 
     // "14070.150 kHz" for messages.
     static QString kHzText(double kHz);

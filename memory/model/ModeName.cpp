@@ -83,8 +83,8 @@ bool ModeName::parse(const QString &text, qint64 *modeIndex, QString *reason)
     if (ok) {
         if (reason)
             *reason = QCoreApplication::translate(
-                          "ModeName", "mode index %1 is not in the mode table (0 to 8, or none)")
-                          .arg(n);
+                          "ModeName", "mode %1 is not one the radio has; the modes are %2")
+                          .arg(QString::number(n), names().join(QStringLiteral(", ")));
         return false;
     }
     if (reason)

@@ -97,6 +97,17 @@ void Settings::setSharedRadioNoticeSeen()
     raw().sync();
 }
 
+bool Settings::quickPacingOffered() const
+{
+    return read().value(SettingsKeys::quickPacingOffered, false).toBool();
+}
+
+void Settings::setQuickPacingOffered()
+{
+    raw().setValue(SettingsKeys::quickPacingOffered, true);
+    raw().sync();
+}
+
 QByteArray Settings::windowGeometry() const
 {
     return read().value(SettingsKeys::windowGeometry).toByteArray();

@@ -51,6 +51,9 @@ public:
     QStringList recentFiles() const;
     void setRecentFiles(const QStringList &entries);
 
+    bool quickPacingOffered() const;
+    void setQuickPacingOffered();
+
     QByteArray windowGeometry() const;
     QByteArray windowSplitter() const;
     // A null splitter state leaves the stored one as it is. Flushes.

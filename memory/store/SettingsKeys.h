@@ -18,6 +18,9 @@ inline constexpr QLatin1StringView alertSeen("AlertSeen");
 // Boolean; absent means false. Set once the first transfer through rigctld
 // has told what sharing the radio means.
 inline constexpr QLatin1StringView sharedRadioNoticeSeen("SharedRadioNoticeSeen");
+// Boolean; absent means false. Set once a long transfer with fixed waits
+// has offered quick pacing, whatever the answer.
+inline constexpr QLatin1StringView quickPacingOffered("QuickPacingOffered");
 inline constexpr QLatin1StringView windowGeometry("WindowGeometry");
 inline constexpr QLatin1StringView windowSplitter("WindowSplitter");
 // The banks, as keyed archives.

@@ -44,14 +44,16 @@ const QString CommentPrefix = QStringLiteral("memdeck: ");
 
 QString commentOf(const MemoryDataSet &r)
 {
-    return CommentPrefix + QStringLiteral("mode A=%1, VFO B kHz=%2, mode B=%3")
-                               .arg(ModeName::text(r.modeA()),
-                                    FrequencyText::kHzText(r.frequencyB()),
-                                    ModeName::text(r.modeB()));
+    return CommentPrefix +
+           QStringLiteral("VFO A kHz=%1, mode A=%2, VFO B kHz=%3, mode B=%4")
+               .arg(FrequencyText::kHzText(r.frequencyA()), ModeName::text(r.modeA()),
+                    FrequencyText::kHzText(r.frequencyB()), ModeName::text(r.modeB()));
 }
 
 struct CommentValues
 {
+    bool hasFrequencyA = false; // comments of earlier versions have none
+    double frequencyA = 0.0;
     qint64 modeA = -1;
     double frequencyB = 0.0;
     qint64 modeB = -1;
@@ -59,18 +61,34 @@ struct CommentValues
 
 bool parseComment(const QString &text, CommentValues *out)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^memdeck: mode A=([^,]*), VFO B kHz=([^,]*), mode B=([^,]*)$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^memdeck: (?:VFO A kHz=([^,]*), )?mode A=([^,]*), VFO B kHz=([^,]*), mode B=([^,]*)$"));
     const QRegularExpressionMatch m = re.match(text.trimmed());
     if (!m.hasMatch())
         return false;
     CommentValues v;
-    if (!ModeName::parse(m.captured(1), &v.modeA, nullptr) ||
-        !FrequencyText::parse(m.captured(2), FrequencyText::Unit::kHz, &v.frequencyB, nullptr) ||
-        !ModeName::parse(m.captured(3), &v.modeB, nullptr))
+    v.hasFrequencyA = m.capturedLength(1) > 0;
+    if ((v.hasFrequencyA &&
+         !FrequencyText::parse(m.captured(1), FrequencyText::Unit::kHz, &v.frequencyA, nullptr)) ||
+        !ModeName::parse(m.captured(2), &v.modeA, nullptr) ||
+        !FrequencyText::parse(m.captured(3), FrequencyText::Unit::kHz, &v.frequencyB, nullptr) ||
+        !ModeName::parse(m.captured(4), &v.modeB, nullptr))
         return false;
     *out = v;
     return true;
+}
+
+// CHIRP's names that a memory holds as a wider mode, told to the user.
+QString widenedMode(const QString &text)
+{
+    const QString t = text.trimmed().toUpper();
+    if (t == QLatin1String("NFM") || t == QLatin1String("WFM"))
+        return QCoreApplication::translate("ChirpCsv", "%1 taken as FM").arg(t);
+    if (t == QLatin1String("NAM"))
+        return QCoreApplication::translate("ChirpCsv", "NAM taken as AM");
+    if (t == QLatin1String("NCW"))
+        return QCoreApplication::translate("ChirpCsv", "NCW taken as CW");
+    return QString();
 }
 
 // CHIRP's reversed modes: a memory has no mode index for them, and taking
@@ -320,10 +338,15 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
         r.setFrequencyA(frequency);
         r.setModeA(mode);
         CommentValues mine;
-        const bool exact = parseComment(cell(Comment), &mine);
-        // The comment's exact data mode holds while CHIRP's Mode still says
-        // the same; an edited Mode wins.
-        if (exact && chirpMode(mine.modeA) == chirpMode(mode))
+        const bool ours = parseComment(cell(Comment), &mine);
+        // The comment describes the memory as memdeck wrote it: it holds
+        // only while the row's VFO A and Mode still say the same. A row
+        // retuned in CHIRP takes nothing from it (VFO B, mode B and the data
+        // mode would belong to the old memory).
+        const bool exact = ours && chirpMode(mine.modeA) == chirpMode(mode) &&
+                           (!mine.hasFrequencyA || std::llround(mine.frequencyA * 1000.0) ==
+                                                       std::llround(frequency * 1000.0));
+        if (exact)
             r.setModeA(mine.modeA);
         if (duplex == QLatin1String("split") || duplex == QLatin1String("+") ||
             duplex == QLatin1String("-")) {
@@ -386,8 +409,17 @@ bool ChirpCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem 
             leftOut(QCoreApplication::translate("ChirpCsv", "tones"));
         if (!cell(Skip).isEmpty())
             leftOut(QCoreApplication::translate("ChirpCsv", "skip flags"));
-        if (!cell(Comment).isEmpty() && !exact)
+        if (!cell(Comment).isEmpty() && !ours)
             leftOut(QCoreApplication::translate("ChirpCsv", "comments"));
+        if (ours && !exact)
+            MemoryImport::note(
+                out.adjusted,
+                QCoreApplication::translate("ChirpCsv", "memdeck comments not used, as the row's "
+                                                        "frequency or mode changed since"),
+                row.line);
+        const QString widened = widenedMode(cell(Mode));
+        if (!widened.isEmpty())
+            MemoryImport::note(out.adjusted, widened, row.line);
         if (duplex == QLatin1String("off"))
             leftOut(QCoreApplication::translate("ChirpCsv", "duplex \"off\" (transmit inhibited)"));
 

@@ -21,8 +21,12 @@
 // (otherwise Duplex empty and Offset 0.000000), Mode from VFO A's mode (CW,
 // LSB, USB, FM, AM; DATA FSK D as RTTY, the other data modes as DIG), and
 // CHIRP's own defaults in the tone, step and power columns. Comment holds
-//     memdeck: mode A=DATA PSK D, VFO B kHz=14070.000, mode B=USB
-// so that the exact data mode and VFO B come back. No byte-order mark,
+//     memdeck: VFO A kHz=14070.000, mode A=DATA PSK D, VFO B kHz=14070.000,
+//     mode B=USB
+// so that the exact data mode and VFO B come back, as long as the row's
+// Frequency and Mode still say what the comment says (a row retuned in
+// CHIRP takes nothing from it, and the import says so; a comment without
+// VFO A, as earlier versions wrote, is checked by its mode alone). No byte-order mark,
 // CRLF line ends (Python's csv module, which CHIRP uses).
 //
 // Read by header names: columns in any order, unknown columns ignored, a
@@ -32,9 +36,9 @@
 // as VFO B; "+" and "-" are a split with VFO B = Frequency ± Offset; empty
 // (or CHIRP's "off") is no split with VFO B = VFO A. Modes: CW, NCW, CWR
 // -> CW; LSB; USB; RTTY, RTTYR, FSK, FSKR -> DATA FSK D; DIG, PKT ->
-// DATA A; FM, NFM, WFM -> FM; AM, NAM -> AM; the Comment written above
-// refines them. A Location above 99, a mode the radio does not have (DV,
-// DMR, ...) or an unreadable cell refuses the whole file with row, column
+// DATA A; FM, NFM, WFM -> FM; AM, NAM -> AM (the narrow and wide ones
+// counted for the user); the Comment written above refines them. A Location above 99, a mode the
+// radio does not have (DV, DMR, ...) or an unreadable cell refuses the whole file with row, column
 // and reason, and so does a Name longer than a memory's name may be or
 // holding control characters; a file with a Name column sets the names of
 // its channels. Channels without a row are left as they are.

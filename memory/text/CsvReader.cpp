@@ -69,6 +69,61 @@ bool pairedSurrogates(const QString &text)
     return true;
 }
 
+// Where the first byte that is not part of well-formed UTF-8 is, or -1:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+qsizetype firstInvalidUtf8(const QByteArray &data)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF; // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + more >= n)
+            return i;
+        if (b[i + 1] < low || b[i + 1] > high)
+            return i;
+        for (int k = 2; k <= more; ++k)
+            if (b[i + k] < 0x80 || b[i + k] > 0xBF)
+                return i;
+        i += more + 1;
+    }
+    return -1;
+}
+
+// The line (from 1) that byte `at` is on, counting CRLF, LF and CR ends.
+int lineOf(const QByteArray &data, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        if (data.at(i) == '\n' || (data.at(i) == '\r' && (i + 1 >= at || data.at(i + 1) != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 } // namespace
 
 bool CsvReader::toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason)
@@ -137,6 +192,23 @@ bool CsvReader::toUtf8(const QByteArray &data, QByteArray *utf8, QString *reason
             *reason = QCoreApplication::translate(
                 "CsvReader", "the file looks like UTF-16 text without a byte-order mark; "
                              "save it as UTF-8 CSV");
+        return false;
+    }
+    // A file in Latin-1 or Windows-1252 would have "Müller" come in as "M?ller"
+    // without a word: refuse it where it first goes wrong.
+    const qsizetype bad = firstInvalidUtf8(data);
+    if (bad >= 0) {
+        if (reason)
+            *reason =
+                QCoreApplication::translate(
+                    "CsvReader", "row %1 is not UTF-8 text (byte %2, as a file in Latin-1 or "
+                                 "Windows-1252 has for a letter such as \"ü\"); save it as UTF-8 "
+                                 "(in LibreOffice Calc: Save As, Text CSV, Edit filter settings, "
+                                 "character set \"Unicode (UTF-8)\")")
+                    .arg(lineOf(data, bad))
+                    .arg(QStringLiteral("0x") + QString::number(uchar(data.at(bad)), 16)
+                                                    .toUpper()
+                                                    .rightJustified(2, QLatin1Char('0')));
         return false;
     }
     *utf8 = data;

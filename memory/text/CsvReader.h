@@ -14,7 +14,8 @@
 // simply missing). Text with a UTF-16 or UTF-32 byte-order mark (what a
 // spreadsheet saves as "Unicode text") is decoded first; text that looks
 // like UTF-16 without one, or does not decode, is refused naming its
-// encoding.
+// encoding; other text must be UTF-8, and is refused naming the row where
+// it is not (a Latin-1 file).
 class CsvReader
 {
 public:

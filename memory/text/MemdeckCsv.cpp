@@ -9,6 +9,7 @@
 #include "memory/text/CsvWriter.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -86,13 +87,42 @@ char delimiterOf(const QByteArray &data)
     return ',';
 }
 
+// A row with more cells than the header, saved with "," between cells by
+// a spreadsheet that writes a decimal comma, has its numbers cut in two
+// ("14070,5" is the cells "14070" and "5"): what then stands in a column is
+// no fault of that column. The reason for such a row, or empty.
+QString splitByDecimalComma(const CsvReader::Row &row, const QList<MemoryCells::Column> &columns,
+                            qsizetype headerCells, char delimiter)
+{
+    if (delimiter != ',' || row.cells.size() <= headerCells)
+        return QString();
+    static const QRegularExpression whole(QStringLiteral("^\\s*-?\\d+\\s*$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d+\\s*$"));
+    for (qsizetype i = 0; i + 1 < row.cells.size() && i < columns.size(); ++i) {
+        const MemoryCells::Field f = columns.at(i).field;
+        if (f != MemoryCells::Field::FrequencyA && f != MemoryCells::Field::FrequencyB)
+            continue;
+        if (whole.match(row.cells.at(i)).hasMatch() && digits.match(row.cells.at(i + 1)).hasMatch())
+            return QCoreApplication::translate(
+                       "MemdeckCsv",
+                       "the row has %1 cells where the header has %2: a decimal comma seems to "
+                       "have split a number (\"%3,%4\") into two cells. Save the file with a "
+                       "decimal point, or with \";\" between the cells")
+                .arg(row.cells.size())
+                .arg(headerCells)
+                .arg(row.cells.at(i).trimmed(), row.cells.at(i + 1).trimmed());
+    }
+    return QString();
+}
+
 } // namespace
 
 bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProblem *problem)
 {
     ImportProblem p;
     QList<CsvReader::Row> rows;
-    if (!CsvReader::read(data, delimiterOf(data), &rows, &p.reason)) {
+    const char delimiter = delimiterOf(data);
+    if (!CsvReader::read(data, delimiter, &rows, &p.reason)) {
         *problem = p;
         return false;
     }
@@ -139,7 +169,17 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         if (row.isBlank())
             continue;
         MemoryCells::Values v;
+        const QString commaSplit =
+            splitByDecimalComma(row, columns, rows.first().cells.size(), delimiter);
+        auto blameTheSplit = [&] {
+            if (commaSplit.isEmpty())
+                return;
+            p = ImportProblem();
+            p.row = row.line;
+            p.reason = commaSplit;
+        };
         if (!MemoryCells::readRow(columns, row, &v, &p)) {
+            blameTheSplit();
             *problem = p;
             return false;
         }
@@ -148,6 +188,7 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
             p.column = column + 1;
             p.columnName = columns.at(column).name;
             p.reason = reason;
+            blameTheSplit();
             *problem = p;
             return false;
         };
@@ -192,6 +233,7 @@ bool MemdeckCsv::read(const QByteArray &data, MemoryImport *result, ImportProble
         if (!MemoryCells::checkRow(columns, row.line, e.bank, e.list, e.values, &p)) {
             if (isBand)
                 p.reason = QStringLiteral("%1: %2").arg(v.memory, p.reason);
+            blameTheSplit();
             *problem = p;
             return false;
         }

@@ -81,18 +81,20 @@ RecordChanges MemoryImport::changes(const MemoryBank &bands, const MemoryBank &g
     return out;
 }
 
-QString MemoryImport::leftOutSummary() const
+namespace {
+
+QString summaryOf(const QList<MemoryImport::LeftOut> &list)
 {
     QStringList parts;
-    for (const LeftOut &l : leftOut)
+    for (const MemoryImport::LeftOut &l : list)
         parts.append(QStringLiteral("%1 %2").arg(l.rows.size()).arg(l.what));
     return parts.join(QStringLiteral(", "));
 }
 
-QString MemoryImport::leftOutDetails() const
+QString detailsOf(const QList<MemoryImport::LeftOut> &list)
 {
     QStringList lines;
-    for (const LeftOut &l : leftOut) {
+    for (const MemoryImport::LeftOut &l : list) {
         QStringList rows;
         for (int r : l.rows)
             rows.append(QString::number(r));
@@ -103,14 +105,66 @@ QString MemoryImport::leftOutDetails() const
     return lines.join(QLatin1Char('\n'));
 }
 
+} // namespace
+
+QString MemoryImport::leftOutSummary() const
+{
+    return summaryOf(leftOut);
+}
+
+QString MemoryImport::adjustedSummary() const
+{
+    return summaryOf(adjusted);
+}
+
+void MemoryImport::note(QList<LeftOut> &list, const QString &what, int row)
+{
+    for (LeftOut &l : list) {
+        if (l.what == what) {
+            l.rows.append(row);
+            return;
+        }
+    }
+    list.append({what, {row}});
+}
+
+int MemoryImport::thousandfoldCount() const
+{
+    int n = 0;
+    for (const Entry &e : entries)
+        if (!FrequencyPolicy::transverterHint(e.values.frequencyA()).isEmpty() ||
+            !FrequencyPolicy::transverterHint(e.values.frequencyB()).isEmpty())
+            ++n;
+    return n;
+}
+
+QString MemoryImport::leftOutDetails() const
+{
+    return detailsOf(leftOut);
+}
+
+QString MemoryImport::adjustedDetails() const
+{
+    return detailsOf(adjusted);
+}
+
 QStringList MemoryImport::questions() const
 {
     QStringList out;
     for (const Entry &e : entries) {
-        const QString asks = FrequencyPolicy::questions(
+        QString asks = FrequencyPolicy::questions(
             FrequencyPolicy::check(e.bank, e.list, e.values, FrequencyPolicy::Use::Entry));
         if (asks.isEmpty())
             continue;
+        // A 30 m value a spreadsheet made a thousandfold lands in the 3 cm
+        // band and is taken: say what it likely was.
+        for (const double kHz : {e.values.frequencyA(), e.values.frequencyB()}) {
+            const QString hint = FrequencyPolicy::transverterHint(kHz);
+            if (!hint.isEmpty()) {
+                asks += QStringLiteral(". ") + hint;
+                break;
+            }
+        }
         const QString name =
             e.bank == BankKind::Bands
                 ? MemoryName::bandMemory(e.list, e.slot)

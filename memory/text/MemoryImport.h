@@ -32,6 +32,9 @@ public:
     QList<Entry> entries;
     int skippedRows = 0; // rows read but left out on purpose (CHIRP's empty rows)
     QList<LeftOut> leftOut;
+    // What was taken, but not as the file wrote it ("NFM taken as FM"), in
+    // the same form.
+    QList<LeftOut> adjusted;
 
     // "12 names, 3 tones"; empty when nothing was left out.
     QString leftOutSummary() const;
@@ -40,6 +43,14 @@ public:
     // The entries the frequency policy asks about, one line each
     // ("channel 12: 145500.000 kHz is in the 2 m band: ...").
     QStringList questions() const;
+    // How many entries have a frequency that only a transverter band holds
+    // but that would lie in an amateur band 1000 times smaller.
+    int thousandfoldCount() const;
+    // "2 NFM taken as FM, 1 memdeck comment not used"; empty when none.
+    QString adjustedSummary() const;
+    QString adjustedDetails() const;
+    // Adds `row` under `what` in `list`, keeping the order of first sight.
+    static void note(QList<LeftOut> &list, const QString &what, int row);
 
     bool touches(BankKind bank) const;
     // For an import into one memory group: every entry must be a channel,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/text/TableText.h"
 
+#include "memory/model/MemoryName.h"
+
 #include <QCoreApplication>
 
 #include "memory/model/MemoryCells.h"
@@ -157,6 +159,18 @@ bool TableText::read(const QString &text, QList<Row> *rows, ImportProblem *probl
     for (const CsvReader::Row &line : lines) {
         MemoryCells::Values v;
         if (!MemoryCells::readRow(columns, line, &v, &p)) {
+            // Rows copied with their Memory column and pasted onto a value
+            // column put a frequency into a mode column; say so.
+            int band = 0, slot = 0, number = 0;
+            const QString first = line.cells.isEmpty() ? QString() : line.cells.first().trimmed();
+            if (!header && firstValueColumn >= 0 &&
+                (MemoryName::parseBandMemory(first, &band, &slot) ||
+                 MemoryName::parseChannel(first, &number)))
+                p.reason += QCoreApplication::translate(
+                                "TableText", ". The text seems to begin with a Memory column "
+                                             "(\"%1\"): paste it onto the Memory column, or "
+                                             "copy it without that column")
+                                .arg(first);
             *problem = p;
             return false;
         }

@@ -7,6 +7,9 @@
 #include "ui/window/NoticeQueue.h"
 #include "ui/window/WindowNotice.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -41,13 +44,15 @@ private slots:
     void importQuestionAndSetupNoticeTakeTurns();
     void noticeWaitsForPreferences();
     void showingAgainRestoresAMinimizedWindow();
+    void longReasonsGoIntoTheDetails();
 };
 
 void TestNotices::importQuestionAndSetupNoticeTakeTurns()
 {
     UiRig rig;
     // As when a file is opened from the file manager and memdeck starts
-    // with it: the question comes at once, the setup notice 0.4 s later.
+    // with it: the setup notice comes at once, with the keyboard, and the
+    // file's question after it.
     WinMain &win = rig.start();
     win.move(40, 30);
     // A file is read before its question, so it has to be a sound one.
@@ -59,18 +64,24 @@ void TestNotices::importQuestionAndSetupNoticeTakeTurns()
                                    &error),
              qPrintable(error));
     win.openMemoryFiles({path});
-    QDialog *question = shown(win, QStringLiteral("openFileQuestion"));
-    QVERIFY(question);
-    QVERIFY(centredOn(question, &win));
     QVERIFY(win.startTimer());
-    QTRY_VERIFY(!win.startTimer()->isActive());
-    QVERIFY(!shown(win, QStringLiteral("setupNotice")));
-    QCOMPARE(NoticeQueue::of(&win)->waiting(), 1);
-
-    question->reject();
-    QTRY_VERIFY(shown(win, QStringLiteral("setupNotice")));
+    QVERIFY(!win.startTimer()->isActive());
+    QDialog *notice = shown(win, QStringLiteral("setupNotice"));
+    QVERIFY(notice);
     QVERIFY(!shown(win, QStringLiteral("openFileQuestion")));
-    QVERIFY(centredOn(shown(win, QStringLiteral("setupNotice")), &win));
+    QCOMPARE(NoticeQueue::of(&win)->waiting(), 1);
+    QVERIFY(centredOn(notice, &win));
+    QTRY_COMPARE(QApplication::activeWindow(), notice);
+    QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget()->window(), notice);
+
+    // Return takes the notice's default, then the question has the keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(shown(win, QStringLiteral("openFileQuestion")));
+    QVERIFY(!shown(win, QStringLiteral("setupNotice")));
+    QDialog *question = shown(win, QStringLiteral("openFileQuestion"));
+    QVERIFY(centredOn(question, &win));
+    QTRY_COMPARE(QApplication::activeWindow(), question);
 }
 
 void TestNotices::noticeWaitsForPreferences()
@@ -105,6 +116,35 @@ void TestNotices::showingAgainRestoresAMinimizedWindow()
     QTRY_VERIFY(!win.isMinimized());
     QVERIFY(win.isVisible());
     QTRY_VERIFY(win.isActiveWindow());
+}
+
+void TestNotices::longReasonsGoIntoTheDetails()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    const QString path = QStringLiteral("/home/user/memories/plan.csv");
+    const QString reason = QStringList(8, QStringLiteral("A long reason that says what went "
+                                                         "wrong and how to put it right."))
+                               .join(QLatin1Char(' '));
+    const QString whole = path + QStringLiteral("\n\n") + reason;
+    QMessageBox *box =
+        WindowNotice::open(&win, QStringLiteral("fileProblem"), QStringLiteral("Title"), whole);
+    QTRY_VERIFY(box->isVisible());
+    // The path stays in view; the reason is whole in the details.
+    QVERIFY(box->informativeText().startsWith(path));
+    QVERIFY(box->informativeText().size() < whole.size());
+    QVERIFY(box->informativeText().endsWith(QLatin1String("has all of it.")));
+    QCOMPARE(box->detailedText(), whole);
+    box->close();
+
+    // A short one is shown as it stands.
+    QMessageBox *shortBox =
+        WindowNotice::open(&win, QStringLiteral("fileProblem"), QStringLiteral("Title"), path);
+    QTRY_VERIFY(shortBox->isVisible());
+    QCOMPARE(shortBox->informativeText(), path);
+    QCOMPARE(shortBox->detailedText(), QString());
+    shortBox->close();
 }
 
 QTEST_MAIN(TestNotices)

@@ -88,6 +88,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void asksBeforeImporting_data();
     void asksBeforeImporting();
+    void anEmptyFileChangesNothingShown();
     void asksOneFileAtATime();
     void refusesOtherFiles();
     void refusesAFileBeforeAskingAboutIt();
@@ -170,6 +171,33 @@ void TestOpenFiles::asksBeforeImporting()
             bands ? QStringLiteral("AllBandMemories") : QStringLiteral("AllGpMemories");
         QVERIFY(rig.settings()->contains(key));
     }
+}
+
+void TestOpenFiles::anEmptyFileChangesNothingShown()
+{
+    // A fresh window's memories hold mode 0 and no frequency; an empty file
+    // holds no mode. Both are blank rows, so the question counts nothing.
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    MemoryBank empty = MemoryBank::emptyBandBank();
+    for (int l = 0; l < empty.listCount(); ++l)
+        for (int s = 0; s < empty.slotCount(); ++s)
+            empty.record(l, s).setEmptyForm();
+    const QString path = rig.dir.filePath(QStringLiteral("empty.kx3"));
+    QString error;
+    QVERIFY2(MemoryFile::writeFile(
+                 path,
+                 MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllBand, empty, 0)),
+                 &error),
+             qPrintable(error));
+    win.openMemoryFiles({path});
+    QDialog *asked = question(rig);
+    QVERIFY(asked);
+    const QString said = qobject_cast<QMessageBox *>(asked)->informativeText();
+    QVERIFY2(said.endsWith(QLatin1String("No memory would change.")), qPrintable(said));
+    answer(asked, false, 0);
+    QTRY_VERIFY(!question(rig));
 }
 
 void TestOpenFiles::asksOneFileAtATime()

@@ -36,6 +36,7 @@ public:
     explicit RadioAtOneSpeed(VirtualClock &clock) : m_clock(clock) {}
     QString radioPath;
     qint32 radioBaud = 0;
+    QByteArray answer = "ID017;OM APF---TB--02;";
     QString openedPath;
     qint32 openedBaud = 0;
 
@@ -50,7 +51,7 @@ public:
         if (portOpen && openedPath == radioPath && openedBaud == radioBaud && bytes.contains("ID;"))
             m_clock.deliver(m_clock.now() + 0.01, [this] {
                 if (portOpen)
-                    emit dataReceived("ID017;OM APF---TB--02;");
+                    emit dataReceived(answer);
             });
         return portOpen;
     }
@@ -99,6 +100,8 @@ private slots:
     void findRadioChoosesThePortAndSpeedThatAnswer_data();
     void findRadioChoosesThePortAndSpeedThatAnswer();
     void findRadioThroughARealPort();
+    void findRadioTellsWhatItHeard_data();
+    void findRadioTellsWhatItHeard();
     void radioAtAnotherSpeedIsToldOfIt();
     void silentRadioIsToldOfTheSpeed_data();
     void silentRadioIsToldOfTheSpeed();
@@ -150,6 +153,57 @@ void TestWinPefs::findRadioChoosesThePortAndSpeedThatAnswer()
     busy.setFinder(&finder, {});
     busy.setFindAllowed(false);
     QVERIFY(!busy.buttonFindRadio()->isEnabled());
+}
+
+void TestWinPefs::findRadioTellsWhatItHeard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("released"); // the window's port let go
+    QTest::newRow("another device")
+        << QString() << QByteArray("?;OM APF---TB--02;")
+        << QString::fromUtf8("Something answered, but not as a K3 or KX3: on " + usbById.toUtf8() +
+                             " at 4800 baud it answered “?”, “OM APF---TB--02” to “ID;OM;”")
+        << 1;
+    QTest::newRow("nothing") << QString() << QByteArray()
+                             << QStringLiteral("No radio answered at 4800, 9600, 19200 or 38400 "
+                                               "baud")
+                             << 1;
+    // Over the network there are no speeds to try, and the serial ports
+    // here are not where the radio is.
+    QTest::newRow("network port")
+        << QStringLiteral("shack-pi:3001") << QByteArray()
+        << QStringLiteral("shack-pi:3001 is a network port: its speed is set on the serial "
+                          "server, so Find Radio has nothing to try.")
+        << 0;
+}
+
+void TestWinPefs::findRadioTellsWhatItHeard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, said);
+    QFETCH(int, released);
+    VirtualClock clock;
+    auto *radio = new RadioAtOneSpeed(clock);
+    radio->radioPath = QStringLiteral("/dev/ttyUSB0");
+    radio->radioBaud = answer.isEmpty() ? -1 : 4800;
+    radio->answer = answer;
+    WinPefs::Settings stored;
+    stored.portName = typed;
+    WinPefs prefs(ports(), stored);
+    RadioFinder finder(radio, clock);
+    int let = 0;
+    prefs.setFinder(&finder, [&let] { ++let; });
+    prefs.setFindAllowed(true);
+    prefs.buttonFindRadio()->click();
+    clock.runUntilIdle();
+    QVERIFY(!finder.isRunning());
+    QVERIFY2(prefs.findStatus()->text().startsWith(said), qPrintable(prefs.findStatus()->text()));
+    QCOMPARE(let, released);
+    if (!released)
+        QVERIFY(radio->openedPath.isEmpty());
 }
 
 // The whole way: the window lets go of its port, the finder opens the

@@ -19,9 +19,10 @@ public:
     qint32 radioBaud = 0;
     QString optionReport = QStringLiteral("OM AP-S-F-L----");
     bool silent = false;
-    QStringList refusing; // paths that cannot be opened
-    QString holder;       // the program holding them, when seen
-    QStringList log;      // "open path@baud", "write text", "close"
+    QString idAnswer = QStringLiteral("ID017"); // "?" for a device that is no K3 or KX3
+    QStringList refusing;                       // paths that cannot be opened
+    QString holder;                             // the program holding them, when seen
+    QStringList log;                            // "open path@baud", "write text", "close"
 
     OpenOutcome open(const QString &path, qint32 baud) override
     {
@@ -53,7 +54,7 @@ public:
         if (m_baud != radioBaud)
             answer = QByteArray("\xf8\x80\x1e;\xfe", 5);
         else if (bytes.contains("ID;"))
-            answer = "ID017;" + optionReport.toLatin1() + ";";
+            answer = idAnswer.toLatin1() + ";" + optionReport.toLatin1() + ";";
         if (!answer.isEmpty())
             m_clock.deliver(m_clock.now() + 0.01, [this, answer] {
                 if (m_open)
@@ -87,6 +88,7 @@ private slots:
     void eachTryDropsTheLinesAndAsksWhoIsThere();
     void silenceIsReportedWithThePortsThatWouldNotOpen();
     void cancelStopsAtOnce();
+    void somethingElseAnsweringIsToldFromSilence();
 };
 
 void TestRadioFinder::findsTheFirstPortAndSpeedThatAnswer_data()
@@ -177,6 +179,36 @@ void TestRadioFinder::silenceIsReportedWithThePortsThatWouldNotOpen()
     QCOMPARE(ports->log.filter(QStringLiteral("open /dev/ttyS0")).size(), 1);
     QCOMPARE(ports->log.filter(QStringLiteral("open /dev/ttyUSB0")).size(), 4);
     QVERIFY(!ports->isOpen());
+}
+
+void TestRadioFinder::somethingElseAnsweringIsToldFromSilence()
+{
+    VirtualClock clock;
+    auto *ports = new RadioBehindPorts(clock);
+    ports->radioPath = QStringLiteral("/dev/ttyUSB0");
+    ports->radioBaud = 9600;
+    ports->idAnswer = QStringLiteral("?");
+    ports->optionReport = QStringLiteral("OM APF---TB--02");
+    RadioFinder finder(ports, clock);
+    QSignalSpy found(&finder, &RadioFinder::found);
+    QSignalSpy notFound(&finder, &RadioFinder::notFound);
+    finder.start(threePorts());
+    clock.runUntilIdle();
+    QCOMPARE(found.size(), 0);
+    QCOMPARE(notFound.size(), 1);
+    // The noise at the other speeds is not an answer; the device at 9600 is.
+    const QList<RadioFinder::OtherAnswer> others = finder.otherAnswers();
+    QCOMPARE(others.size(), 1);
+    QCOMPARE(others.first().portName, QStringLiteral("/dev/serial/by-id/usb-FTDI-if00"));
+    QCOMPARE(others.first().baudRate, 9600);
+    QCOMPARE(others.first().replies,
+             (QStringList{QStringLiteral("?"), QStringLiteral("OM APF---TB--02")}));
+    // A new search starts without them.
+    ports->idAnswer = QStringLiteral("ID017");
+    finder.start(threePorts());
+    clock.runUntilIdle();
+    QCOMPARE(found.size(), 1);
+    QVERIFY(finder.otherAnswers().isEmpty());
 }
 
 void TestRadioFinder::cancelStopsAtOnce()

@@ -95,15 +95,19 @@ struct RadioRig
     QString statusMessage() const { return win->statusBar()->currentMessage(); }
 
     // Both lights show the same state; checks that and returns it.
-    bool lightsGreen() const
+    bool lightsGreen() const { return lightsAre(StatusLight::Light::Green); }
+    // Open, but the radio does not answer.
+    bool lightsAmber() const { return lightsAre(StatusLight::Light::Amber); }
+    bool lightsAre(StatusLight::Light light) const
     {
-        const QImage green = StatusLight::pixmap(true).toImage();
-        const QImage red = StatusLight::pixmap(false).toImage();
         const QImage one = win->img1()->pixmap().toImage();
         const QImage two = win->img2()->pixmap().toImage();
-        if (one != two || (one != green && one != red))
-            qWarning("status lights disagree or show neither state");
-        return one == green;
+        const bool known = one == StatusLight::pixmap(StatusLight::Light::Green).toImage() ||
+                           one == StatusLight::pixmap(StatusLight::Light::Amber).toImage() ||
+                           one == StatusLight::pixmap(StatusLight::Light::Red).toImage();
+        if (one != two || !known)
+            qWarning("status lights disagree or show no state");
+        return one == StatusLight::pixmap(light).toImage();
     }
 
     QString lightTip() const { return win->img1()->toolTip(); }

@@ -69,6 +69,14 @@ struct Helper
 
 } // namespace
 
+// How the port is opened once the other program has let go.
+enum Reopen
+{
+    ByPreferences, // OK in Preferences
+    ByNewDevice,   // a new serial device announced
+    ByItself,      // nothing: the link tries the port again by itself
+};
+
 class TestBusyPort : public QObject
 {
     Q_OBJECT
@@ -83,17 +91,19 @@ private slots:
 void TestBusyPort::portHeldByAnotherProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("viaPreferences"); // else a new device is announced
-    QTest::newRow("second memdeck, Preferences OK") << QStringLiteral("link") << true;
-    QTest::newRow("second memdeck, new device") << QStringLiteral("link") << false;
-    QTest::newRow("flock, Preferences OK") << QStringLiteral("flock") << true;
-    QTest::newRow("flock, new device") << QStringLiteral("flock") << false;
+    QTest::addColumn<int>("reopen");
+    QTest::newRow("second memdeck, Preferences OK") << QStringLiteral("link") << int(ByPreferences);
+    QTest::newRow("second memdeck, new device") << QStringLiteral("link") << int(ByNewDevice);
+    QTest::newRow("second memdeck, let go") << QStringLiteral("link") << int(ByItself);
+    QTest::newRow("flock, Preferences OK") << QStringLiteral("flock") << int(ByPreferences);
+    QTest::newRow("flock, new device") << QStringLiteral("flock") << int(ByNewDevice);
+    QTest::newRow("flock, let go") << QStringLiteral("flock") << int(ByItself);
 }
 
 void TestBusyPort::portHeldByAnotherProgram()
 {
     QFETCH(QString, how);
-    QFETCH(bool, viaPreferences);
+    QFETCH(int, reopen);
 
     RadioRig rig;
     QVERIFY(rig.plugIn());
@@ -112,7 +122,8 @@ void TestBusyPort::portHeldByAnotherProgram()
     QVERIFY2(rig.lightTip().contains(holder), qPrintable(rig.lightTip()));
     QVERIFY2(rig.lightTip().contains(QLatin1String("rigctld://localhost:4532")),
              qPrintable(rig.lightTip()));
-    QCOMPARE(win.statusBar()->currentMessage(), rig.lightTip());
+    // Why it is red is in the status line at once, not only at a transfer.
+    QVERIFY2(rig.statusMessage().startsWith(rig.lightTip()), qPrintable(rig.statusMessage()));
     // Asking again while it is still held changes nothing.
     win.serialPortsAdded();
     QVERIFY(!win.link().isOpen());
@@ -120,14 +131,19 @@ void TestBusyPort::portHeldByAnotherProgram()
     QVERIFY(rig.radio->commandLog().isEmpty());
 
     other.release();
-    if (viaPreferences) {
+    if (reopen == ByPreferences) {
         win.menuPreferencesWin();
         QVERIFY(win.winPrefs());
         win.winPrefs()->buttonOkayPushed();
-    } else {
+        QVERIFY(win.link().isOpen());
+    } else if (reopen == ByNewDevice) {
         win.serialPortsAdded();
+        QVERIFY(win.link().isOpen());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(win.link().isOpen(), 3 * TransceiverLink::BusyRetryMs);
+        QVERIFY2(rig.statusMessage().contains(QLatin1String("let go")),
+                 qPrintable(rig.statusMessage()));
     }
-    QVERIFY(win.link().isOpen());
     QVERIFY(rig.lightsGreen());
     QCOMPARE(rig.lightTip(), StatusLight::toolTip(win.link().status()));
     QVERIFY(rig.probed());

@@ -51,5 +51,15 @@ BackupRestore::Prepared BackupRestore::prepare(const BackupFolder::Entry &entry,
             ? tr("Restored the backup of %1.").arg(when)
             : tr("Restored the backup of %1; the memories it replaced could not be backed up: %2")
                   .arg(when, saveProblem);
+    QStringList hints = FrequencyPolicy::transverterHintsIn(BankKind::Bands, result.bands, 0,
+                                                            MemoryBank::BandCount - 1);
+    hints += FrequencyPolicy::transverterHintsIn(BankKind::Groups, result.groups, 0, 9);
+    if (!hints.isEmpty())
+        result.message +=
+            QLatin1Char(' ') + QCoreApplication::translate(
+                                   "BackupRestore",
+                                   "%n memories hold a frequency perhaps 1000 times too large: %1",
+                                   nullptr, int(hints.size()))
+                                   .arg(hints.first());
     return result;
 }

@@ -148,17 +148,27 @@ std::optional<CsvImportExport::Imported> CsvImportExport::readFile(Format format
     // What a memory has no place for, and what a write will ask about, are
     // told at once, with the rows in the notice's details.
     const QString leftOut = imported.leftOutSummary();
+    const QString adjusted = imported.adjustedSummary();
     const QStringList questions = imported.questions();
+    const int thousandfold = imported.thousandfoldCount();
     if (!leftOut.isEmpty())
         result.summary += tr("; left out: %1").arg(leftOut);
+    if (!adjusted.isEmpty())
+        result.summary += tr("; %1").arg(adjusted);
     if (!questions.isEmpty())
         result.summary += tr("; %n only in a transverter band or outside the amateur bands",
                              nullptr, int(questions.size()));
-    if (!leftOut.isEmpty() || !questions.isEmpty()) {
+    if (thousandfold > 0)
+        result.summary += tr(" (%n of them perhaps 1000 times too large: see the details)", nullptr,
+                             thousandfold);
+    if (!leftOut.isEmpty() || !adjusted.isEmpty() || !questions.isEmpty()) {
         QStringList details;
         if (!leftOut.isEmpty())
             details << tr("Left out, as a K3 or KX3 memory has no place for them:") +
                            QLatin1Char('\n') + imported.leftOutDetails();
+        if (!adjusted.isEmpty())
+            details << tr("Taken otherwise than the file writes it:") + QLatin1Char('\n') +
+                           imported.adjustedDetails();
         if (!questions.isEmpty())
             details << tr("Marked, and asked about before a write:") + QLatin1Char('\n') +
                            questions.join(QLatin1Char('\n'));
@@ -167,6 +177,8 @@ std::optional<CsvImportExport::Imported> CsvImportExport::readFile(Format format
             tr("Not everything in %1 was imported as it stands.").arg(result.fileName),
             result.summary + QLatin1Char('.'));
         box->setIcon(QMessageBox::Information);
+        if (!box->detailedText().isEmpty())
+            details.prepend(box->detailedText());
         box->setDetailedText(details.join(QStringLiteral("\n\n")));
     }
     return result;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -71,8 +72,29 @@ void MemoryFileImportExport::importFromFile(MemoryFileKind kind, int group, cons
     if (imported) {
         const QString name = QFileInfo(path).fileName();
         emit fileUsed(path);
-        emit importReady(kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups,
-                         *imported, tr("Import %1").arg(name), tr("Imported %1").arg(name));
+        const BankKind bank = kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups;
+        QString summary = tr("Imported %1").arg(name);
+        // A file saved by a program that took 10136.000 for 10136000 puts
+        // a 30 m channel into the 3 cm band, which a channel may hold.
+        const int first = kind == MemoryFileKind::Group ? group : 0;
+        const int last = kind == MemoryFileKind::Group ? group
+                         : bank == BankKind::Bands     ? MemoryBank::BandCount - 1
+                                                       : 9;
+        const QStringList hints = FrequencyPolicy::transverterHintsIn(bank, *imported, first, last);
+        if (!hints.isEmpty()) {
+            summary += tr("; %n memories only in a transverter band, perhaps 1000 times too large",
+                          nullptr, int(hints.size()));
+            QMessageBox *box = WindowNotice::open(
+                m_window, QStringLiteral("importNotes"),
+                tr("Not everything in %1 may be what it was meant to be.").arg(name),
+                summary + QLatin1Char('.'));
+            box->setIcon(QMessageBox::Information);
+            box->setDetailedText(box->detailedText().isEmpty()
+                                     ? hints.join(QLatin1Char('\n'))
+                                     : box->detailedText() + QStringLiteral("\n\n") +
+                                           hints.join(QLatin1Char('\n')));
+        }
+        emit importReady(bank, *imported, tr("Import %1").arg(name), summary);
     }
 }
 
@@ -85,10 +107,9 @@ std::optional<int> MemoryFileImportExport::changesFrom(MemoryFileKind kind, int 
         decodeFile(kind, path, now, group, title, reason, damaged);
     if (!imported)
         return std::nullopt;
-    return int(
-        recordChangesBetween(kind == MemoryFileKind::AllBand ? BankKind::Bands : BankKind::Groups,
-                             now, *imported)
-            .size());
+    // What the user would see change: a memory without a frequency is blank
+    // whatever mode it holds.
+    return shownChangesBetween(now, *imported);
 }
 
 QString MemoryFileImportExport::chooseFile(MemoryFileKind kind, bool save)

@@ -32,10 +32,16 @@ CompareDialog::CompareDialog(const QString &what, const QList<ComparedMemory> &d
 
     m_take = ui->buttonBox->addButton(tr("&Take from Radio"), QDialogButtonBox::ActionRole);
     m_take->setObjectName(QStringLiteral("buttonTakeFromRadio"));
-    m_take->setAccessibleName(tr("Take the selected memories from the radio into the tables"));
+    // Named as labelled, for voice control; what it does is the description.
+    m_take->setAccessibleName(tr("Take from Radio"));
+    m_take->setAccessibleDescription(
+        tr("Take the selected memories from the radio into the tables"));
+    m_take->setToolTip(m_take->accessibleDescription());
     m_write = ui->buttonBox->addButton(tr("&Write to Radio"), QDialogButtonBox::ActionRole);
     m_write->setObjectName(QStringLiteral("buttonWriteToRadio"));
-    m_write->setAccessibleName(tr("Write the selected memories to the radio"));
+    m_write->setAccessibleName(tr("Write to Radio"));
+    m_write->setAccessibleDescription(tr("Write the selected memories to the radio"));
+    m_write->setToolTip(m_write->accessibleDescription());
     QPushButton *close = ui->buttonBox->button(QDialogButtonBox::Close);
     close->setAccessibleName(tr("Close"));
     close->setDefault(true);

@@ -14,8 +14,24 @@ LinkStatusLights::LinkStatusLights(const QList<QLabel *> &lights, const QList<QL
 
 void LinkStatusLights::show(const LinkStatus &status)
 {
-    const QPixmap pix = StatusLight::pixmap(status.open);
-    const QString tip = StatusLight::toolTip(status);
+    m_status = status;
+    paint();
+}
+
+void LinkStatusLights::setAnswering(bool answering)
+{
+    m_answering = answering;
+    paint();
+}
+
+void LinkStatusLights::paint()
+{
+    const LinkStatus &status = m_status;
+    const bool silent = status.open && !m_answering;
+    const QPixmap pix = StatusLight::pixmap(silent        ? StatusLight::Light::Amber
+                                            : status.open ? StatusLight::Light::Green
+                                                          : StatusLight::Light::Red);
+    const QString tip = silent ? StatusLight::silentToolTip(status) : StatusLight::toolTip(status);
     for (QLabel *light : m_lights) {
         light->setPixmap(pix);
         light->setToolTip(tip);

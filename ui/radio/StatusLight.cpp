@@ -9,11 +9,18 @@ namespace StatusLight {
 
 QPixmap pixmap(bool available, int size)
 {
+    return pixmap(available ? Light::Green : Light::Red, size);
+}
+
+QPixmap pixmap(Light light, int size)
+{
     QPixmap pix(size, size);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = available ? QColor(40, 180, 60) : QColor(210, 40, 40);
+    const QColor base = light == Light::Green   ? QColor(40, 180, 60)
+                        : light == Light::Amber ? QColor(235, 160, 20)
+                                                : QColor(210, 40, 40);
     const QRectF r(1.0, 1.0, size - 2.0, size - 2.0);
     QRadialGradient g(r.center() - QPointF(size / 6.0, size / 6.0), size / 1.6);
     g.setColorAt(0.0, base.lighter(160));
@@ -94,6 +101,40 @@ QString toolTip(const LinkStatus &status)
     if (!status.detail.isEmpty())
         return tr("%1: could not be opened (%2)").arg(port, status.detail);
     return tr("%1: could not be opened").arg(port);
+}
+
+QString silentToolTip(const LinkStatus &status)
+{
+    const QString port = status.portName.isEmpty() ? status.devicePath : status.portName;
+    if (status.network != LinkStatus::Network::None || port.contains(QLatin1Char(':')))
+        return tr("Connected to %1, but the radio behind it does not answer. Is it on, and is the "
+                  "serial server set to the radio's speed (CONFIG:RS232)?")
+            .arg(port);
+    return tr("%1 is open, but the radio does not answer. Is it on, and set to the same speed "
+              "(CONFIG:RS232)? Find Radio in Preferences tries every speed.")
+        .arg(port);
+}
+
+QString statusLine(const LinkStatus &before, const LinkStatus &now)
+{
+    using P = LinkStatus::Problem;
+    const QString port = now.portName.isEmpty() ? now.devicePath : now.portName;
+    if (now.open)
+        return before.problem == P::Busy && !before.open
+                   ? tr("Connected to %1: the other program has let go of it.").arg(port)
+                   : QString();
+    if (before == now)
+        return QString();
+    switch (now.problem) {
+    case P::Busy:
+        return toolTip(now) +
+               tr(". memdeck takes it as soon as that program lets go; close it, or stop its use "
+                  "of the port.");
+    case P::PermissionDenied:
+        return toolTip(now);
+    default:
+        return QString();
+    }
 }
 
 } // namespace StatusLight

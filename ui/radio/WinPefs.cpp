@@ -8,8 +8,10 @@
 
 #include "ui_WinPefs.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -162,6 +164,51 @@ void WinPefs::showChosenDevice()
         port.description.isEmpty() ? device : tr("%1 \u2013 %2").arg(device, port.description));
 }
 
+bool WinPefs::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        fitToContent();
+    return handled;
+}
+
+void WinPefs::fitToContent()
+{
+    // A dialog takes its layout's minimum, but not the height its wrapped
+    // labels need at its width: a long port description or Find Radio
+    // result would squash the boxes below it.
+    QLayout *box = layout();
+    if (!box || !isVisible())
+        return;
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    const QSize frame = frameGeometry().size() - size();
+    const int maxWidth = room.isValid() ? room.width() - frame.width() : QWIDGETSIZE_MAX;
+    const int maxHeight = room.isValid() ? room.height() - frame.height() : QWIDGETSIZE_MAX;
+    const auto needed = [box](int width) {
+        return qMax(box->totalMinimumSize().height(), box->hasHeightForWidth()
+                                                          ? box->totalHeightForWidth(width)
+                                                          : box->totalSizeHint().height());
+    };
+    int width = qMax(this->width(), box->totalMinimumSize().width());
+    // Wider rather than off the screen: wrapped text then needs less height.
+    while (needed(width) > maxHeight && width + 40 <= maxWidth)
+        width += 40;
+    width = qMin(width, maxWidth);
+    const int height = qMin(needed(width), maxHeight);
+    setMinimumHeight(height);
+    if (width > this->width() || height > this->height())
+        resize(qMax(width, this->width()), qMax(height, this->height()));
+    // Still on the screen.
+    if (room.isValid() && !room.contains(frameGeometry())) {
+        QRect frameNow = frameGeometry();
+        frameNow.moveRight(qMin(frameNow.right(), room.right()));
+        frameNow.moveBottom(qMin(frameNow.bottom(), room.bottom()));
+        frameNow.moveLeft(qMax(frameNow.left(), room.left()));
+        frameNow.moveTop(qMax(frameNow.top(), room.top()));
+        move(frameNow.topLeft());
+    }
+}
+
 QPushButton *WinPefs::buttonFindRadio() const
 {
     return ui->buttonFindRadio;
@@ -223,6 +270,19 @@ void WinPefs::buttonFindRadioPushed()
     // The port typed, then every port listed.
     QList<RadioFinder::Port> candidates;
     const QString typed = ui->popSerialPort->currentText().trimmed();
+    // Over the network the serial server sets the speed: there is none to
+    // find, and the serial ports here are not where the radio is.
+    if (NetworkAddress::isMeantAsAddress(typed)) {
+        ui->labelFindRadio->setText(
+            NetworkAddress::parse(typed)
+                ? tr("%1 is a network port: its speed is set on the serial server, so Find "
+                     "Radio has nothing to try. OK connects to it; the lights turn green when "
+                     "the radio behind it answers, amber when it does not. To look at this "
+                     "computer's serial ports instead, choose one of them first.")
+                      .arg(typed)
+                : networkPortText());
+        return;
+    }
     if (!typed.isEmpty() && chosenPort() < 0)
         candidates.append(
             {typed, typed.startsWith(u'/') ? typed : QStringLiteral("/dev/") + typed});
@@ -280,6 +340,25 @@ void WinPefs::radioNotFound(const QStringList &problems)
     showFinding(false);
     QString text = tr("No radio answered at 4800, 9600, 19200 or 38400 baud. Check that the "
                       "radio is on and its cable plugged in.");
+    // Something that speaks the radio's language but is not a K3 or KX3
+    // is not "nothing".
+    const QList<RadioFinder::OtherAnswer> others =
+        m_finder ? m_finder->otherAnswers() : QList<RadioFinder::OtherAnswer>();
+    if (!others.isEmpty()) {
+        QStringList said;
+        for (const RadioFinder::OtherAnswer &other : others) {
+            QStringList replies;
+            for (const QString &reply : other.replies)
+                replies.append(QStringLiteral("\u201C%1\u201D").arg(reply));
+            said.append(tr("on %1 at %2 baud it answered %3 to \u201CID;OM;\u201D")
+                            .arg(other.portName)
+                            .arg(other.baudRate)
+                            .arg(replies.join(QStringLiteral(", "))));
+        }
+        text = tr("Something answered, but not as a K3 or KX3: %1. A K3 or KX3 answers "
+                  "\u201CID017\u201D; is this another device, or is the radio busy in a menu?")
+                   .arg(said.join(QStringLiteral("; ")));
+    }
     if (!problems.isEmpty())
         text += QLatin1Char(' ') + tr("Not opened: %1.").arg(problems.join(QStringLiteral("; ")));
     ui->labelFindRadio->setText(text);

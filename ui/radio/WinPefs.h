@@ -67,6 +67,10 @@ public:
     // The plain device name of the port chosen, beside the list.
     QLabel *portDevice() const;
 
+protected:
+    // Grows the sheet with what its labels say, within the screen.
+    bool event(QEvent *event) override;
+
 public slots:
     void buttonOkayPushed();
     void buttonCancelPushed();
@@ -86,6 +90,7 @@ private:
     void radioFound(const QString &portName, qint32 baudRate, const QString &model);
     void radioNotFound(const QStringList &problems);
     void showFinding(bool finding);
+    void fitToContent();
 
     std::unique_ptr<Ui::WinPefs> ui;
     QList<Port> m_ports;

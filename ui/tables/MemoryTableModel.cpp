@@ -209,7 +209,13 @@ QVariant MemoryTableModel::data(const QModelIndex &index, int role) const
             return QVariant();
         if (role == Qt::EditRole)
             return value.toLongLong();
-        // An imported file may hold any number; it is shown rather than hidden.
+        // A VFO without a frequency shows no mode: a memory never read holds
+        // mode 0, which would read as "CW". Files and the record keep it.
+        const QVariant frequency = m_source.objectValueForTableColumn(
+            m_tag, col == ModeA ? QStringLiteral("frequencyA") : QStringLiteral("frequencyB"),
+            index.row());
+        if (frequency.typeId() == QMetaType::QString || frequency.toDouble() < 1.0)
+            return QString();
         return ModeName::text(value.toLongLong());
     }
     return QVariant();

@@ -464,9 +464,11 @@ QString MemoryTables::recordText(const MemoryDataSet &r)
     if (!r.isStorable())
         return tr("empty");
     const auto vfo = [](double kHz, qint64 mode) {
+        // A VFO without a frequency shows no mode, as in the tables.
         QStringList text;
-        if (kHz >= 1.0)
-            text << tr("%1 kHz").arg(FrequencyText::kHzText(kHz));
+        if (kHz < 1.0)
+            return QString();
+        text << tr("%1 kHz").arg(FrequencyText::kHzText(kHz));
         if (mode >= 0)
             text << ModeName::text(mode);
         return text.join(QLatin1Char(' '));

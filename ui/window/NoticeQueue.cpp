@@ -78,6 +78,10 @@ void NoticeQueue::showNext()
     connect(dialog, &QObject::destroyed, this, next);
     DialogText::expose(dialog);
     dialog->open();
+    // The keyboard goes to the notice, also when the program was started by
+    // another (a file manager opening a file), whose window had it.
+    dialog->raise();
+    dialog->activateWindow();
     // Centred on the window, whatever the window system would choose; a
     // message box takes its size only as it is shown.
     const QRect frame = dialog->frameGeometry();

@@ -11,7 +11,8 @@ class QWidget;
 // Notices and questions over the main window, one at a time: each waits
 // until the one before it (or another dialog holding the window, such as
 // Preferences) is answered, and opens centred on the window once the window
-// is shown. The dialog's text is given to screen readers as it opens.
+// is shown, raised and with the keyboard focus. The dialog's text is given
+// to screen readers as it opens.
 class NoticeQueue : public QObject
 {
     Q_OBJECT

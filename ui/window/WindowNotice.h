@@ -14,4 +14,10 @@ namespace WindowNotice {
 QMessageBox *open(QWidget *parent, const QString &objectName, const QString &title,
                   const QString &details);
 
+// Longer than this, a notice's text shows its start and keeps the whole in
+// the box's details (a caller adding details of its own appends them).
+constexpr qsizetype LeadLength = 500;
+// `text` as the notice shows it.
+QString lead(const QString &text);
+
 } // namespace WindowNotice

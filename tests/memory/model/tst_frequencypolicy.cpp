@@ -141,11 +141,12 @@ void TestFrequencyPolicy::judgesModesAndWholeRows_data()
     const int edit = int(Policy::Use::Edit);
     const int write = int(Policy::Use::Write);
     QTest::newRow("mode 8") << rec(7040, 8) << entry << "ok";
-    QTest::newRow("mode 9") << rec(7040, 9) << entry
-                            << "refuse: mode index 9 is not in the mode table (0 to 8, or none)";
+    QTest::newRow("mode 9")
+        << rec(7040, 9) << entry
+        << "refuse: mode 9 is not one the radio has (the modes are numbered 0 to 8)";
     QTest::newRow("mode B 255")
         << rec(7040, 2, 7040, 255) << entry
-        << "refuse: mode index 255 is not in the mode table (0 to 8, or none)";
+        << "refuse: mode 255 is not one the radio has (the modes are numbered 0 to 8)";
     QTest::newRow("frequency without mode, entered")
         << rec(7040, -1) << entry
         << "refuse: 7040.000 kHz has no mode A; a memory with a frequency needs its mode";

@@ -33,6 +33,9 @@ private slots:
     void chirpRefuses();
     void chirpTellsWhatItLeftOut();
     void chirpGroupImport();
+    void chirpTakesItsCommentOnlyWhileTheRowMatches_data();
+    void chirpTakesItsCommentOnlyWhileTheRowMatches();
+    void thousandfoldValuesInATransverterBandAreHinted();
 
     void chirpNamesSurviveARoundTripThroughMemdeck();
     void namesThatLookLikeFormulasAreWrittenAsText_data();
@@ -254,8 +257,24 @@ void TestCsvFiles::memdeckRefuses_data()
     QTest::newRow("mode outside the table")
         << head + "General,00,7040,255,,,off\r\n"
         << -1
-        << QStringLiteral("Row 2, column 4 (Mode A): mode index 255 is not in the mode table (0 "
-                          "to 8, or none)");
+        << QStringLiteral("Row 2, column 4 (Mode A): mode 255 is not one the radio has; the "
+                          "modes are CW, LSB, USB, DATA FSK D, DATA PSK D, DATA AFSK A, DATA A, "
+                          "FM, AM");
+    // Calc in a decimal-comma locale saved with "," between cells: 7040,5
+    // became two cells, and what follows moved one column on.
+    QTest::newRow("decimal comma split a cell")
+        << head + "General,00,7040,5,CW,,,off\r\n"
+        << -1
+        << QStringLiteral("Row 2: the row has 8 cells where the header has 7: a decimal comma "
+                          "seems to have split a number (\"7040,5\") into two cells. Save the "
+                          "file with a decimal point, or with \";\" between the cells");
+    QTest::newRow("Latin-1 text")
+        << head + "General,00,7040,CW,,,off\r\nGeneral,01,7050,CW,,,off,M\xFCller\r\n"
+        << -1
+        << QStringLiteral("row 3 is not UTF-8 text (byte 0xFC, as a file in Latin-1 or "
+                          "Windows-1252 has for a letter such as \"ü\"); save it as UTF-8 (in "
+                          "LibreOffice Calc: Save As, Text CSV, Edit filter settings, character "
+                          "set \"Unicode (UTF-8)\")");
     QTest::newRow("band memory in another band")
         << head + "Band,20 m M2,7030,CW,,,off\r\n"
         << -1
@@ -312,13 +331,17 @@ void TestCsvFiles::chirpWritesItsFormat()
                         "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
                         "RPT1CALL,RPT2CALL,DVCODE\r\n"
                         "0,,14.060000,split,14.062500,,88.5,88.5,023,NN,023,Tone->Tone,USB,5.00,,"
-                        "50W,\"memdeck: mode A=USB, VFO B kHz=14062.500, mode B=USB\",,,,\r\n"
+                        "50W,\"memdeck: VFO A kHz=14060.000, mode A=USB, VFO B kHz=14062.500, "
+                        "mode B=USB\",,,,\r\n"
                         "3,,7.040000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,DIG,5.00,,50W,"
-                        "\"memdeck: mode A=DATA PSK D, VFO B kHz=7041.000, mode B=LSB\",,,,\r\n"
+                        "\"memdeck: VFO A kHz=7040.000, mode A=DATA PSK D, VFO B kHz=7041.000, "
+                        "mode B=LSB\",,,,\r\n"
                         "12,,3.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,RTTY,5.00,,50W,"
-                        "\"memdeck: mode A=DATA FSK D, VFO B kHz=, mode B=\",,,,\r\n"
+                        "\"memdeck: VFO A kHz=3580.000, mode A=DATA FSK D, VFO B kHz=, mode "
+                        "B=\",,,,\r\n"
                         "99,,50.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,50W,"
-                        "\"memdeck: mode A=AM, VFO B kHz=50125.000, mode B=AM\",,,,\r\n"));
+                        "\"memdeck: VFO A kHz=50125.000, mode A=AM, VFO B kHz=50125.000, mode "
+                        "B=AM\",,,,\r\n"));
 }
 
 void TestCsvFiles::chirpRoundTripsEveryModeAndSplit_data()
@@ -489,6 +512,78 @@ void TestCsvFiles::chirpTellsWhatItLeftOut()
              QStringList{QStringLiteral("channel 01: 145500.000 kHz is in the 2 m band: only in a "
                                         "transverter band set up on the radio, or on a KX3 with "
                                         "its 2 m module")});
+}
+
+void TestCsvFiles::chirpTakesItsCommentOnlyWhileTheRowMatches_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("adjusted");
+    const QByteArray comment =
+        "\"memdeck: VFO A kHz=7040.000, mode A=DATA PSK D, VFO B kHz=7041.000, mode B=LSB\"";
+    QTest::newRow("as memdeck wrote it")
+        << "3,7.040000,,0,DIG," + comment << "7040 4 / 7041 1 simplex"
+        << "";
+    // Retuned in CHIRP: VFO B and mode B would be the old memory's.
+    QTest::newRow("frequency changed")
+        << "3,10.142000,,0,DIG," + comment << "10142 6 / 10142 6 simplex"
+        << "1 memdeck comments not used, as the row's frequency or mode changed since";
+    QTest::newRow("mode changed")
+        << "3,7.040000,,0,USB," + comment << "7040 2 / 7040 2 simplex"
+        << "1 memdeck comments not used, as the row's frequency or mode changed since";
+    QTest::newRow("split kept, mode changed")
+        << "3,7.040000,split,7.041000,CW," + comment << "7040 0 / 7041 0 split"
+        << "1 memdeck comments not used, as the row's frequency or mode changed since";
+    // Earlier versions wrote no VFO A: the mode alone is checked.
+    QTest::newRow("comment without VFO A")
+        << QByteArray("3,7.040000,,0,DIG,\"memdeck: mode A=DATA PSK D, VFO B kHz=7041.000, mode "
+                      "B=LSB\"")
+        << "7040 4 / 7041 1 simplex"
+        << "";
+    QTest::newRow("NFM") << QByteArray("3,29.600000,,0,NFM,") << "29600 7 / 29600 7 simplex"
+                         << "1 NFM taken as FM";
+    QTest::newRow("NAM") << QByteArray("3,29.000000,,0,NAM,") << "29000 8 / 29000 8 simplex"
+                         << "1 NAM taken as AM";
+}
+
+void TestCsvFiles::chirpTakesItsCommentOnlyWhileTheRowMatches()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(QString, record);
+    QFETCH(QString, adjusted);
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(ChirpCsv::read("Location,Frequency,Duplex,Offset,Mode,Comment\r\n" + row + "\r\n", &im,
+                            &problem),
+             qPrintable(problem.text()));
+    QCOMPARE(describe(im), QStringLiteral("group 0.3: ") + record);
+    QCOMPARE(im.adjustedSummary(), adjusted);
+    QCOMPARE(im.leftOutSummary(), QString()); // a comment of memdeck's is not "left out"
+}
+
+void TestCsvFiles::thousandfoldValuesInATransverterBandAreHinted()
+{
+    // Calc in a decimal-comma locale made 10136.000 a whole 10136000: the
+    // 3 cm band, which a channel takes (to be asked about). The hint says
+    // what it likely was; a real 3 cm value gets none.
+    const QByteArray data = "Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n"
+                            "General,00,10136000,USB,10136000,USB,off\r\n"
+                            "General,01,10368100,USB,10368100,USB,off\r\n";
+    MemoryImport im;
+    ImportProblem problem;
+    QVERIFY2(MemdeckCsv::read(data, &im, &problem), qPrintable(problem.text()));
+    QCOMPARE(im.thousandfoldCount(), 1);
+    const QStringList asks = im.questions();
+    QCOMPARE(asks.size(), 2);
+    QVERIFY2(asks.at(0).contains(QLatin1String("As 10136.000 kHz it would be in the 30 m band")),
+             qPrintable(asks.at(0)));
+    QVERIFY2(!asks.at(1).contains(QLatin1String("As ")), qPrintable(asks.at(1)));
+    // In a band memory the same value is refused, with the hint.
+    QVERIFY(!MemdeckCsv::read("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n"
+                              "Band,30 m M1,10136000,USB,10136000,USB,off\r\n",
+                              &im, &problem));
+    QVERIFY2(problem.text().contains(QLatin1String("As 10136.000 kHz")),
+             qPrintable(problem.text()));
 }
 
 void TestCsvFiles::chirpGroupImport()

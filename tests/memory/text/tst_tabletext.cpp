@@ -23,6 +23,7 @@ private slots:
     void readsSpreadsheetVariants();
     void refusesWithRowColumnAndReason_data();
     void refusesWithRowColumnAndReason();
+    void pasteWithItsMemoryColumnOntoAValueSaysSo();
     void frequencyText_data();
     void frequencyText();
 };
@@ -252,8 +253,8 @@ void TestTableText::refusesWithRowColumnAndReason_data()
                           "DATA AFSK A, DATA A, FM, AM; choose one of them");
     QTest::newRow("mode index outside the table")
         << head + QStringLiteral("00\t7040\t9\n")
-        << QStringLiteral("Row 2, column 3 (Mode A): mode index 9 is not in the mode table (0 to "
-                          "8, or none)");
+        << QStringLiteral("Row 2, column 3 (Mode A): mode 9 is not one the radio has; the modes "
+                          "are CW, LSB, USB, DATA FSK D, DATA PSK D, DATA AFSK A, DATA A, FM, AM");
     QTest::newRow("unknown mode")
         << head + QStringLiteral("00\t7040\tUSX\n")
         << QStringLiteral("Row 2, column 3 (Mode A): unknown mode \"USX\"; the modes are CW, "
@@ -303,6 +304,25 @@ void TestTableText::refusesWithRowColumnAndReason()
     QVERIFY(!TableText::read(text, &rows, &problem));
     QCOMPARE(problem.text(), message);
     QCOMPARE(describe(rows), describe(before));
+}
+
+void TestTableText::pasteWithItsMemoryColumnOntoAValueSaysSo()
+{
+    // Rows copied from a spreadsheet with their Memory column, without a
+    // header, pasted onto VFO A: the frequency lands in Mode A.
+    Rows rows;
+    ImportProblem problem;
+    QVERIFY(!TableText::read(QStringLiteral("12\t14126\tUSB\t14126\tUSB\toff\n"), &rows, &problem,
+                             nullptr, 0));
+    QCOMPARE(problem.text(),
+             QStringLiteral("Row 1, column 2 (Mode A): mode 14126 is not one the radio has; the "
+                            "modes are CW, LSB, USB, DATA FSK D, DATA PSK D, DATA AFSK A, DATA A, "
+                            "FM, AM. The text seems to begin with a Memory column (\"12\"): paste "
+                            "it onto the Memory column, or copy it without that column"));
+    // The same values without it are taken.
+    QVERIFY2(TableText::read(QStringLiteral("14126\tUSB\t14126\tUSB\toff\n"), &rows, &problem,
+                             nullptr, 0),
+             qPrintable(problem.text()));
 }
 
 void TestTableText::frequencyText_data()

@@ -165,7 +165,7 @@ void TestBankChanges::restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes()
     QCOMPARE(rig.beeps, 1);
     QCOMPARE(problems.count(), 1);
     QVERIFY2(problems.at(0).at(2).toString().contains(
-                 QLatin1String("channel 23: mode index 999 is not in the mode table")),
+                 QLatin1String("channel 23: mode 999 is not one the radio has")),
              qPrintable(problems.at(0).at(2).toString()));
     QCOMPARE(rig.groups, MemoryBank::emptyGpBank());
 }

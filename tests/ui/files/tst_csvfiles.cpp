@@ -5,6 +5,7 @@
 
 #include "link/EventLoopClock.h"
 #include "link/TransceiverLink.h"
+#include "memory/archive/MemoryFile.h"
 #include "memory/store/StoredBanks.h"
 #include "memory/text/ChirpCsv.h"
 #include "memory/text/MemdeckCsv.h"
@@ -32,6 +33,8 @@ private slots:
     void importChangesTablesAndStoredBanks();
     void chirpImportSaysWhatItLeftOut();
     void importIntoTheGroupShown();
+    void importsTellWhatTheyTookOtherwise_data();
+    void importsTellWhatTheyTookOtherwise();
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
     void importIsOneUndoStep();
@@ -145,7 +148,7 @@ void TestCsvFiles::chirpImportSaysWhatItLeftOut()
     const QString message = win.statusBar()->currentMessage();
     QCOMPARE(message, QStringLiteral("Imported 6 memories from nets.csv (1 row without a "
                                      "frequency left out); left out: 1 tones, 1 skip "
-                                     "flags, 1 comments"));
+                                     "flags, 1 comments; 1 NAM taken as AM"));
     QMessageBox *notes = rig.messageBox(QStringLiteral("importNotes"));
     QVERIFY(notes);
     QVERIFY(notes->informativeText().startsWith(message));
@@ -174,6 +177,64 @@ void TestCsvFiles::importIntoTheGroupShown()
     QCOMPARE(win.gpBank().record(6, 1).idNumber(), qint64(61));
 }
 
+void TestCsvFiles::importsTellWhatTheyTookOtherwise_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("CHIRP retuned and NFM")
+        << QStringLiteral("actionImportChirp") << QStringLiteral("nets.csv")
+        << QByteArray("Location,Frequency,Mode,Comment\r\n"
+                      "1,10.142000,DIG,\"memdeck: VFO A kHz=7040.000, mode A=DATA PSK D, VFO B "
+                      "kHz=7041.000, mode B=LSB\"\r\n"
+                      "2,29.600000,NFM,\r\n")
+        << QStringLiteral("Imported 2 memories from nets.csv; 1 memdeck comments not used, as the "
+                          "row's frequency or mode changed since, 1 NFM taken as FM")
+        << QStringLiteral("1 NFM taken as FM, rows 3");
+    QTest::newRow("memdeck CSV, thousandfold")
+        << QStringLiteral("actionImportCsv") << QStringLiteral("calc.csv")
+        << QByteArray("Bank,Memory,VFO A kHz,Mode A,VFO B kHz,Mode B,Split\r\n"
+                      "General,00,10136000,USB,10136000,USB,off\r\n")
+        << QStringLiteral("Imported 1 memory from calc.csv; 1 only in a transverter band or "
+                          "outside the amateur bands (1 of them perhaps 1000 times too large: see "
+                          "the details)")
+        << QStringLiteral("As 10136.000 kHz it would be in the 30 m band");
+    MemoryBank source = MemoryBank::emptyGpBank();
+    source.record(0, 4).setFrequencyA(10136000.0);
+    source.record(0, 4).setModeA(2);
+    QTest::newRow("kx2 file, thousandfold")
+        << QStringLiteral("buttonImportAllGp") << QStringLiteral("calc.kx2")
+        << MemoryFile::encode(MemoryFile::numberList(MemoryFileKind::AllGp, source))
+        << QStringLiteral("Imported calc.kx2; 1 memories only in a transverter band, perhaps 1000 "
+                          "times too large")
+        << QStringLiteral("04: 10136000.000 kHz is in the 3 cm band. As 10136.000 kHz it would be "
+                          "in the 30 m band");
+}
+
+void TestCsvFiles::importsTellWhatTheyTookOtherwise()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
+    UiRig rig;
+    WinMain &win = rig.start();
+    const QString path = rig.dir.filePath(file);
+    writeFile(path, data);
+    rig.panels->answer = path;
+    if (action.startsWith(QLatin1String("button")))
+        rig.button(action)->click();
+    else
+        trigger(win, action.toLatin1().constData());
+    QCOMPARE(win.statusBar()->currentMessage(), message);
+    QMessageBox *notes = rig.messageBox(QStringLiteral("importNotes"));
+    QVERIFY(notes);
+    QVERIFY2(notes->detailedText().contains(details), qPrintable(notes->detailedText()));
+}
+
 void TestCsvFiles::refusedImportChangesNothing_data()
 {
     QTest::addColumn<QString>("action");
@@ -192,6 +253,10 @@ void TestCsvFiles::refusedImportChangesNothing_data()
         << QStringLiteral("actionImportCsvGroup")
         << QByteArray("Memory,VFO A kHz,Mode A\r\n05,7040,CW\r\n15,7050,CW\r\n")
         << QStringLiteral("more than one memory group (05 and 15)");
+    QTest::newRow("Latin-1 text")
+        << QStringLiteral("actionImportChirp")
+        << QByteArray("Location,Name,Frequency,Mode\r\n1,M\xFCller,7.040000,CW\r\n")
+        << QStringLiteral("row 2 is not UTF-8 text");
     QTest::newRow("a FIFO") << QStringLiteral("actionImportCsv") << QByteArray()
                             << QStringLiteral("plan.csv");
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -29,6 +30,8 @@ private slots:
     void writeEverythingKeepsWhatTheRadioHeld();
     void cancelStopsBetweenMemories();
     void failedChecksAreMarkedInTheirRows();
+    void aLongFixedTransferOffersQuickPacingOnce_data();
+    void aLongFixedTransferOffersQuickPacingOnce();
 };
 
 namespace {
@@ -243,6 +246,60 @@ void TestTransferWindow::failedChecksAreMarkedInTheirRows()
              qPrintable(rig.message()));
     QVERIFY(model->rowMark(0).contains(QLatin1String("stopped")));
     QVERIFY(model->rowMark(1).isEmpty());
+}
+
+void TestTransferWindow::aLongFixedTransferOffersQuickPacingOnce_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<QString>("button");      // the answer; empty: no offer
+    QTest::addColumn<QString>("pacingAfter"); // "TransferPacing" then
+    QTest::newRow("fixed, taken") << false << "buttonUseQuickPacing"
+                                  << "Quick";
+    QTest::newRow("fixed, declined") << false << "buttonKeepFixedWaits"
+                                     << "Fixed";
+    QTest::newRow("quick: nothing to offer") << true << ""
+                                             << "Quick";
+}
+
+void TestTransferWindow::aLongFixedTransferOffersQuickPacingOnce()
+{
+    QFETCH(bool, quick);
+    QFETCH(QString, button);
+    QFETCH(QString, pacingAfter);
+    Rig rig;
+    fillRadio(rig.radio);
+    WinMain &win = rig.start(quick);
+    const auto offer = [&win] {
+        for (QMessageBox *box : win.findChildren<QMessageBox *>(QStringLiteral("quickPacingOffer")))
+            if (box->isVisible())
+                return box;
+        return static_cast<QMessageBox *>(nullptr);
+    };
+    // A band (4 memories) is short; a memory group with fixed waits is not.
+    rig.ui.button(QStringLiteral("buttonReadBand5"))->click();
+    rig.clock.runUntilIdle();
+    QApplication::processEvents();
+    QVERIFY(!offer());
+    rig.ui.button(QStringLiteral("buttonReadGroup0"))->click();
+    rig.clock.runUntilIdle();
+    QApplication::processEvents();
+    if (button.isEmpty()) {
+        QVERIFY(!offer());
+    } else {
+        QMessageBox *box = offer();
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(QLatin1String("with fixed waits")), qPrintable(box->text()));
+        // Declining is the default: Return keeps what was chosen.
+        QCOMPARE(box->defaultButton()->objectName(), QStringLiteral("buttonKeepFixedWaits"));
+        box->findChild<QPushButton *>(button)->click();
+        QTRY_VERIFY(!offer());
+    }
+    QCOMPARE(rig.ui.settings()->value(QStringLiteral("TransferPacing")).toString(), pacingAfter);
+    // Once only, whatever the answer.
+    rig.ui.button(QStringLiteral("buttonReadGroup1"))->click();
+    rig.clock.runUntilIdle();
+    QApplication::processEvents();
+    QVERIFY(!offer());
 }
 
 QTEST_MAIN(TestTransferWindow)

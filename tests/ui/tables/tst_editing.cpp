@@ -388,7 +388,7 @@ void TestEditing::privateFormIsCheckedLikeText_data()
                                   << "the frequency is not a number";
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(2)
                               << "the frequency is not a number";
-    QTest::newRow("mode 999") << 7040.0 << qint64(999) << "mode index 999 is not in the mode table";
+    QTest::newRow("mode 999") << 7040.0 << qint64(999) << "mode 999 is not one the radio has";
     QTest::newRow("no mode") << 7040.0 << qint64(-1) << "has no mode A";
 }
 

@@ -124,9 +124,11 @@ void TestMemoryTableModel::showsCells_data()
     QTest::addColumn<QString>("shownB");
     QTest::addColumn<QString>("shownModeA");
 
+    // A VFO without a frequency shows no mode, whatever the record holds
+    // (a memory never read holds mode 0, which would read as "CW").
     QTest::newRow("A blank hides B") << 0.0 << 7000.0 << 2LL << true << ""
                                      << ""
-                                     << "USB";
+                                     << "";
     QTest::newRow("B blank") << 7000.0 << 0.0 << 0LL << false << "7000.000"
                              << ""
                              << "CW";
@@ -135,7 +137,7 @@ void TestMemoryTableModel::showsCells_data()
                                             << "AM";
     QTest::newRow("just below 1 kHz") << 0.999 << 14060.0 << 3LL << false << ""
                                       << ""
-                                      << "DATA FSK D";
+                                      << "";
     QTest::newRow("both, three decimals") << 14060.1234 << 14061.5 << 6LL << true << "14060.123"
                                           << "14061.500"
                                           << "DATA A";
@@ -160,12 +162,16 @@ void TestMemoryTableModel::showsCells()
     r.setFrequencyA(freqA);
     r.setFrequencyB(freqB);
     r.setModeA(modeA);
+    r.setModeB(2);
     r.setSplit(split);
     MemoryTableModel model(source, TagScheme::groupTable(0));
     QCOMPARE(model.index(5, col(model, "frequencyA")).data().toString(), shownA);
     QCOMPARE(model.index(5, col(model, "frequencyB")).data().toString(), shownB);
-    // Mode and split show even when the frequencies are blank.
     QCOMPARE(model.index(5, col(model, "modeA")).data().toString(), shownModeA);
+    QCOMPARE(model.index(5, col(model, "modeA")).data(Qt::AccessibleTextRole).toString(),
+             shownModeA);
+    // Mode B goes blank with its frequency; the editor still gets the value.
+    QCOMPARE(model.index(5, col(model, "modeB")).data().toString().isEmpty(), shownB.isEmpty());
     QCOMPARE(model.index(5, col(model, "modeA")).data(Qt::EditRole).toLongLong(), modeA);
     QCOMPARE(model.index(5, col(model, "split")).data(Qt::CheckStateRole).value<Qt::CheckState>(),
              split ? Qt::Checked : Qt::Unchecked);

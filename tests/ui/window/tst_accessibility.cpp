@@ -2,13 +2,17 @@
 #include "ui/UiRig.h"
 
 #include "ui/files/RecentFiles.h"
+#include "ui/radio/CompareDialog.h"
 #include "ui/radio/RadioTrafficWindow.h"
 #include "ui/radio/WinPefs.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardPaths>
 
 namespace {
@@ -34,6 +38,56 @@ QStringList unnamedFocusable(QWidget *window)
     return unnamed;
 }
 
+// What a label or button shows, as a voice-control user says it.
+QString spoken(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0x2026)) ||
+           text.endsWith(QLatin1String("...")))
+        text.chop(text.endsWith(QLatin1String("...")) ? 3 : 1);
+    return text.trimmed();
+}
+
+// Controls in `window` whose accessible name does not hold what is
+// visibly written on them or beside them (their label): voice control
+// ("click Take from Radio") finds a control by that.
+QStringList namesNotSayingTheLabel(QWidget *window)
+{
+    QStringList wrong;
+    const auto check = [&](QWidget *w, const QString &visible) {
+        const QString name = accessibleText(w, QAccessible::Name);
+        if (!visible.isEmpty() && !name.contains(visible, Qt::CaseInsensitive))
+            wrong << QStringLiteral("%1 \"%2\" named \"%3\"").arg(w->objectName(), visible, name);
+    };
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check(button, spoken(button->text()));
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy()) {
+            // On Linux Qt names a combo box by its value and points to its
+            // label by the "labelled by" relation, which screen readers read.
+            if (qobject_cast<QComboBox *>(label->buddy())) {
+                QAccessibleInterface *box = QAccessible::queryAccessibleInterface(label->buddy());
+                bool labelled = false;
+                for (const auto &relation : box->relations(QAccessible::Label))
+                    labelled = labelled || relation.first->object() == label;
+                if (!labelled)
+                    wrong << QStringLiteral("%1 not labelled by \"%2\"")
+                                 .arg(label->buddy()->objectName(), spoken(label->text()));
+            } else {
+                check(label->buddy(), spoken(label->text()));
+            }
+            // An editable box is read by its line edit, which has the focus.
+            if (auto *combo = qobject_cast<QComboBox *>(label->buddy()); combo && combo->lineEdit())
+                check(combo->lineEdit(), spoken(label->text()));
+        }
+    }
+    return wrong;
+}
+
 QDialog *shownDialog(QWidget *window)
 {
     const auto dialogs = window->findChildren<QDialog *>();
@@ -57,6 +111,7 @@ private slots:
     void dialogsTellTheirText_data();
     void dialogsTellTheirText();
     void writeEverythingWarningIsReadWhole();
+    void namesSayTheVisibleLabels();
 };
 
 void TestAccessibility::mainWindowControlsAreNamed()
@@ -133,6 +188,37 @@ void TestAccessibility::writeEverythingWarningIsReadWhole()
     QCOMPARE(accessibleText(question, QAccessible::Name), question->text());
     QCOMPARE(accessibleText(shown, QAccessible::Description), question->text());
     shown->reject();
+}
+
+void TestAccessibility::namesSayTheVisibleLabels()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    rig.settings()->setValue(QStringLiteral("PortName"), QStringLiteral("/dev/ttyUSB0"));
+    WinMain &win = rig.start();
+    QCOMPARE(namesNotSayingTheLabel(&win).join(QLatin1String(", ")), QString());
+
+    win.menuPreferencesWin();
+    QDialog *prefs = nullptr;
+    QTRY_VERIFY((prefs = shownDialog(&win)));
+    QCOMPARE(namesNotSayingTheLabel(prefs).join(QLatin1String(", ")), QString());
+    // Named by their labels, not by the value they show, which is the value.
+    auto *pacing = prefs->findChild<QComboBox *>(QStringLiteral("popPacing"));
+    QCOMPARE(accessibleText(pacing, QAccessible::Name), QStringLiteral("Pacing"));
+    QCOMPARE(accessibleText(pacing, QAccessible::Value), QStringLiteral("Fixed waits"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(pacing)->role(), QAccessible::ComboBox);
+    // The port box, and its text field where the focus is.
+    auto *port = prefs->findChild<QComboBox *>(QStringLiteral("popSerialPort"));
+    QCOMPARE(accessibleText(port, QAccessible::Name), QStringLiteral("Serial port"));
+    QCOMPARE(accessibleText(port, QAccessible::Value), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(accessibleText(port->lineEdit(), QAccessible::Name), QStringLiteral("Serial port"));
+    prefs->reject();
+
+    ComparedMemory differing;
+    CompareDialog compare(QStringLiteral("20 m M1\u2013M4"), {differing}, 3, &win);
+    compare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    QCOMPARE(namesNotSayingTheLabel(&compare).join(QLatin1String(", ")), QString());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -3,8 +3,14 @@
 
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
+#include "ui/radio/WinPefs.h"
 #include "ui/tables/TagScheme.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -22,6 +28,9 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everythingIsReachable();
     void sizeAndSplitAreKept();
+    void statusMessagesReadWhole();
+    void preferencesGrowWithWhatTheySay();
+    void firstSplitShowsRowsOfBothBanks();
 };
 
 namespace {
@@ -125,6 +134,118 @@ void TestSmallScreens::sizeAndSplitAreKept()
     QVERIFY(QTest::qWaitForWindowExposed(&win));
     QCOMPARE(win.size(), clientArea() - QSize(40, 0));
     QCOMPARE(win.findChild<QSplitter *>(QStringLiteral("splitterBanks"))->sizes(), split);
+}
+
+void TestSmallScreens::statusMessagesReadWhole()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    win.resize(clientArea());
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    auto *label = win.statusBar()->findChild<QLabel *>(QStringLiteral("statusMessage"));
+    QVERIFY(label);
+    // The end names the fix; a plain status bar cut it off at the edge.
+    const QString fix = QStringLiteral(
+        "The radio on /dev/ttyUSB0 does not answer at 38400 baud. Most likely its RS232 speed "
+        "(CONFIG:RS232) is another: set both to the same, or use Find Radio in Preferences. Is "
+        "the radio on?");
+    win.statusBar()->showMessage(fix);
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    QCOMPARE(label->text(), fix);
+    QCOMPARE(label->accessibleName(), fix);
+    QTRY_VERIFY(withinWindow(label));
+    QVERIFY(withinWindow(win.statusBar()));
+
+    // Longer than three lines: cut short, whole one hover away and for a
+    // screen reader.
+    const QString longer = QStringList(6, fix).join(QLatin1Char(' '));
+    win.statusBar()->showMessage(longer);
+    QApplication::processEvents();
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QCOMPARE(label->text().count(QLatin1Char('\n')), 2);
+    QCOMPARE(label->toolTip(), longer);
+    QCOMPARE(label->accessibleName(), longer);
+    QCOMPARE(win.statusBar()->currentMessage(), longer);
+    QTRY_VERIFY(label->height() >= 3 * label->fontMetrics().lineSpacing());
+    QVERIFY(withinWindow(label));
+
+    // Cleared with the message.
+    win.statusBar()->clearMessage();
+    QApplication::processEvents();
+    QCOMPARE(label->text(), QString());
+}
+
+void TestSmallScreens::preferencesGrowWithWhatTheySay()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    win.resize(clientArea());
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    win.menuPreferencesWin();
+    WinPefs *prefs = win.winPrefs();
+    QVERIFY(prefs);
+    QVERIFY(QTest::qWaitForWindowExposed(prefs));
+    // A network port's description and a long Find Radio result.
+    prefs->popSerialPort()->lineEdit()->setText(QStringLiteral("shack-pi:3001"));
+    prefs->findStatus()->setText(
+        QStringLiteral("No radio answered at 4800, 9600, 19200 or 38400 baud. Check that the "
+                       "radio is on and its cable plugged in. Not opened: /dev/ttyS0: busy; "
+                       "/dev/ttyS1: busy; /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10KZ1B3-"
+                       "if00-port0: permission denied; /dev/ttyUSB1: busy."));
+    // Every label shows all its lines, every box its full height, the check
+    // box its whole text, and the sheet stays on the screen.
+    const auto whole = [&] {
+        QStringList cut;
+        for (QLabel *label : prefs->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->wordWrap() &&
+                label->height() < label->heightForWidth(label->width()))
+                cut << label->objectName();
+        }
+        for (QWidget *w : prefs->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w) ||
+                                     qobject_cast<QAbstractButton *>(w)))
+                continue;
+            if (w->height() < w->sizeHint().height() ||
+                (qobject_cast<QCheckBox *>(w) && w->width() < w->sizeHint().width()))
+                cut << w->objectName();
+        }
+        return cut.join(QLatin1String(", "));
+    };
+    QTRY_COMPARE(whole(), QString());
+    QVERIFY(prefs->screen()->availableGeometry().contains(prefs->frameGeometry()));
+}
+
+void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
+{
+    UiRig rig;
+    rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    WinMain &win = rig.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    auto *splitter = win.findChild<QSplitter *>(QStringLiteral("splitterBanks"));
+    QVERIFY(splitter);
+    // Rows a table shows whole, of those it has (a band has four).
+    const auto rowsShown = [](QWidget *pane) {
+        for (QTableView *view : pane->findChildren<QTableView *>()) {
+            if (!view->isVisible())
+                continue;
+            const int rowHeight = view->verticalHeader()->defaultSectionSize();
+            return qMin(view->viewport()->height() / rowHeight, view->model()->rowCount());
+        }
+        return -1;
+    };
+    // A 1024x600 netbook has room for all of a band and five channels. At
+    // scale 2 on 1920x1080 the window has 440 pixels for both, where they
+    // need 500: the shortage is shared, never one and a half rows.
+    const bool roomy = win.devicePixelRatio() < 1.5;
+    const int bandRows = roomy ? 4 : 2;
+    const int channelRows = roomy ? 5 : 3;
+    QTRY_VERIFY2(rowsShown(splitter->widget(0)) >= bandRows &&
+                     rowsShown(splitter->widget(1)) >= channelRows,
+                 qPrintable(QStringLiteral("bands %1, channels %2 rows")
+                                .arg(rowsShown(splitter->widget(0)))
+                                .arg(rowsShown(splitter->widget(1)))));
 }
 
 QTEST_MAIN(TestSmallScreens)

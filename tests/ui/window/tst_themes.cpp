@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 
@@ -181,7 +182,31 @@ void TestThemes::textReads()
             check(label);
     }
     check(prefs->checkWrites());
+    // A check box's outline against what is around it (WCAG 1.4.11: 3:1),
+    // checked or not.
+    const auto outline = [](QWidget *w, const QRect &area, const QString &what) {
+        const double ratio = textContrast(w, area);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(what).arg(ratio)));
+    };
+    for (const bool on : {false, true}) {
+        prefs->checkWrites()->setChecked(on);
+        QStyleOptionButton option;
+        option.initFrom(prefs->checkWrites());
+        const QRect box = prefs->checkWrites()->style()->subElementRect(
+            QStyle::SE_CheckBoxIndicator, &option, prefs->checkWrites());
+        outline(prefs->checkWrites(), box, QStringLiteral("Check each memory"));
+    }
     prefs->buttonCancelPushed();
+
+    // The Split boxes in the tables, off and on.
+    QTableView *split = win.tableWithTag(201);
+    for (const int row : {0, 1}) {
+        const QModelIndex cell = split->model()->index(row, 4);
+        split->model()->setData(cell, row == 1 ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        QApplication::processEvents();
+        outline(split->viewport(), split->visualRect(cell).adjusted(1, 1, -1, -1),
+                QStringLiteral("Split, row %1").arg(row));
+    }
 
     // A row marked after a failed check reads in its pale red.
     win.tables().markRow(201, 3, QStringLiteral("not as written"));

@@ -397,7 +397,10 @@ void TestWinMain::showsCellsByTheBlankRules()
     };
     QCOMPARE(shown(0, "frequencyA"), QString());
     QCOMPARE(shown(0, "frequencyB"), QString());
-    QCOMPARE(shown(0, "modeA"), QStringLiteral("USB")); // modes still show
+    // No frequency, no mode shown: the record keeps its USB.
+    QCOMPARE(shown(0, "modeA"), QString());
+    QCOMPARE(shown(0, "modeB"), QString());
+    QCOMPARE(win.bandBank().record(3, 0).modeA(), qint64(2));
     QCOMPARE(rig.cell(TagScheme::bandTable(3), 0, "split")
                  .data(Qt::CheckStateRole)
                  .value<Qt::CheckState>(),
