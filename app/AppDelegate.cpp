@@ -3,8 +3,8 @@
 
 #include "app/SingleInstance.h"
 #include "app/WinMain.h"
-#include "ui/window/WindowNotice.h"
 #include "ui/window/FirstPaintHold.h"
+#include "ui/window/WindowNotice.h"
 
 #include <QAction>
 #include <QApplication>

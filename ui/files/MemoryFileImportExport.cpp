@@ -2,6 +2,7 @@
 #include "ui/files/MemoryFileImportExport.h"
 
 #include "memory/archive/MemoryFileDecoding.h"
+#include "memory/model/FrequencyPolicy.h"
 #include "memory/store/FreedMemory.h"
 #include "ui/files/FilePanels.h"
 #include "ui/window/WindowNotice.h"

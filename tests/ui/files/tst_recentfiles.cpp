@@ -59,6 +59,9 @@ void TestRecentFiles::filesUsedAreOfferedAgain()
     QCOMPARE(win.editor().undoStack().undoText(), QStringLiteral("Import all & sundry.csv"));
 
     win.gpBank().record(2, 3).setFrequencyA(3573.0);
+    // The first-start notice comes before any file's question: out of the way.
+    QTRY_VERIFY(rig.messageBox(QStringLiteral("setupNotice")));
+    rig.messageBox(QStringLiteral("setupNotice"))->done(0);
     win.recentFiles().choose(1);
     // A memory file asks first, as any file given to memdeck does.
     QTRY_VERIFY(rig.messageBox(QStringLiteral("openFileQuestion")));
