@@ -806,7 +806,16 @@ void TestCli::detectNamesTheRigctldLink()
     QCOMPARE(fields.at(1), QStringLiteral("K3"));
     QCOMPARE(fields.at(2), QString());
 
-    // rigctld gone: no radio.
+    // A silent radio behind a running rigctld, and rigctld gone: no radio,
+    // and nothing on stdout.
+    m_sim->setSilent(true);
+    const Ran silent =
+        run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("backup"),
+             QStringLiteral("-o"), path(QStringLiteral("none.csv"))});
+    QCOMPARE(silent.code, 4);
+    QCOMPARE(silent.out, QString());
+    QVERIFY2(silent.err.contains(QLatin1String("No reply from the radio")), qPrintable(silent.err));
+    QVERIFY(!QFile::exists(path(QStringLiteral("none.csv"))));
     m_rigctld->kill();
     QCOMPARE(run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("detect")}).code,
              4);
