@@ -61,13 +61,14 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
            "  compare FILE          compare a file with the radio\n"
            "  write-changes FILE [--dry-run] [--yes]\n"
            "      compare, then write only the memories that differ, checked\n"
-           "  detect                find the radio: port, model, speed, round trip\n"
+           "  detect                find the radio (a rigctld on localhost:4532 first): port, "
+           "model, speed, round trip\n"
            "  info FILE             the file's kind, memory counts and what would be refused\n\n"
            "Differences are printed one per line, tab-separated: ~ (changed), + (only in the "
            "second), - (only in the first), the memory, the field, the old and the new value.\n\n"
            "The port and the pacing are the desktop's (Preferences) unless given; where the "
            "desktop has chosen no pacing, it is quick here; stores are read back unless "
-           "--unchecked.\n\n"
+           "--unchecked, and always through rigctld.\n\n"
            "Exit codes: 0 done or no differences; 1 differences found (diff, compare, "
            "--dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port "
            "busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 "
@@ -83,7 +84,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
          QStringLiteral("auto")},
         {QStringLiteral("pacing"), tr("quick or fixed waits (the desktop's choice, else quick)."),
          tr("PACING")},
-        {QStringLiteral("unchecked"), tr("Do not read stores back.")},
+        {QStringLiteral("unchecked"),
+         tr("Do not read stores back (through rigctld they always are).")},
         {QStringLiteral("json"), tr("Print one JSON object instead of lines.")},
         {{QStringLiteral("q"), QStringLiteral("quiet")}, tr("Print no progress.")},
         {{QStringLiteral("v"), QStringLiteral("verbose")},

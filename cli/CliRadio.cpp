@@ -106,6 +106,16 @@ int CliRadio::run(const TransferPlan &plan)
     // memory's start and answers what went ahead before it ends.
     const QMetaObject::Connection onSignal =
         connect(&m_signals, &CliSignals::interrupted, this, [this] { m_transfer.cancel(); });
+    // The desktop's one-time notice, told on stderr once per run instead:
+    // the command line keeps no "seen" mark of its own, and never writes
+    // the desktop's.
+    if (m_transfer.isShared() && !m_sharingTold) {
+        m_sharingTold = true;
+        m_out.note(tr("The radio is shared through rigctld: the programs sharing it see its VFOs "
+                      "and channel change while memories move. Every store is read back, even "
+                      "with --unchecked, as a program that sets the frequency or mode during a "
+                      "write can spoil it."));
+    }
     m_link.setTransferRunning(true);
     if (m_transfer.run(plan) && !ended) {
         if (m_signals.wasInterrupted())

@@ -50,7 +50,10 @@ public:
     int run(const TransferPlan &plan);
     const TransferResult &result() const { return m_transfer.lastResult(); }
     MemoryTransfer &transfer() { return m_transfer; }
-    bool checks() const { return m_transfer.checkWrites(); }
+    // Whether stores are read back: unless --unchecked, and always while
+    // the radio is shared through rigctld (another program may tune it
+    // between any two commands).
+    bool checks() const { return m_transfer.checking(); }
 
     // Writes the traffic log when --traffic asked for it.
     void saveTraffic();
@@ -66,4 +69,5 @@ private:
     EventLoopClock m_clock;
     MemoryTransfer m_transfer{m_radio, m_clock, bands, groups};
     TrafficLog m_traffic;
+    bool m_sharingTold = false;
 };

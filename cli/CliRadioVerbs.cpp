@@ -5,6 +5,7 @@
 #include "cli/CliRadio.h"
 #include "cli/CliSignals.h"
 #include "cli/CliVerbs.h"
+#include "link/LinkAddress.h"
 #include "link/RadioFinder.h"
 #include "link/SerialPortFacility.h"
 #include "memory/store/BackupFolder.h"
@@ -265,9 +266,9 @@ int CliVerbs::detect()
 {
     QList<RadioFinder::Port> ports;
     const QString typed = m_options.port;
-    const bool network = typed.contains(QLatin1Char(':')) && !typed.startsWith(QLatin1Char('/'));
-    if (network) {
-        // A network port has no speed to find: the link is opened and probed.
+    if (!typed.isEmpty() && LinkAddress::kindOf(typed) != LinkAddress::Kind::Serial) {
+        // A network port or a rigctld has no speed to find: the link is
+        // opened and probed.
         CliRadio radio(m_options, m_out, m_signals);
         if (const int code = radio.open())
             return code;
@@ -289,6 +290,12 @@ int CliVerbs::detect()
     }
     EventLoopClock clock;
     RadioFinder finder(facility, clock);
+    // As Find Radio does: a logger's rigctld on this computer first, as
+    // it may hold the radio's port.
+    if (typed.isEmpty())
+        finder.setRigctldAddress(
+            QLatin1String(LinkAddress::RigctldScheme) +
+            QStringLiteral("localhost:%1").arg(LinkAddress::RigctldDefaultPort));
     QEventLoop loop;
     std::optional<RadioFinder::Found> found;
     QStringList problems;
@@ -302,8 +309,10 @@ int CliVerbs::detect()
     });
     QObject::connect(&finder, &RadioFinder::trying, &loop,
                      [this](const QString &port, qint32 baud, int done, int total) {
-                         m_out.progress(tr("Trying %1 at %2 baud").arg(port).arg(baud), done,
-                                        total);
+                         // Baud 0: a rigctld, which has its own speed.
+                         m_out.progress(baud > 0 ? tr("Trying %1 at %2 baud").arg(port).arg(baud)
+                                                 : tr("Trying %1").arg(port),
+                                        done, total);
                      });
     QObject::connect(&m_signals, &CliSignals::interrupted, &loop, [&] {
         finder.cancel();
@@ -330,12 +339,15 @@ int CliVerbs::detect()
     CliRadio radio(probe, m_out, m_signals);
     const int code = radio.open();
     const double rtt = code == ExitDone ? radio.roundTrip() * 1000.0 : 0.0;
-    m_out.line(QStringList{found->portName, found->model, QString::number(found->baudRate),
+    // Through rigctld the speed is rigctld's own, not known here.
+    const QString speed = found->baudRate > 0 ? QString::number(found->baudRate) : QString();
+    m_out.line(QStringList{found->portName, found->model, speed,
                            code == ExitDone ? QString::number(rtt, 'f', 3) : QString()}
                    .join(QLatin1Char('\t')));
     m_out.object().insert(QStringLiteral("port"), found->portName);
     m_out.object().insert(QStringLiteral("model"), found->model);
-    m_out.object().insert(QStringLiteral("baudRate"), found->baudRate);
+    if (found->baudRate > 0)
+        m_out.object().insert(QStringLiteral("baudRate"), found->baudRate);
     if (code == ExitDone)
         m_out.object().insert(QStringLiteral("roundTripMs"), rtt);
     return ExitDone;

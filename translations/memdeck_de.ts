@@ -488,10 +488,6 @@
         <translation>TAKT</translation>
     </message>
     <message>
-        <source>Do not read stores back.</source>
-        <translation>Gespeichertes nicht zurücklesen.</translation>
-    </message>
-    <message>
         <source>Print one JSON object instead of lines.</source>
         <translation>Ein JSON-Objekt statt Zeilen ausgeben.</translation>
     </message>
@@ -612,6 +608,10 @@
         <translation>quick oder fixed (die Wahl des Programms, sonst quick).</translation>
     </message>
     <message>
+        <source>--keep goes with -d, not -o.</source>
+        <translation>--keep gehört zu -d, nicht zu -o.</translation>
+    </message>
+    <message>
         <source>memdeck-cli reads, stores, converts and compares the memories of K3 and KX3 transceivers.
 
 Verbs:
@@ -624,12 +624,12 @@ Verbs:
   compare FILE          compare a file with the radio
   write-changes FILE [--dry-run] [--yes]
       compare, then write only the memories that differ, checked
-  detect                find the radio: port, model, speed, round trip
+  detect                find the radio (a rigctld on localhost:4532 first): port, model, speed, round trip
   info FILE             the file&apos;s kind, memory counts and what would be refused
 
 Differences are printed one per line, tab-separated: ~ (changed), + (only in the second), - (only in the first), the memory, the field, the old and the new value.
 
-The port and the pacing are the desktop&apos;s (Preferences) unless given; where the desktop has chosen no pacing, it is quick here; stores are read back unless --unchecked.
+The port and the pacing are the desktop&apos;s (Preferences) unless given; where the desktop has chosen no pacing, it is quick here; stores are read back unless --unchecked, and always through rigctld.
 
 Exit codes: 0 done or no differences; 1 differences found (diff, compare, --dry-run); 2 usage; 3 file unreadable, unknown or not writable; 4 no radio (port busy or no answer); 5 refused before sending anything; 6 stopped part-way; 7 written but a check failed; 130 interrupted.</source>
         <translation>memdeck-cli liest, speichert, wandelt und vergleicht die Speicher von K3- und KX3-Transceivern.
@@ -644,18 +644,18 @@ Befehle:
   compare DATEI         eine Datei mit dem Funkgerät vergleichen
   write-changes DATEI [--dry-run] [--yes]
       vergleichen, dann nur die abweichenden Speicher geprüft schreiben
-  detect                das Funkgerät finden: Anschluss, Modell, Geschwindigkeit, Umlaufzeit
+  detect                das Funkgerät finden (zuerst ein rigctld auf localhost:4532): Anschluss, Modell, Geschwindigkeit, Umlaufzeit
   info DATEI            Art der Datei, Anzahl der Speicher und was abgelehnt würde
 
 Unterschiede werden zeilenweise mit Tabulatoren ausgegeben: ~ (geändert), + (nur im zweiten), - (nur im ersten), der Speicher, das Feld, der alte und der neue Wert.
 
-Anschluss und Takt sind die des Programms (Einstellungen), wenn nicht angegeben; hat das Programm keinen Takt gewählt, ist er hier quick; Gespeichertes wird zurückgelesen, außer mit --unchecked.
+Anschluss und Takt sind die des Programms (Einstellungen), wenn nicht angegeben; hat das Programm keinen Takt gewählt, ist er hier quick; Gespeichertes wird zurückgelesen, außer mit --unchecked, und über rigctld immer.
 
 Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (diff, compare, --dry-run); 2 Aufruf; 3 Datei unlesbar, unbekannt oder nicht schreibbar; 4 kein Funkgerät (Anschluss belegt oder keine Antwort); 5 abgelehnt, bevor etwas gesendet wurde; 6 unterwegs abgebrochen; 7 geschrieben, aber eine Prüfung schlug fehl; 130 unterbrochen.</translation>
     </message>
     <message>
-        <source>--keep goes with -d, not -o.</source>
-        <translation>--keep gehört zu -d, nicht zu -o.</translation>
+        <source>Do not read stores back (through rigctld they always are).</source>
+        <translation>Gespeichertes nicht zurücklesen (über rigctld wird es immer zurückgelesen).</translation>
     </message>
 </context>
 <context>
@@ -671,6 +671,10 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
     <message>
         <source>The radio on %1 is a %2, not a %3; nothing was sent.</source>
         <translation>Das Funkgerät an %1 ist ein %2, kein %3; nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The radio is shared through rigctld: the programs sharing it see its VFOs and channel change while memories move. Every store is read back, even with --unchecked, as a program that sets the frequency or mode during a write can spoil it.</source>
+        <translation>Das Funkgerät wird über rigctld geteilt: Die Programme, die es mitbenutzen, sehen seine VFOs und den Kanal wechseln, während Speicher übertragen werden. Jedes Gespeicherte wird zurückgelesen, auch mit --unchecked, da ein Programm, das während des Schreibens Frequenz oder Betriebsart setzt, es verderben kann.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +746,10 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
     <message>
         <source>No radio answered on any of %1 ports.</source>
         <translation>An keinem der %1 Anschlüsse antwortete ein Funkgerät.</translation>
+    </message>
+    <message>
+        <source>Trying %1</source>
+        <translation>Versuche %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "memory/model/FrequencyPolicy.h"
 #include "memory/text/ChirpCsv.h"
 #include "memory/text/MemdeckCsv.h"
+#include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
 
 #include <QDir>
@@ -134,6 +135,9 @@ private slots:
     void secondSignalEndsAtOnce();
     void wrongModelIsRefused();
     void jsonShape();
+    void backupThroughRigctld();
+    void detectNamesTheRigctldLink();
+    void writeChangesThroughRigctldAreChecked();
 
 private:
     // Starts memdeck-cli; the caller waits.
@@ -144,13 +148,18 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     // Sample files of every format from banks filled by fillBanks.
     void writeSamples();
+    // Debian's rigctld with Hamlib's K3 driver on the simulated radio's
+    // pty; empty when it is up, else why the test is skipped or fails.
+    QString startRigctld();
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Rigctld> m_rigctld;
     std::unique_ptr<Sim> m_sim;
 };
 
 void TestCli::init()
 {
+    m_rigctld.reset();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_sim = std::make_unique<Sim>(Sim::Model::K3);
@@ -725,6 +734,118 @@ void TestCli::jsonShape()
     const QJsonObject f = m.value(QLatin1String("fields")).toArray().first().toObject();
     QCOMPARE(f.value(QLatin1String("field")).toString(), QStringLiteral("modeA"));
     QCOMPARE(f.value(QLatin1String("new")).toString(), QStringLiteral("USB"));
+}
+
+QString TestCli::startRigctld()
+{
+    if (!Rigctld::isInstalled())
+        return QStringLiteral("rigctld is not installed (libhamlib-utils)");
+    m_rigctld = std::make_unique<Rigctld>();
+    if (!m_rigctld->start(m_sim->devicePath()))
+        return QStringLiteral("rigctld did not come up: ") + m_rigctld->output();
+    // What the driver asked when it opened the port is not memdeck's.
+    m_sim->clearCommandLog();
+    return {};
+}
+
+#define START_RIGCTLD()                                                                            \
+    do {                                                                                           \
+        const QString why = startRigctld();                                                        \
+        if (why.startsWith(QLatin1String("rigctld is not")))                                       \
+            QSKIP(qPrintable(why));                                                                \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                  \
+    } while (false)
+
+void TestCli::backupThroughRigctld()
+{
+    fillRadio(*m_sim);
+    START_RIGCTLD();
+    const Ran r = run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("backup"),
+                       QStringLiteral("-o"), path(QStringLiteral("shared.csv"))});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(r.out.trimmed(), path(QStringLiteral("shared.csv")));
+    MemoryImport imported;
+    ImportProblem problem;
+    QVERIFY(MemdeckCsv::read(bytesOf(path(QStringLiteral("shared.csv"))), &imported, &problem));
+    MemoryBank bands = MemoryBank::emptyBandBank();
+    MemoryBank groups = MemoryBank::emptyGpBank();
+    imported.applyTo(bands, groups);
+    int equal = 0;
+    for (int b = 0; b < Sim::BandCount; ++b)
+        for (int s = 0; s < 4; ++s)
+            equal += same(bands.record(b, s), m_sim->channel(Sim::quickChannel(b, s))) ? 1 : 0;
+    for (int n = 0; n < 100; ++n)
+        equal += same(groups.record(n / 10, n % 10), m_sim->channel(n)) ? 1 : 0;
+    QCOMPARE(equal, 144);
+    QVERIFY(m_sim->commandLog().filter(QStringLiteral("SW")).isEmpty());
+    // What the window shows once as a notice is one line on stderr.
+    QCOMPARE(r.err.count(QLatin1String("shared through rigctld")), 1);
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestCli::detectNamesTheRigctldLink()
+{
+    START_RIGCTLD();
+    const Ran r = run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("--json"),
+                       QStringLiteral("detect")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(o.value(QLatin1String("port")).toString(), m_rigctld->address());
+    QCOMPARE(o.value(QLatin1String("model")).toString(), QStringLiteral("K3"));
+    QVERIFY(!o.contains(QLatin1String("baudRate")));
+    QVERIFY2(o.value(QLatin1String("roundTripMs")).toDouble() > 0.0, qPrintable(r.out));
+    // A probe only: no transfer, so no notice either.
+    QCOMPARE(r.err, QString());
+
+    const Ran plain =
+        run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("detect")});
+    QVERIFY2(plain.code == 0, qPrintable(plain.err));
+    const QStringList fields = plain.out.trimmed().split(QLatin1Char('\t'));
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.at(0), m_rigctld->address());
+    QCOMPARE(fields.at(1), QStringLiteral("K3"));
+    QCOMPARE(fields.at(2), QString());
+
+    // A silent radio behind a running rigctld, and rigctld gone: no radio,
+    // and nothing on stdout.
+    m_sim->setSilent(true);
+    const Ran silent =
+        run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("backup"),
+             QStringLiteral("-o"), path(QStringLiteral("none.csv"))});
+    QCOMPARE(silent.code, 4);
+    QCOMPARE(silent.out, QString());
+    QVERIFY2(silent.err.contains(QLatin1String("No reply from the radio")), qPrintable(silent.err));
+    QVERIFY(!QFile::exists(path(QStringLiteral("none.csv"))));
+    m_rigctld->kill();
+    QCOMPARE(run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("detect")}).code,
+             4);
+}
+
+void TestCli::writeChangesThroughRigctldAreChecked()
+{
+    fillRadio(*m_sim);
+    writeSamples();
+    m_sim->setChannel(34, Sim::Channel::stored(channelVfos(35)));
+    START_RIGCTLD();
+    // --unchecked does not hold while the radio is shared.
+    const Ran r = run({QStringLiteral("--port"), m_rigctld->address(), QStringLiteral("--json"),
+                       QStringLiteral("--unchecked"), QStringLiteral("write-changes"),
+                       path(QStringLiteral("group.kx1")), QStringLiteral("--group"),
+                       QStringLiteral("3"), QStringLiteral("--yes")});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QVERIFY(same(recordOf(channelVfos(34)), m_sim->channel(34)));
+    const QJsonObject result =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QLatin1String("result")).toObject();
+    QCOMPARE(result.value(QLatin1String("storedChecked")).toArray().size(), 1);
+    QCOMPARE(result.value(QLatin1String("storedUnchecked")).toArray().size(), 0);
+    // Only the one that differed was stored, and read back after its store.
+    const QStringList log = m_sim->commandLog();
+    QVERIFY(log.filter(QStringLiteral("SWT")).size() > 0);
+    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^MC03[0-35-9];$"))).size() > 0, true);
+    QCOMPARE(log.lastIndexOf(QStringLiteral("MC034;")) > log.lastIndexOf(QStringLiteral("SWT15;")),
+             true);
+    // Two transfers (compare, then write), one notice.
+    QCOMPARE(r.err.count(QLatin1String("shared through rigctld")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
