@@ -138,6 +138,22 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_running = true;
     m_anchor = m_clock.now();
     emit started();
+    // A channel's recall is proved by a frequency near VFO A's: when none
+    // has been reported yet, it is asked first.
+    bool channelRecall = false;
+    for (const Step &s : std::as_const(m_plan.steps))
+        channelRecall = channelRecall || (s.earlyEnd == Step::EarlyEnd::FollowingMc &&
+                                          s.channel >= 0 && s.channel < 100);
+    if (proving() && channelRecall && m_vfoAtStart <= 0) {
+        m_late = LateAnswer();
+        m_late.pending = m_late.lead = true;
+        m_late.at = answers();
+        m_late.need.fa = 1;
+        m_late.wait = std::max(ConfirmCeiling, roundTripCeiling());
+        sendCommand(FaProbe, -1);
+        pauseFor(Phase::OwedAnswer, m_late.wait);
+        return true;
+    }
     runSteps();
     return true;
 }
@@ -664,6 +680,12 @@ void TransferRunner::timerFired()
     case Phase::Idle:
         return;
     case Phase::OwedAnswer:
+        if (m_late.lead && !lateAnswerCame()) {
+            // Not even VFO A is answered.
+            m_late = LateAnswer();
+            stop(TransferOutcome::NoReply, Msg::noReplyFor(nameOf(current())), Msg::silentAdvice());
+            return;
+        }
         m_late.pending = false;
         [[fallthrough]];
     case Phase::Settle:
@@ -713,6 +735,9 @@ void TransferRunner::replyArrived(const QString &reply)
         ++m_mcReplies;
         m_lastChannel = int(ReplyParser::numberAt(reply, 2));
     }
+    // The frequency a proof sets is taken from VFO A as first reported.
+    if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
+        m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     const AnswerMatcher::Match match = m_matcher.arrived(reply);
     const bool disturbed =
         match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
@@ -748,7 +773,7 @@ void TransferRunner::replyArrived(const QString &reply)
         return;
     case Phase::OwedAnswer:
         // Fixed pacing gives the late answer its whole time.
-        if (quick() && lateAnswerCame()) {
+        if ((quick() || m_late.lead) && lateAnswerCame()) {
             stopWaiting();
             m_late.pending = false;
             m_anchor = m_clock.now();
