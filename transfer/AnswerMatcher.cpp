@@ -43,17 +43,17 @@ AnswerMatcher::Match AnswerMatcher::arrived(const QString &reply)
         m_owed.removeFirst();
         return Match::Answer;
     }
-    ++m_disturbances;
+    m_disturbedStep = m_owed.isEmpty() ? -1 : m_owed.constFirst().step;
+    m_disturbed.append(m_disturbedStep);
     if (reply == QLatin1String("?")) {
         // It may have replaced the next answer, or refused a command that
-        // has none: which is not known.
-        m_disturbedStep = m_owed.isEmpty() ? -1 : m_owed.constFirst().step;
+        // has none: which is not known. Either way it falls on the next
+        // one owed or later, as the radio answers in order.
         if (!m_owed.isEmpty())
             m_owed.removeFirst();
         return Match::Busy;
     }
     // An answer further on: those before it are late or lost.
-    m_disturbedStep = m_owed.isEmpty() ? -1 : m_owed.constFirst().step;
     m_skipped.clear();
     for (int i = 0; i < m_owed.size(); ++i) {
         if (answers(reply, m_owed.at(i).query)) {
@@ -64,6 +64,15 @@ AnswerMatcher::Match AnswerMatcher::arrived(const QString &reply)
         }
     }
     return Match::Unmatched;
+}
+
+bool AnswerMatcher::disturbedThrough(quint64 since, int step) const
+{
+    for (qsizetype i = qsizetype(since); i < m_disturbed.size(); ++i) {
+        if (m_disturbed.at(i) < 0 || m_disturbed.at(i) <= step)
+            return true;
+    }
+    return false;
 }
 
 int AnswerMatcher::owedThrough(int step) const
@@ -77,7 +86,7 @@ int AnswerMatcher::owedThrough(int step) const
 void AnswerMatcher::reset()
 {
     m_owed.clear();
-    m_disturbances = 0;
+    m_disturbed.clear();
     m_disturbedStep = -1;
     m_skipped.clear();
 }

@@ -32,7 +32,10 @@ public:
     // Answers still owed to plan steps up to `step`.
     int owedThrough(int step) const;
     // Busy and unmatched replies since the transfer began.
-    quint64 disturbances() const { return m_disturbances; }
+    quint64 disturbances() const { return quint64(m_disturbed.size()); }
+    // Whether any disturbance after the first `since` fell on a plan step
+    // up to `step`, or on none known.
+    bool disturbedThrough(quint64 since, int step) const;
     // The plan step the last disturbance fell on; -1 when unknown.
     int disturbedStep() const { return m_disturbedStep; }
     // The queries passed over by the last unmatched reply: unanswered, or
@@ -52,7 +55,7 @@ private:
     static bool answers(const QString &reply, const QString &query);
 
     QList<Owed> m_owed;
-    quint64 m_disturbances = 0;
+    QList<int> m_disturbed; // the step each disturbance fell on, -1 for none known
     int m_disturbedStep = -1;
     QStringList m_skipped;
 };

@@ -193,7 +193,9 @@ bool TransferRunner::sectionSound() const
 {
     if (m_section.start < 0)
         return true;
-    return m_section.clean && m_matcher.disturbances() == m_section.disturbances &&
+    // A disturbance on a later memory's steps, sent ahead, leaves this one's
+    // answers in order: the radio answered them before.
+    return m_section.clean && !m_matcher.disturbedThrough(m_section.disturbances, m_index) &&
            m_matcher.owedThrough(m_index) == 0;
 }
 
@@ -552,7 +554,8 @@ void TransferRunner::sendAhead()
 {
     // Only once the radio has answered in this transfer, never while a
     // busy radio is asked again, and never past a barrier.
-    if (!quick() || !m_windowOpen || m_aheadStopped || m_cancelRequested ||
+    // Nor after a disturbance, until what is owed has passed.
+    if (!quick() || !m_windowOpen || m_aheadStopped || m_cancelRequested || m_uncertain ||
         m_phase != Phase::StepWait)
         return;
     for (;;) {
@@ -757,7 +760,10 @@ void TransferRunner::replyArrived(const QString &reply)
     if (disturbed && m_phase != Phase::Idle && m_phase != Phase::Settle &&
         m_index < m_plan.steps.size() && !isKeyStep(current())) {
         const int start = sectionStart(m_index);
-        if (start >= 0) {
+        const PlannedMemory *memory = memoryOf(current());
+        const int on = m_matcher.disturbedStep();
+        // One on a later memory sent ahead is that memory's to ask again.
+        if (start >= 0 && (on < 0 || !memory || on < memory->endStep)) {
             redoFrom(start,
                      match == AnswerMatcher::Match::Busy ? RedoWhy::Busy : RedoWhy::Unmatched);
             return;

@@ -180,7 +180,7 @@ private:
         bool pending = false;
         double wait = 0;
         Answers at;
-        Answers need; // how many of each are still to come after `at`
+        Answers need;      // how many of each are still to come after `at`
         bool lead = false; // VFO A asked before the first step: ends when it comes
     };
     // A step whose commands went out, with what it owes.

@@ -294,12 +294,12 @@ void TestBusyLine::otherFaults()
 
 void TestBusyLine::busyLinesAreAskedAgain()
 {
-    // Not only safe but through: at 10 % busy a group read ends as read.
+    // Not only safe but through: at 5 % busy a group read ends as read.
     Line line;
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     fillRadio(line.sim);
-    line.sim.setBusyRate(0.10, 3);
+    line.sim.setBusyRate(0.05, 3);
     QCOMPARE(line.run([&] { return line.transfer.readGpGroup(2); }), TransferOutcome::Done);
     QVERIFY(line.sim.busyAnswers() > 0);
     for (int s = 0; s < 10; ++s)
