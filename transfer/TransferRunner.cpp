@@ -205,12 +205,6 @@ void TransferRunner::sendCommand(const QString &command, int step)
     m_matcher.sent(command, step);
 }
 
-double TransferRunner::redoQuiet() const
-{
-    // Fixed pacing knows no round trip: half a second, as for a busy retry.
-    return quick() ? roundTripCeiling() : std::max(roundTripCeiling(), RetryAnswerTime);
-}
-
 bool TransferRunner::redoFrom(int start, RedoWhy why)
 {
     const double now = m_clock.now();
@@ -249,28 +243,32 @@ bool TransferRunner::redoFrom(int start, RedoWhy why)
             return false;
         }
     }
-    // Busy answers are asked again after pauses that grow.
-    double quiet = redoQuiet();
+    // Busy answers are asked again after pauses that grow, counted from
+    // when nothing is owed any more.
+    double pause = FirstBusyPause;
     if (why == RedoWhy::Busy)
-        quiet += FirstBusyPause * std::pow(BusyPauseGrowth, m_redo.busy);
-    // Asked again for as long as a slow band change may take, the last
-    // time at that deadline.
+        pause *= std::pow(BusyPauseGrowth, m_redo.busy);
+    // Asked again for as long as a slow band change may take (the last
+    // time at that deadline), and a few times at least, however long the
+    // fixed waits between.
     const double busyEnd = m_redo.since + BusyDeadline;
-    if (why == RedoWhy::Busy && now + quiet > busyEnd + Epsilon && now + redoQuiet() <= busyEnd)
-        quiet = busyEnd - now;
-    if (why == RedoWhy::Busy && now + quiet > busyEnd + Epsilon) {
+    if (why == RedoWhy::Busy && now + pause > busyEnd + Epsilon && m_redo.busy >= LeastBusyRedos) {
         // A recall answered "?" is a refused one.
         const int busyStep = m_matcher.disturbedStep();
         const bool recall = busyStep >= 0 && busyStep < m_plan.steps.size() &&
                             m_plan.steps.at(busyStep).earlyEnd == Step::EarlyEnd::FollowingMc;
-        stop(TransferOutcome::NoReply,
-             recall          ? Msg::refusedRecall(name)
-             : m && m->write ? Msg::stayedBusyChecking(name)
-                             : Msg::stayedBusyReading(name),
-             Msg::busyAdvice());
-        return false;
+        m_redo.busyMessage = recall          ? Msg::refusedRecall(name)
+                             : m && m->write ? Msg::stayedBusyChecking(name)
+                                             : Msg::stayedBusyReading(name);
+        if (now + Epsilon >= busyEnd) {
+            stop(TransferOutcome::NoReply, m_redo.busyMessage, Msg::busyAdvice());
+            return false;
+        }
+        // Not asked again: the deadline is waited out, then it stops.
+        pause = busyEnd - now;
+        m_redo.last = true;
     }
-    m_redo.quiet = quiet;
+    m_redo.pause = pause;
     if (why == RedoWhy::Busy)
         ++m_redo.busy;
     stopWaiting();
@@ -284,13 +282,17 @@ bool TransferRunner::redoFrom(int start, RedoWhy why)
     m_redo.why = why;
     m_redo.began = now;
     m_phase = Phase::Redo;
-    armTimer(now + m_redo.quiet);
+    armTimer(m_matcher.owed() > 0 ? now + RedoDrainCeiling : now + m_redo.pause);
     return true;
 }
 
 void TransferRunner::endRedo()
 {
     stopWaiting();
+    if (m_redo.last) {
+        stop(TransferOutcome::NoReply, m_redo.busyMessage, Msg::busyAdvice());
+        return;
+    }
     m_matcher.clear();
     m_uncertain = false;
     m_index = m_redo.start;
@@ -705,11 +707,7 @@ void TransferRunner::timerFired()
         runSteps();
         return;
     case Phase::Redo:
-        // Quiet, with nothing owed, or given up waiting for it.
-        if (m_matcher.owed() > 0 && m_clock.now() < m_redo.began + RedoDrainCeiling - Epsilon) {
-            armTimer(m_redo.began + RedoDrainCeiling);
-            return;
-        }
+        // Nothing owed and the pause over, or given up waiting for it.
         endRedo();
         return;
     case Phase::StepWait:
@@ -749,8 +747,10 @@ void TransferRunner::replyArrived(const QString &reply)
     if (!m_running)
         return;
     if (m_phase == Phase::Redo) {
-        // Until it has been quiet for a while.
-        armTimer(std::min(m_clock.now() + m_redo.quiet, m_redo.began + RedoDrainCeiling));
+        // Every answer owed has come (or none could be matched): a pause,
+        // then asked again.
+        if (m_matcher.owed() == 0)
+            armTimer(m_clock.now() + m_redo.pause);
         return;
     }
     // A busy or unmatched answer inside a memory's read or check: which

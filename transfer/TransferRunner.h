@@ -224,8 +224,10 @@ private:
         int busy = 0;        // redone for a busy "?"
         int unmatched = 0;   // redone for an answer out of turn
         QStringList skipped; // the queries it passed over
-        double quiet = 0;    // how long no answer must come before asking again
-        double began = 0;    // the drain under way
+        double pause = 0;    // before asking again, once nothing is owed
+        bool last = false;   // the busy deadline is being waited out
+        QString busyMessage;
+        double began = 0; // the drain under way
         RedoWhy why = RedoWhy::Busy;
     };
     // A recall or band whose "MC;"/"BN;" had not been answered when its
@@ -250,6 +252,9 @@ private:
     static constexpr int RecallRetries = 2;
     // The longest a redo waits for the answers still owed.
     static constexpr double RedoDrainCeiling = 1.5;
+    // A memory answered busy is asked again at least this often, however
+    // long its fixed waits.
+    static constexpr int LeastBusyRedos = 8;
     // Quick stores made again with a pause before their check, and the
     // pause that worked.
     struct Settle
@@ -283,7 +288,6 @@ private:
     // again from `start`. False, after stopping, when the bound is spent.
     bool redoFrom(int start, RedoWhy why);
     void endRedo();
-    double redoQuiet() const;
     // Where a recall that was not proved is tried again from, or -1.
     int recallRedoStart(int index) const;
     void sendCommand(const QString &command, int step);

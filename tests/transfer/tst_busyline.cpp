@@ -43,16 +43,13 @@ private slots:
 
 namespace {
 
-// Seeds per busy rate and pacing: MEMDECK_BUSY_SEEDS raises the count of
-// the whole-radio transfers to the others'.
+// Seeds per busy rate and pacing: a few by default, to keep the suite
+// quick; MEMDECK_BUSY_SEEDS=20 runs the whole table.
 int seedsFor(Kind kind)
 {
-    const int all = 20;
-    if (kind != ReadEverything && kind != WriteEverything)
-        return all;
-    return qEnvironmentVariableIsSet("MEMDECK_BUSY_SEEDS")
-               ? qEnvironmentVariableIntValue("MEMDECK_BUSY_SEEDS")
-               : 2;
+    if (qEnvironmentVariableIsSet("MEMDECK_BUSY_SEEDS"))
+        return qEnvironmentVariableIntValue("MEMDECK_BUSY_SEEDS");
+    return kind == ReadEverything || kind == WriteEverything ? 1 : 4;
 }
 
 const char *kindName(Kind k)
@@ -158,6 +155,8 @@ void fillTables(Line &line)
 // Fixed pacing runs its waits twenty times as fast; the radio's own
 // times are short beside them either way.
 constexpr double FixedScale = 0.05;
+// The whole radio's fixed waits, some five minutes, forty times as fast.
+constexpr double WholeRadioFixedScale = 0.025;
 
 bool start(Line &line, Kind kind)
 {
@@ -235,10 +234,13 @@ void TestBusyLine::runTransfer()
     QFETCH(bool, quick);
     QFETCH(double, rate);
     QFETCH(int, seed);
-    Line line(quick ? 1.0 : FixedScale);
+    const bool whole = kind == ReadEverything || kind == WriteEverything;
+    Line line(quick ? 1.0 : whole ? WholeRadioFixedScale : FixedScale);
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    if (!quick && whole)
+        line.sim.setBandChangeMs(10); // inside the band command's wait at that pace
     fillRadio(line.sim);
     if (kind == GroupWrite || kind == WriteEverything)
         fillTables(line);
