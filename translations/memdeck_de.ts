@@ -2321,6 +2321,14 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>No memory to write</source>
         <translation>Kein Speicher zu schreiben</translation>
     </message>
+    <message>
+        <source>The radio stayed busy reading %1: it answered &quot;?&quot; each time it was asked</source>
+        <translation>Das Funkgerät blieb beim Lesen von %1 beschäftigt: Es antwortete jedes Mal mit „?“</translation>
+    </message>
+    <message>
+        <source>The radio stayed busy checking %1: it answered &quot;?&quot; each time it was asked</source>
+        <translation>Das Funkgerät blieb beim Prüfen von %1 beschäftigt: Es antwortete jedes Mal mit „?“</translation>
+    </message>
 </context>
 <context>
     <name>UserManual</name>

@@ -367,8 +367,10 @@ void TestRadioCompare::compareAndWriteChangesNeedARadio_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("question");
-    QTest::newRow("Write Changes") << "actionWriteChanges" << "writeChangesQuestion";
-    QTest::newRow("Compare") << "actionCompareWithRadio" << "compareQuestion";
+    QTest::newRow("Write Changes") << "actionWriteChanges"
+                                   << "writeChangesQuestion";
+    QTest::newRow("Compare") << "actionCompareWithRadio"
+                             << "compareQuestion";
 }
 
 void TestRadioCompare::compareAndWriteChangesNeedARadio()
