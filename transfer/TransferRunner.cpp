@@ -120,6 +120,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_settle = Settle();
     m_matcher.reset();
     m_uncertain = false;
+    m_busyOn.clear();
+    m_stepBusy = false;
     m_section = Section();
     m_redo = Redo();
     m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
@@ -294,6 +296,7 @@ void TransferRunner::endRedo()
         return;
     }
     m_matcher.clear();
+    m_busyOn.clear();
     m_uncertain = false;
     m_index = m_redo.start;
     m_settle.pausedAt = -1;
@@ -413,6 +416,11 @@ bool TransferRunner::beginStep(const Step &step)
     if (!(flight.length > 0) && !m_owed.any())
         return true;
     beginWait(step, flight.length);
+    // A "?" that fell on this step's queries while it was sent ahead: they
+    // are asked again, as for one that comes now.
+    m_stepBusy = m_busyOn.contains(m_index);
+    if (m_stepBusy && sectionStart(m_index) < 0)
+        busyAnswered();
     sendAhead();
     return false;
 }
@@ -703,6 +711,7 @@ void TransferRunner::timerFired()
         // step under way goes out again, and one step at a time from now.
         m_phase = Phase::Idle;
         m_ahead.clear();
+        m_busyOn.clear();
         m_anchor = m_clock.now();
         runSteps();
         return;
@@ -744,6 +753,8 @@ void TransferRunner::replyArrived(const QString &reply)
         match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
     if (disturbed)
         m_uncertain = true;
+    if (match == AnswerMatcher::Match::Busy && m_matcher.disturbedStep() >= 0)
+        m_busyOn.insert(m_matcher.disturbedStep());
     if (!m_running)
         return;
     if (m_phase == Phase::Redo) {
@@ -878,6 +889,7 @@ void TransferRunner::askAgain()
     const Step &step = current();
     ++m_busy.count;
     m_busy.atLastSend = answers().busy;
+    m_busyOn.remove(m_index);
     // A query, a band or a recall is sent again whole; key codes never
     // are (a second press is another key), only the probe behind them.
     if (step.kind == Step::Kind::Query || step.refusable) {
@@ -895,8 +907,11 @@ bool TransferRunner::owedMet() const
     const Answers now = answers();
     if (m_owed.query && !answeredSince(m_before, m_owed.withDb))
         return false;
-    if ((m_owed.fa && now.fa == m_before.fa) || (m_owed.mc && now.mc == m_before.mc) ||
-        (m_owed.bn && now.bn == m_before.bn) || (m_owed.db && now.db == m_before.db))
+    // What goes behind commands is answered when the matching has nothing
+    // owed up to this step and no "?" fell on it since it was last asked:
+    // its answer may have come while it was sent ahead.
+    if ((m_owed.fa || m_owed.mc || m_owed.bn || m_owed.db) &&
+        (m_matcher.owedThrough(m_index) > 0 || m_busyOn.contains(m_index) || m_busy.timer))
         return false;
     // A band or recall refused when last sent (its "?" came before any
     // probe's answer) is to be sent again.
@@ -1164,7 +1179,7 @@ void TransferRunner::stopUnanswered(const Step &step)
 {
     const Answers now = answers();
     const QString name = nameOf(step);
-    const bool busy = now.busy > m_before.busy;
+    const bool busy = now.busy > m_before.busy || m_stepBusy;
     if (step.kind == Step::Kind::Query) {
         m_late = LateAnswer();
         m_late.pending = true;

@@ -5,6 +5,7 @@
 #include "transfer/TransferPlan.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -395,6 +396,10 @@ private:
     // A disturbance has left the matching of answers uncertain until the
     // next redo's drain.
     bool m_uncertain = false;
+    // Steps a busy "?" fell on, by the matching, not yet begun; and whether
+    // the step under way was one.
+    QSet<int> m_busyOn;
+    bool m_stepBusy = false;
     Section m_section;
     Redo m_redo;
     // VFO A when the transfer began, to put back when a proof set it and
