@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/AnswerMatcher.h"
 
+#include <algorithm>
+
 bool AnswerMatcher::isQuery(const QString &command)
 {
     if (command.size() < 2)
@@ -24,14 +26,23 @@ void AnswerMatcher::sent(const QString &commands, int step)
 {
     const QStringList parts = commands.split(u';', Qt::SkipEmptyParts);
     for (const QString &c : parts) {
-        if (isQuery(c))
-            m_owed.append({c, step});
+        if (!isQuery(c))
+            continue;
+        m_owed.append({c, step});
+        if (!m_kinds.contains(c))
+            m_kinds.append(c);
     }
 }
 
 AnswerMatcher::Match AnswerMatcher::arrived(const QString &reply)
 {
     if (reply != QLatin1String("?") && (reply.isEmpty() || !reply.at(0).isUpper()))
+        return Match::Noise;
+    // What answers nothing ever asked (reports the radio sends unasked,
+    // garbage) tells nothing about the answers owed.
+    if (reply != QLatin1String("?") &&
+        std::none_of(m_kinds.cbegin(), m_kinds.cend(),
+                     [&reply](const QString &q) { return answers(reply, q); }))
         return Match::Noise;
     // A radio may leave DT unanswered outside the data modes.
     while (m_owed.size() > 1 && m_owed.constFirst().query == QLatin1String("DT") &&
@@ -87,6 +98,7 @@ void AnswerMatcher::reset()
 {
     m_owed.clear();
     m_disturbed.clear();
+    m_kinds.clear();
     m_disturbedStep = -1;
     m_skipped.clear();
 }

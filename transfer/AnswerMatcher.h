@@ -58,4 +58,5 @@ private:
     QList<int> m_disturbed; // the step each disturbance fell on, -1 for none known
     int m_disturbedStep = -1;
     QStringList m_skipped;
+    QStringList m_kinds; // every query sent since reset()
 };
