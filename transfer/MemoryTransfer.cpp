@@ -3,6 +3,7 @@
 
 #include "memory/model/MemoryBank.h"
 #include "transfer/RadioInterface.h"
+#include "transfer/TransferMessages.h"
 
 MemoryTransfer::MemoryTransfer(RadioInterface &radio, Clock &clock, MemoryBank &bands,
                                MemoryBank &groups, QObject *parent)
@@ -106,4 +107,14 @@ RadioKnownState::Model MemoryTransfer::radioModel() const
 {
     return m_radio.snapshot().kX3isConnected ? RadioKnownState::Model::KX3
                                              : RadioKnownState::Model::K3;
+}
+
+bool MemoryTransfer::isConnected() const
+{
+    return m_radio.isConnected();
+}
+
+QString MemoryTransfer::noRadioMessage() const
+{
+    return TransferMessages::noRadio(m_radio.linkStatus());
 }

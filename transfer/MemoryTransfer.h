@@ -67,6 +67,10 @@ public:
     // The text of the last outcome, for the status bar.
     QString lastMessage() const { return m_runner.lastResult().message; }
 
+    // A port is open to the radio; when not, why, for the status bar.
+    bool isConnected() const;
+    QString noRadioMessage() const;
+
     // The model of the radio on the port, as its reply to "OM;" told.
     RadioKnownState::Model radioModel() const;
 

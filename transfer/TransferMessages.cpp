@@ -13,6 +13,18 @@ QString TransferMessages::busyFor(const QString &memory)
     return tr("The radio answered busy (\"?\") for %1").arg(memory);
 }
 
+QString TransferMessages::stayedBusyReading(const QString &memory)
+{
+    return tr("The radio stayed busy reading %1: it answered \"?\" each time it was asked")
+        .arg(memory);
+}
+
+QString TransferMessages::stayedBusyChecking(const QString &memory)
+{
+    return tr("The radio stayed busy checking %1: it answered \"?\" each time it was asked")
+        .arg(memory);
+}
+
 QString TransferMessages::noReplyFor(const QString &memory)
 {
     return tr("No reply from the radio for %1").arg(memory);

@@ -17,6 +17,9 @@ public:
     // --- How a transfer stopped -------------------------------------------
     static QString cancelled();
     static QString busyFor(const QString &memory);
+    // Answered busy for longer than a retry is worth, every time asked.
+    static QString stayedBusyReading(const QString &memory);
+    static QString stayedBusyChecking(const QString &memory);
     static QString noReplyFor(const QString &memory);
     // Some queries answered, others not: "the radio answered FA, FB, MD and
     // FT but not DB".

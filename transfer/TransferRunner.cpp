@@ -22,6 +22,7 @@ using Msg = TransferMessages;
 const QString FaProbe = QStringLiteral("FA;");
 const QString BnProbe = QStringLiteral("BN;");
 const QString McProbe = QStringLiteral("MC;");
+const QString DbProbe = QStringLiteral("DB;");
 
 // How long an answer may take after a busy radio was asked again.
 constexpr double RetryAnswerTime = 0.5;
@@ -113,6 +114,14 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_poisonHz = 0;
     m_busy = BusyRetry();
     m_settle = Settle();
+    m_matcher.reset();
+    m_uncertain = false;
+    m_busyOn.clear();
+    m_stepBusy = false;
+    m_section = Section();
+    m_redo = Redo();
+    m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
+    m_poisonSent = false;
     m_fates = QList<Fate>(plan.memories.size(), Fate::NotTouched);
     *m_heldBands = MemoryBank::emptyBandBank();
     *m_heldGroups = MemoryBank::emptyGpBank();
@@ -127,6 +136,22 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_running = true;
     m_anchor = m_clock.now();
     emit started();
+    // A channel's recall is proved by a frequency near VFO A's: when none
+    // has been reported yet, it is asked first.
+    bool channelRecall = false;
+    for (const Step &s : std::as_const(m_plan.steps))
+        channelRecall = channelRecall || (s.earlyEnd == Step::EarlyEnd::FollowingMc &&
+                                          s.channel >= 0 && s.channel < 100);
+    if (proving() && channelRecall && m_vfoAtStart <= 0) {
+        m_late = LateAnswer();
+        m_late.pending = m_late.lead = true;
+        m_late.at = answers();
+        m_late.need.fa = 1;
+        m_late.wait = std::max(ConfirmCeiling, roundTripCeiling());
+        sendCommand(FaProbe, -1);
+        pauseFor(Phase::OwedAnswer, m_late.wait);
+        return true;
+    }
     runSteps();
     return true;
 }
@@ -136,6 +161,146 @@ void TransferRunner::cancel()
     if (m_running)
         m_cancelRequested = true;
 }
+
+// --- Answers that become values ---------------------------------------------
+
+int TransferRunner::sectionStart(int index) const
+{
+    if (index < 0 || index >= m_plan.steps.size())
+        return -1;
+    const PlannedMemory *m = memoryOf(m_plan.steps.at(index));
+    if (!m || index < m->firstStep || index >= m->endStep)
+        return -1;
+    if (!m->write)
+        return m->firstStep;
+    return index >= m->checkStep ? m->checkStep : -1;
+}
+
+int TransferRunner::recallRedoStart(int index) const
+{
+    const int section = sectionStart(index);
+    if (section >= 0)
+        return section;
+    // A store's recall, before any key has gone out.
+    const Step &step = m_plan.steps.at(index);
+    const PlannedMemory *m = memoryOf(step);
+    return m && m->write && index == m->firstStep && step.channel >= 0 ? index : -1;
+}
+
+bool TransferRunner::sectionSound() const
+{
+    if (m_section.start < 0)
+        return true;
+    // A disturbance on a later memory's steps, sent ahead, leaves this one's
+    // answers in order: the radio answered them before.
+    return m_section.clean && !m_matcher.disturbedThrough(m_section.disturbances, m_index) &&
+           m_matcher.owedThrough(m_index) == 0;
+}
+
+void TransferRunner::sendCommand(const QString &command, int step)
+{
+    m_radio.send(command);
+    m_matcher.sent(command, step);
+}
+
+bool TransferRunner::redoFrom(int start, RedoWhy why)
+{
+    const double now = m_clock.now();
+    const int memory = m_plan.steps.at(start).memory;
+    if (m_redo.memory != memory) {
+        m_redo = Redo();
+        m_redo.memory = memory;
+        // Busy from when the memory was first asked.
+        m_redo.since = m_section.start == start ? m_section.sentAt : now;
+    }
+    const PlannedMemory *m = memoryOf(m_plan.steps.at(start));
+    const QString name = m ? m->name : QString();
+    if (why == RedoWhy::NotRecalled && ++m_redo.recalls > RecallRetries)
+        return false;
+    if (why == RedoWhy::Unmatched) {
+        for (const QString &q : m_matcher.skipped()) {
+            if (!m_redo.skipped.contains(q))
+                m_redo.skipped << q;
+        }
+        if (++m_redo.unmatched > RecallRetries) {
+            // Answers that never come in turn: the queries are named.
+            QStringList answered;
+            for (int i = start; i <= m_index && i < m_plan.steps.size(); ++i) {
+                const QStringList parts =
+                    (m_plan.steps.at(i).commands + owedFor(m_plan.steps.at(i), 0).probes)
+                        .join(QString())
+                        .split(u';', Qt::SkipEmptyParts);
+                for (const QString &c : parts) {
+                    if (AnswerMatcher::isQuery(c) && !m_redo.skipped.contains(c) &&
+                        !answered.contains(c))
+                        answered << c;
+                }
+            }
+            stop(TransferOutcome::NoReply, Msg::partlyAnswered(answered, m_redo.skipped, name),
+                 Msg::partlyAnsweredAdvice());
+            return false;
+        }
+    }
+    // Busy answers are asked again after pauses that grow, counted from
+    // when nothing is owed any more.
+    double pause = FirstBusyPause;
+    if (why == RedoWhy::Busy)
+        pause *= std::pow(BusyPauseGrowth, m_redo.busy);
+    // Asked again for as long as a slow band change may take (the last
+    // time at that deadline), and a few times at least, however long the
+    // fixed waits between.
+    const double busyEnd = m_redo.since + BusyDeadline;
+    if (why == RedoWhy::Busy && now + pause > busyEnd + Epsilon && m_redo.busy >= LeastBusyRedos) {
+        // A recall answered "?" is a refused one.
+        const int busyStep = m_matcher.disturbedStep();
+        const bool recall = busyStep >= 0 && busyStep < m_plan.steps.size() &&
+                            m_plan.steps.at(busyStep).earlyEnd == Step::EarlyEnd::FollowingMc;
+        m_redo.busyMessage = recall          ? Msg::refusedRecall(name)
+                             : m && m->write ? Msg::stayedBusyChecking(name)
+                                             : Msg::stayedBusyReading(name);
+        if (now + Epsilon >= busyEnd) {
+            stop(TransferOutcome::NoReply, m_redo.busyMessage, Msg::busyAdvice());
+            return false;
+        }
+        // Not asked again: the deadline is waited out, then it stops.
+        pause = busyEnd - now;
+        m_redo.last = true;
+    }
+    m_redo.pause = pause;
+    if (why == RedoWhy::Busy)
+        ++m_redo.busy;
+    stopWaiting();
+    // Nothing new goes out until what is owed has come: the answers of
+    // steps sent ahead included.
+    m_ahead.clear();
+    m_late = LateAnswer();
+    m_toConfirm = ToConfirm();
+    m_poisonHz = 0;
+    m_redo.start = start;
+    m_redo.why = why;
+    m_redo.began = now;
+    m_phase = Phase::Redo;
+    armTimer(m_matcher.owed() > 0 ? now + RedoDrainCeiling : now + m_redo.pause);
+    return true;
+}
+
+void TransferRunner::endRedo()
+{
+    stopWaiting();
+    if (m_redo.last) {
+        stop(TransferOutcome::NoReply, m_redo.busyMessage, Msg::busyAdvice());
+        return;
+    }
+    m_matcher.clear();
+    m_busyOn.clear();
+    m_uncertain = false;
+    m_index = m_redo.start;
+    m_settle.pausedAt = -1;
+    m_anchor = m_clock.now();
+    runSteps();
+}
+
+// --- Steps ----------------------------------------------------------------------
 
 void TransferRunner::runSteps()
 {
@@ -223,8 +388,13 @@ bool TransferRunner::beginStep(const Step &step)
     // The query after a recall checks its frequency; any other step ends that.
     if (step.kind != Step::Kind::Query)
         m_poisonHz = 0;
-    if (step.poisonHz > 0 && proving())
-        m_poisonHz = step.poisonHz;
+    if (flight.poisonHz > 0)
+        m_poisonHz = flight.poisonHz;
+    const int section = sectionStart(m_index);
+    if (section < 0)
+        m_section = Section();
+    else if (section == m_index)
+        m_section = {m_index, flight.disturbances, flight.clean, flight.sentAt};
     switch (step.kind) {
     case Step::Kind::HeldRead:
         emit heldRead();
@@ -242,6 +412,11 @@ bool TransferRunner::beginStep(const Step &step)
     if (!(flight.length > 0) && !m_owed.any())
         return true;
     beginWait(step, flight.length);
+    // A "?" that fell on this step's queries while it was sent ahead: they
+    // are asked again, as for one that comes now.
+    m_stepBusy = m_busyOn.contains(m_index);
+    if (m_stepBusy && sectionStart(m_index) < 0)
+        busyAnswered();
     sendAhead();
     return false;
 }
@@ -263,12 +438,34 @@ TransferRunner::Flight TransferRunner::prepare(int index)
             f.length = step.kx3Wait;
         }
     }
-    if (step.poisonHz > 0 && proving()) {
+    // A recall is proved by VFO A as well: set first to a frequency the
+    // memory does not hold (a quick memory's is planned; a channel's is one
+    // hertz above VFO A as the transfer found it, three when tried again,
+    // for a channel that holds the first), it must not still show it after
+    // the recall, so a recall that did nothing cannot pass.
+    if (proving() && step.earlyEnd == Step::EarlyEnd::FollowingMc && step.channel >= 0) {
+        if (step.poisonHz > 0)
+            f.poisonHz = step.poisonHz;
+        else if (step.channel < 100 && m_vfoAtStart > 0)
+            f.poisonHz = m_vfoAtStart + (m_redo.recalls % 2 ? 3 : 1);
+    }
+    if (f.poisonHz > 0) {
         // Sent again with the recall when the radio is busy: a VFO A left
         // as it was would let an ignored recall pass.
-        f.commands.prepend(QStringLiteral("FA%1;").arg(step.poisonHz, 11, 10, QLatin1Char('0')));
+        f.commands.prepend(QStringLiteral("FA%1;").arg(f.poisonHz, 11, 10, QLatin1Char('0')));
     }
     f.owed = owedFor(step, f.length);
+    // With no query of the memory behind it (a store's recall), VFO A is
+    // asked behind the recall itself.
+    const bool queryNext = index + 1 < m_plan.steps.size() &&
+                           m_plan.steps.at(index + 1).kind == Step::Kind::Query &&
+                           m_plan.steps.at(index + 1).memory == step.memory;
+    if (f.poisonHz > 0 && !queryNext && !f.owed.fa) {
+        // DB last: an empty channel recalled leaves VFO A as it was and
+        // shows "NOT SET".
+        f.owed.fa = f.owed.db = true;
+        f.owed.probes << FaProbe << DbProbe;
+    }
     for (const QString &c : std::as_const(f.commands))
         f.bytes += int(c.size());
     for (const QString &p : std::as_const(f.owed.probes))
@@ -279,18 +476,21 @@ TransferRunner::Flight TransferRunner::prepare(int index)
 void TransferRunner::transmit(Flight &flight)
 {
     flight.sentAt = m_clock.now();
+    flight.disturbances = m_matcher.disturbances();
+    flight.clean = !m_uncertain;
+    m_poisonSent = m_poisonSent || flight.poisonHz > 0;
     // Once the opening keys have gone out the channel may be empty.
     if (m_plan.steps.at(flight.index).opensChannel)
         m_channelOpen = true;
     for (const QString &c : std::as_const(flight.commands)) {
         if (c.isEmpty())
             continue;
-        m_radio.send(c);
+        sendCommand(c, flight.index);
         if (c.startsWith(QLatin1String("SW")))
             m_lastKeyAt = m_clock.now();
     }
     for (const QString &p : std::as_const(flight.owed.probes))
-        m_radio.send(p);
+        sendCommand(p, flight.index);
 }
 
 bool TransferRunner::isKeyStep(const Step &step) const
@@ -360,7 +560,8 @@ void TransferRunner::sendAhead()
 {
     // Only once the radio has answered in this transfer, never while a
     // busy radio is asked again, and never past a barrier.
-    if (!quick() || !m_windowOpen || m_aheadStopped || m_cancelRequested ||
+    // Nor after a disturbance, until what is owed has passed.
+    if (!quick() || !m_windowOpen || m_aheadStopped || m_cancelRequested || m_uncertain ||
         m_phase != Phase::StepWait)
         return;
     for (;;) {
@@ -488,6 +689,12 @@ void TransferRunner::timerFired()
     case Phase::Idle:
         return;
     case Phase::OwedAnswer:
+        if (m_late.lead && !lateAnswerCame()) {
+            // Not even VFO A is answered.
+            m_late = LateAnswer();
+            stop(TransferOutcome::NoReply, Msg::noReplyFor(nameOf(current())), Msg::silentAdvice());
+            return;
+        }
         m_late.pending = false;
         [[fallthrough]];
     case Phase::Settle:
@@ -500,8 +707,13 @@ void TransferRunner::timerFired()
         // step under way goes out again, and one step at a time from now.
         m_phase = Phase::Idle;
         m_ahead.clear();
+        m_busyOn.clear();
         m_anchor = m_clock.now();
         runSteps();
+        return;
+    case Phase::Redo:
+        // Nothing owed and the pause over, or given up waiting for it.
+        endRedo();
         return;
     case Phase::StepWait:
         break;
@@ -529,18 +741,52 @@ void TransferRunner::replyArrived(const QString &reply)
         ++m_mcReplies;
         m_lastChannel = int(ReplyParser::numberAt(reply, 2));
     }
+    // The frequency a proof sets is taken from VFO A as first reported.
+    if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
+        m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
+    const AnswerMatcher::Match match = m_matcher.arrived(reply);
+    const bool disturbed =
+        match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
+    if (disturbed)
+        m_uncertain = true;
+    if (match == AnswerMatcher::Match::Busy && m_matcher.disturbedStep() >= 0)
+        m_busyOn.insert(m_matcher.disturbedStep());
     if (!m_running)
         return;
+    if (m_phase == Phase::Redo) {
+        // Every answer owed has come (or none could be matched): a pause,
+        // then asked again.
+        if (m_matcher.owed() == 0)
+            armTimer(m_clock.now() + m_redo.pause);
+        return;
+    }
+    // A busy or unmatched answer inside a memory's read or check: which
+    // query it answers is not known, and what was sent since the recall
+    // may all have gone to another memory. It is asked again from the
+    // recall once what is owed has passed.
+    if (disturbed && m_phase != Phase::Idle && m_phase != Phase::Settle &&
+        m_index < m_plan.steps.size() && !isKeyStep(current())) {
+        const int start = sectionStart(m_index);
+        const PlannedMemory *memory = memoryOf(current());
+        const int on = m_matcher.disturbedStep();
+        // One on a later memory sent ahead is that memory's to ask again.
+        if (start >= 0 && (on < 0 || !memory || on < memory->endStep)) {
+            redoFrom(start,
+                     match == AnswerMatcher::Match::Busy ? RedoWhy::Busy : RedoWhy::Unmatched);
+            return;
+        }
+    }
     switch (m_phase) {
     case Phase::Idle:
     case Phase::Settle:
+    case Phase::Redo:
         return;
     case Phase::Drain:
         drain();
         return;
     case Phase::OwedAnswer:
         // Fixed pacing gives the late answer its whole time.
-        if (quick() && lateAnswerCame()) {
+        if ((quick() || m_late.lead) && lateAnswerCame()) {
             stopWaiting();
             m_late.pending = false;
             m_anchor = m_clock.now();
@@ -644,16 +890,17 @@ void TransferRunner::askAgain()
     const Step &step = current();
     ++m_busy.count;
     m_busy.atLastSend = answers().busy;
+    m_busyOn.remove(m_index);
     // A query, a band or a recall is sent again whole; key codes never
     // are (a second press is another key), only the probe behind them.
     if (step.kind == Step::Kind::Query || step.refusable) {
         for (const QString &c : std::as_const(m_commands)) {
             if (!c.isEmpty())
-                m_radio.send(c);
+                sendCommand(c, m_index);
         }
     }
     for (const QString &p : std::as_const(m_owed.probes))
-        m_radio.send(p);
+        sendCommand(p, m_index);
 }
 
 bool TransferRunner::owedMet() const
@@ -661,8 +908,11 @@ bool TransferRunner::owedMet() const
     const Answers now = answers();
     if (m_owed.query && !answeredSince(m_before, m_owed.withDb))
         return false;
-    if ((m_owed.fa && now.fa == m_before.fa) || (m_owed.mc && now.mc == m_before.mc) ||
-        (m_owed.bn && now.bn == m_before.bn))
+    // What goes behind commands is answered when the matching has nothing
+    // owed up to this step and no "?" fell on it since it was last asked:
+    // its answer may have come while it was sent ahead.
+    if ((m_owed.fa || m_owed.mc || m_owed.bn || m_owed.db) &&
+        (m_matcher.owedThrough(m_index) > 0 || m_busyOn.contains(m_index) || m_busy.timer))
         return false;
     // A band or recall refused when last sent (its "?" came before any
     // probe's answer) is to be sent again.
@@ -768,6 +1018,9 @@ void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
     }
     if (!confirmed(m_owed.mc ? step.channel : -1, band, memory))
         return;
+    if (m_owed.fa && step.earlyEnd == Step::EarlyEnd::FollowingMc &&
+        !recallShown(memory, recallRedoStart(m_index)))
+        return;
     if (step.closesChannel)
         m_channelOpen = false;
     // The last step of a store: the memory holds what was sent.
@@ -780,6 +1033,10 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
 {
     if (!owedMet()) {
         stopUnanswered(step);
+        return;
+    }
+    if (step.use != Step::Use::None && !sectionSound()) {
+        redoFrom(m_section.start, RedoWhy::Busy);
         return;
     }
     if (m_toConfirm.pending) {
@@ -802,7 +1059,7 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
         if (!confirmed(c.channel, c.band, memory))
             return;
     }
-    if (!recallShown(memory))
+    if (!recallShown(memory, recallRedoStart(m_index)))
         return;
     switch (step.use) {
     case Step::Use::None:
@@ -885,6 +1142,11 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
     const bool numberSaysNothing =
         m_poisonHz > 0 && channel >= 100 && m_lastChannel >= 0 && m_lastChannel < 100;
     if (channel >= 0 && m_lastChannel != channel && !numberSaysNothing) {
+        const int redo = recallRedoStart(m_index);
+        if (redo >= 0 && redoFrom(redo, RedoWhy::NotRecalled))
+            return false;
+        if (!m_running)
+            return false;
         stop(TransferOutcome::NoReply,
              Msg::notRecalled(recalledName(channel, memory), m_mcReplies ? m_lastChannel : -1),
              Msg::notRecalledAdvice());
@@ -897,12 +1159,17 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
     return true;
 }
 
-bool TransferRunner::recallShown(const PlannedMemory *memory)
+bool TransferRunner::recallShown(const PlannedMemory *memory, int redoStart)
 {
     const qint64 poison = std::exchange(m_poisonHz, 0);
     // "NOT SET" (an empty memory recalled) zeroes the frequency reported.
     if (poison <= 0 || m_radio.snapshot().aVfoQrg != poison)
         return true;
+    // A recall the radio did not carry out yet, or at all: once more.
+    if (redoStart >= 0 && redoFrom(redoStart, RedoWhy::NotRecalled))
+        return false;
+    if (!m_running)
+        return false;
     const int channel = memory ? memory->channel : -1;
     stop(TransferOutcome::NoReply, Msg::recallLeftVfo(recalledName(channel, memory)),
          Msg::notRecalledAdvice());
@@ -913,7 +1180,7 @@ void TransferRunner::stopUnanswered(const Step &step)
 {
     const Answers now = answers();
     const QString name = nameOf(step);
-    const bool busy = now.busy > m_before.busy;
+    const bool busy = now.busy > m_before.busy || m_stepBusy;
     if (step.kind == Step::Kind::Query) {
         m_late = LateAnswer();
         m_late.pending = true;
@@ -944,7 +1211,7 @@ void TransferRunner::stopUnanswered(const Step &step)
         {"MD", m_before.md, now.md, m_owed.query},
         {"MD$", m_before.mdB, now.mdB, m_owed.query},
         {"FT", m_before.ft, now.ft, m_owed.query},
-        {"DB", m_before.db, now.db, m_owed.query && m_owed.withDb},
+        {"DB", m_before.db, now.db, (m_owed.query && m_owed.withDb) || m_owed.db},
         {"MC", m_before.mc, now.mc, m_owed.mc},
         {"BN", m_before.bn, now.bn, m_owed.bn},
     };
@@ -1180,6 +1447,10 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
     }
     if (!advice.isEmpty())
         message = Msg::sentence(message) + u' ' + advice;
+    // A proof's frequency is not left on VFO A.
+    if (m_poisonSent && m_vfoAtStart > 0 && outcome != TransferOutcome::LinkLost &&
+        m_radio.isConnected())
+        sendCommand(QStringLiteral("FA%1;").arg(m_vfoAtStart, 11, 10, QLatin1Char('0')), -1);
     finish(outcome, message);
 }
 

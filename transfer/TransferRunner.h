@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "transfer/AnswerMatcher.h"
 #include "transfer/TransferPlan.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -158,6 +160,7 @@ private:
         StepWait,   // the step's wait, and the answers owed to it
         Settle,     // a pause before a check's recall
         Drain,      // a busy "?" with steps sent ahead: their answers pass first
+        Redo, // a memory's answers were disturbed: what is owed passes, then it is asked again
     };
     // What the step under way must hear before it ends.
     struct Owed
@@ -166,9 +169,10 @@ private:
         bool withDb = false;
         bool fa = false;    // "FA;" behind commands, marking them taken
         bool mc = false;    // "MC;" behind a recall
+        bool db = false;    // "DB;" behind a store's proved recall: "NOT SET" for an empty channel
         bool bn = false;    // "BN;" behind a band command or a band store's settings
         QStringList probes; // what goes behind the commands
-        bool any() const { return query || fa || mc || bn; }
+        bool any() const { return query || fa || mc || bn || db; }
     };
     // A query whose answer had not come when its wait ended: it may still
     // be on its way and must not be taken for the next one's.
@@ -177,7 +181,8 @@ private:
         bool pending = false;
         double wait = 0;
         Answers at;
-        Answers need; // how many of each are still to come after `at`
+        Answers need;      // how many of each are still to come after `at`
+        bool lead = false; // VFO A asked before the first step: ends when it comes
     };
     // A step whose commands went out, with what it owes.
     struct Flight
@@ -188,6 +193,43 @@ private:
         double length = 0;
         double sentAt = 0;
         int bytes = 0;
+        qint64 poisonHz = 0; // VFO A set before its recall, to prove it
+        // The disturbances counted when it went out, and whether every
+        // answer owed before it could still be matched then.
+        quint64 disturbances = 0;
+        bool clean = true;
+    };
+    // The steps of a memory whose answers become its values (a read's, a
+    // check's), from the recall that opens them.
+    struct Section
+    {
+        int start = -1;
+        quint64 disturbances = 0;
+        bool clean = true;
+        double sentAt = 0;
+    };
+    // A memory's section asked again after a disturbance or an unproved
+    // recall; bounded per memory.
+    enum class RedoWhy
+    {
+        Busy,
+        Unmatched,
+        NotRecalled,
+    };
+    struct Redo
+    {
+        int memory = -1;
+        int start = -1;
+        double since = 0;    // the first redo of this memory
+        int recalls = 0;     // redone for a recall not proved
+        int busy = 0;        // redone for a busy "?"
+        int unmatched = 0;   // redone for an answer out of turn
+        QStringList skipped; // the queries it passed over
+        double pause = 0;    // before asking again, once nothing is owed
+        bool last = false;   // the busy deadline is being waited out
+        QString busyMessage;
+        double began = 0; // the drain under way
+        RedoWhy why = RedoWhy::Busy;
     };
     // A recall or band whose "MC;"/"BN;" had not been answered when its
     // wait ended: the radio answers in order, so the answer must come
@@ -207,6 +249,13 @@ private:
         quint64 atLastSend = 0;
         double deadline = 0;
     };
+    // How often an unproved recall is tried again before the transfer stops.
+    static constexpr int RecallRetries = 2;
+    // The longest a redo waits for the answers still owed.
+    static constexpr double RedoDrainCeiling = 1.5;
+    // A memory answered busy is asked again at least this often, however
+    // long its fixed waits.
+    static constexpr int LeastBusyRedos = 8;
     // Quick stores made again with a pause before their check, and the
     // pause that worked.
     struct Settle
@@ -229,6 +278,20 @@ private:
         Differs,
     };
 
+    // Where the answers that become a memory's values begin for `index`,
+    // or -1 when its answers are not values (stores, band changes).
+    int sectionStart(int index) const;
+    // The one rule for values: a memory's answers count only when every
+    // one answered a query sent after its proved recall, matched in order,
+    // with nothing owed before it left unmatched.
+    bool sectionSound() const;
+    // Sends nothing new; once what is owed has come or timed out, asks
+    // again from `start`. False, after stopping, when the bound is spent.
+    bool redoFrom(int start, RedoWhy why);
+    void endRedo();
+    // Where a recall that was not proved is tried again from, or -1.
+    int recallRedoStart(int index) const;
+    void sendCommand(const QString &command, int step);
     void runSteps();
     bool beginStep(const TransferStep &step);
     Flight prepare(int index);
@@ -267,7 +330,7 @@ private:
     bool confirmed(int channel, int band, const PlannedMemory *memory);
     // False, after stopping, when VFO A still holds what was set before a
     // quick memory's recall.
-    bool recallShown(const PlannedMemory *memory);
+    bool recallShown(const PlannedMemory *memory, int redoStart);
     QString recalledName(int channel, const PlannedMemory *memory) const;
     void stopOnWrongBand(int band, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
@@ -329,6 +392,20 @@ private:
     bool m_aheadStopped = false; // a busy radio: one step at a time from now
     double m_rtt = 0;
     LateAnswer m_late;
+    AnswerMatcher m_matcher;
+    // A disturbance has left the matching of answers uncertain until the
+    // next redo's drain.
+    bool m_uncertain = false;
+    // Steps a busy "?" fell on, by the matching, not yet begun; and whether
+    // the step under way was one.
+    QSet<int> m_busyOn;
+    bool m_stepBusy = false;
+    Section m_section;
+    Redo m_redo;
+    // VFO A when the transfer began, to put back when a proof set it and
+    // the transfer stops; 0 when unknown.
+    qint64 m_vfoAtStart = 0;
+    bool m_poisonSent = false;
     ToConfirm m_toConfirm;
     BusyRetry m_busy;
     Settle m_settle;

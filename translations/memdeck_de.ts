@@ -3395,6 +3395,14 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>No radio connected: the port %1 is busy, another program holds it. Close that program; memdeck opens the port once it is free. Or share the radio with it through Hamlib&apos;s rigctld (rigctld://localhost:4532 in Preferences)</source>
         <translation>Kein Funkgerät verbunden: Die Schnittstelle %1 ist belegt, ein anderes Programm hält sie. Beenden Sie dieses Programm; memdeck öffnet die Schnittstelle, sobald sie frei ist. Oder teilen Sie das Funkgerät mit ihm über Hamlibs rigctld (rigctld://localhost:4532 in den Einstellungen)</translation>
     </message>
+    <message>
+        <source>The radio stayed busy reading %1: it answered &quot;?&quot; each time it was asked</source>
+        <translation>Das Funkgerät blieb beim Lesen von %1 beschäftigt: Es antwortete jedes Mal mit „?“</translation>
+    </message>
+    <message>
+        <source>The radio stayed busy checking %1: it answered &quot;?&quot; each time it was asked</source>
+        <translation>Das Funkgerät blieb beim Prüfen von %1 beschäftigt: Es antwortete jedes Mal mit „?“</translation>
+    </message>
 </context>
 <context>
     <name>UserManual</name>

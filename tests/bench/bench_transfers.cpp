@@ -161,6 +161,17 @@ void report(const char *what, double fixed, bool fixedMeasured, const Result &qu
     std::fflush(stdout);
 }
 
+// A busy radio ("?" to one query or recall in twenty) beside the clean run.
+void reportBusy(const char *what, const Result &clean, const Result &busy, int busyAnswers)
+{
+    std::printf("%-48s %11s %9.1f s  %5.2fx clean (%d \"?\"%s)\n", what, "", busy.seconds,
+                clean.seconds > 0 ? busy.seconds / clean.seconds : 0.0, busyAnswers,
+                busy.ok ? "" : ", stopped");
+    if (!busy.ok)
+        std::printf("    %s\n", qPrintable(busy.message));
+    std::fflush(stdout);
+}
+
 // The radio's way of being slow in one case, set before and undone after.
 struct Slowness
 {
@@ -341,6 +352,15 @@ int main(int argc, char *argv[])
         check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true),
               "quick whole read", quick);
         report("read the whole radio", fixed, full, quick);
+        bench.bands() = MemoryBank::emptyBandBank();
+        bench.groups() = MemoryBank::emptyGpBank();
+        bench.sim().setBusyRate(0.05, 1);
+        const int before = bench.sim().busyAnswers();
+        const Result busy =
+            bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.readEverything(); });
+        bench.sim().setBusyRate(0, 1);
+        reportBusy("read the whole radio, 5 % busy", quick, busy,
+                   bench.sim().busyAnswers() - before);
     }
 
     // One group written and checked.
@@ -363,6 +383,14 @@ int main(int argc, char *argv[])
         check(quick.ok && sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false),
               "quick group write", quick);
         report("write one group, checked", fixed, full, quick);
+        fillExampleRadio(bench.sim());
+        bench.sim().setBusyRate(0.05, 1);
+        const int before = bench.sim().busyAnswers();
+        const Result busy =
+            bench.run(TransferPacing::Quick, [](MemoryTransfer &t) { return t.writeGpGroup(3); });
+        bench.sim().setBusyRate(0, 1);
+        reportBusy("write one group, checked, 5 % busy", quick, busy,
+                   bench.sim().busyAnswers() - before);
     }
 
     // The whole radio written and checked.

@@ -319,7 +319,9 @@ void SimulatedRadio::reply(const QByteArray &text)
 {
     if (m_silent || (m_master < 0 && !m_client))
         return;
-    const QDeadlineTimer due(m_replyDelayMs, Qt::PreciseTimer);
+    if (sentLate(text + ';'))
+        return;
+    const QDeadlineTimer due(m_replyDelayMs + replyJitterMs(), Qt::PreciseTimer);
     if (!m_noise.isEmpty())
         m_pending.append({due, m_noise});
     const QByteArray bytes = text + ';';
@@ -347,6 +349,8 @@ void SimulatedRadio::flushDue()
 
 void SimulatedRadio::handle(const QByteArray &command)
 {
+    if (handledByFault(command))
+        return;
     // Changing band: busy until done.
     if (!m_bandBusyUntil.hasExpired()) {
         reply("?");
@@ -608,4 +612,116 @@ void SimulatedRadio::changeBand(int band)
     m_band = band;
     m_vfos = m_bandVfos[band];
     m_notSetShown = false;
+}
+
+// --- Faults of a busy line -------------------------------------------------
+
+namespace {
+
+bool isQueryCommand(const QByteArray &command)
+{
+    if (command.size() < 2)
+        return false;
+    for (char c : command) {
+        if (!((c >= 'A' && c <= 'Z') || c == '$'))
+            return false;
+    }
+    return true;
+}
+
+bool isNumbered(const QByteArray &command, const char *letters, int digits)
+{
+    if (command.size() != 2 + digits || !command.startsWith(letters))
+        return false;
+    for (int i = 2; i < command.size(); ++i) {
+        if (command.at(i) < '0' || command.at(i) > '9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SimulatedRadio::setBusyRate(double rate, quint32 seed)
+{
+    m_busyRate = rate;
+    m_busyRng.seed(seed);
+}
+
+void SimulatedRadio::setLateReplyEvery(int n, int ms)
+{
+    m_lateEvery = n;
+    m_lateMs = ms;
+}
+
+void SimulatedRadio::setReplyJitterMs(int ms, quint32 seed)
+{
+    m_jitterMs = ms;
+    m_jitterRng.seed(seed);
+}
+
+bool SimulatedRadio::handledByFault(const QByteArray &command)
+{
+    if (m_lagging)
+        return false;
+    const bool query = isQueryCommand(command);
+    const bool recall = isNumbered(command, "MC", 3);
+    if (m_busyRate > 0 && (query || recall || isNumbered(command, "BN", 2)) &&
+        std::uniform_real_distribution<double>(0.0, 1.0)(m_busyRng) < m_busyRate) {
+        ++m_busyAnswers;
+        reply("?");
+        return true;
+    }
+    if (recall && m_recallNoOpEvery > 0 && ++m_recalls % m_recallNoOpEvery == 0) {
+        // Taken, and the number changes, but the VFOs stay as they were.
+        const int n = command.mid(2).toInt();
+        if (n < 100) {
+            m_channelNumber = n;
+            m_recalled = n;
+            return true;
+        }
+    }
+    if (m_reportLagMs <= 0)
+        return false;
+    if (!m_faultClock.isValid())
+        m_faultClock.start();
+    const qint64 now = m_faultClock.elapsed();
+    if (!query) {
+        // What the VFOs showed until now, for the reports that lag.
+        m_past.append({now, m_vfos, m_notSetShown});
+        while (m_past.size() > 1 && m_past.at(1).until < now - 10 * m_reportLagMs)
+            m_past.removeFirst();
+        return false;
+    }
+    const VfoState current = m_vfos;
+    const bool notSet = m_notSetShown;
+    for (const PastState &p : std::as_const(m_past)) {
+        if (p.until > now - m_reportLagMs) {
+            m_vfos = p.vfos;
+            m_notSetShown = p.notSetShown;
+            break;
+        }
+    }
+    m_lagging = true;
+    handle(command);
+    m_lagging = false;
+    m_vfos = current;
+    m_notSetShown = notSet;
+    return true;
+}
+
+int SimulatedRadio::replyJitterMs()
+{
+    return m_jitterMs > 0 ? std::uniform_int_distribution<int>(0, m_jitterMs)(m_jitterRng) : 0;
+}
+
+bool SimulatedRadio::sentLate(const QByteArray &bytes)
+{
+    if (m_lateEvery <= 0 || ++m_replies % m_lateEvery != 0)
+        return false;
+    QTimer::singleShot(m_replyDelayMs + m_lateMs, Qt::PreciseTimer, this, [this, bytes] {
+        if (!m_silent)
+            sendRaw(bytes);
+    });
+    return true;
 }

@@ -3,11 +3,13 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <random>
 #include <termios.h>
 
 class QSocketNotifier;
@@ -187,6 +189,24 @@ public:
     // The line's baud rate as a number, 0 when unknown.
     int lineBaudRate() const;
 
+    // Faults of a busy line, each on its own; all off by default.
+    // A radio busy now and then: each query, recall ("MCnnn;") and band
+    // command gets "?;" instead, not carried out, with this chance, drawn
+    // from `seed`.
+    void setBusyRate(double rate, quint32 seed);
+    // Every `n`th recall does nothing, though "MC;" then names the channel.
+    void setRecallNoOpEvery(int n) { m_recallNoOpEvery = n; }
+    // Queries report the VFOs as they were this long ago.
+    void setReportLagMs(int ms) { m_reportLagMs = ms; }
+    // Every `n`th reply goes out `ms` later than it would, overtaken by the
+    // replies behind it.
+    void setLateReplyEvery(int n, int ms);
+    // Each reply is delayed by up to this much more, drawn from `seed`;
+    // replies keep their order.
+    void setReplyJitterMs(int ms, quint32 seed);
+    // "?;" answers given by the busy fault so far.
+    int busyAnswers() const { return m_busyAnswers; }
+
 signals:
     void commandReceived(const QString &command);
 
@@ -206,6 +226,10 @@ private:
     void storeInto(int channel);
     void changeBand(int band);
     void touchVfos() { m_notSetShown = false; }
+    // The faults above; true when the command has been dealt with.
+    bool handledByFault(const QByteArray &command);
+    int replyJitterMs();
+    bool sentLate(const QByteArray &bytes);
 
     enum class KeyState
     {
@@ -271,4 +295,26 @@ private:
     QStringList m_refused;
     QByteArray m_noise;
     bool m_splitReplies = false;
+
+    // Faults of a busy line.
+    std::mt19937 m_busyRng;
+    double m_busyRate = 0;
+    int m_busyAnswers = 0;
+    int m_recallNoOpEvery = 0;
+    int m_recalls = 0;
+    int m_reportLagMs = 0;
+    struct PastState
+    {
+        qint64 until; // ms on m_clock
+        VfoState vfos;
+        bool notSetShown;
+    };
+    QList<PastState> m_past;
+    QElapsedTimer m_faultClock;
+    bool m_lagging = false;
+    int m_lateEvery = 0;
+    int m_lateMs = 0;
+    int m_replies = 0;
+    std::mt19937 m_jitterRng;
+    int m_jitterMs = 0;
 };

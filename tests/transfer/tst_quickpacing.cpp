@@ -103,10 +103,10 @@ void TestQuickPacing::silentRadioStopsAtTheCeiling()
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setSilent(true);
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
-    // The query behind the recall gets its time too, so the stop comes
-    // when it would in fixed pacing; nothing more is sent.
-    QCOMPARE(rig.clock.now(), 2.1);
-    QCOMPARE(rig.radio.commands(), texts({"MC030;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
+    // VFO A, asked first for the recalls' proof, is not answered within
+    // its ceiling: nothing more is sent.
+    QCOMPARE(rig.clock.now(), TransferRunner::ConfirmCeiling);
+    QCOMPARE(rig.radio.commands(), texts({"FA;"}));
     QVERIFY(
         rig.messages.value(0).startsWith(QLatin1String("No reply from the radio for channel 30")));
 }
@@ -250,8 +250,8 @@ void TestQuickPacing::checkedWriteReadsBackEveryMemory()
     QCOMPARE(count(sent, TransferPlanner::memoryQuery()), 10);
     if (quick)
         QVERIFY2(rig.clock.now() < 2.0, qPrintable(QString::number(rig.clock.now())));
-    else
-        QCOMPARE(rig.clock.now(), 31.0 + 10 * 2.1);
+    else // VFO A asked first, for the recalls' proof: one round trip more
+        QCOMPARE(rig.clock.now(), 31.0 + 10 * 2.1 + 0.001);
 }
 
 void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()

@@ -100,7 +100,7 @@ void TestTransferOutcomes::unansweredQueryIsNamed()
     line.sim.setUnanswered({QStringLiteral("DB")});
     QCOMPARE(line.run([&] { return line.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
     const QString m = line.transfer.lastMessage();
-    QVERIFY2(m.contains(QLatin1String("answered FA, FB, MD, MD$ and FT but not DB")),
+    QVERIFY2(m.contains(QLatin1String("answered MC, FA, FB, MD, MD$, DT and FT but not DB")),
              qPrintable(m));
     QVERIFY2(!m.contains(QLatin1String("cable")), qPrintable(m));
     QVERIFY(line.transfer.lastResult().read.isEmpty());

@@ -352,6 +352,11 @@ void RadioActions::menuCompareWithRadio()
         m_controls->refuseDuringTransfer();
         return;
     }
+    // Both read the radio or write it: with none there, nothing is asked.
+    if (!m_transfer->isConnected()) {
+        m_window->statusBar()->showMessage(m_transfer->noRadioMessage());
+        return;
+    }
     const int tag = m_tables.currentTableTag();
     const QString shown = TagScheme::isBandTable(tag)
                               ? MemoryTables::rowsName(tag, 0, MemoryBank::BandSlots - 1)
@@ -501,6 +506,11 @@ void RadioActions::menuWriteChanges()
     if (m_controls->isRunning() || m_writeQuestion ||
         (m_compareDialog && m_compareDialog->isVisible())) {
         m_controls->refuseDuringTransfer();
+        return;
+    }
+    // Both read the radio or write it: with none there, nothing is asked.
+    if (!m_transfer->isConnected()) {
+        m_window->statusBar()->showMessage(m_transfer->noRadioMessage());
         return;
     }
     const RadioKnownState &known = m_settings.banks().known();

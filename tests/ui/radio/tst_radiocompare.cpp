@@ -28,6 +28,8 @@ private slots:
     void cancelledCompareKeepsWhatItRead();
     void writeChangesSendsOnlyWhatDiffers();
     void writeChangesAsksToCompareWhatIsOld();
+    void compareAndWriteChangesNeedARadio_data();
+    void compareAndWriteChangesNeedARadio();
 };
 
 namespace {
@@ -359,6 +361,33 @@ void TestRadioCompare::writeChangesAsksToCompareWhatIsOld()
              qPrintable(rig.message()));
     QCOMPARE(rig.radio->channels().value(25).aHz, qint64(7025000));
     QVERIFY(!win.findChild<CompareDialog *>());
+}
+
+void TestRadioCompare::compareAndWriteChangesNeedARadio_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Write Changes") << "actionWriteChanges"
+                                   << "writeChangesQuestion";
+    QTest::newRow("Compare") << "actionCompareWithRadio"
+                             << "compareQuestion";
+}
+
+void TestRadioCompare::compareAndWriteChangesNeedARadio()
+{
+    // Neither claims the radio holds anything, nor asks what to compare,
+    // with no radio there.
+    QFETCH(QString, action);
+    QFETCH(QString, question);
+    Rig rig;
+    rig.start();
+    rig.radio->setConnected(false);
+    rig.trigger(action.toLatin1().constData());
+    rig.settle();
+    QVERIFY(!rig.ui.messageBox(question));
+    QVERIFY2(rig.message().startsWith(QLatin1String("No radio connected")),
+             qPrintable(rig.message()));
+    QVERIFY(rig.radio->commands().isEmpty());
 }
 
 QTEST_MAIN(TestRadioCompare)

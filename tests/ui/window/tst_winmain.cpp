@@ -474,7 +474,12 @@ void TestWinMain::buttonsStartTheirTransfers()
     rig.button(button)->click();
     clock.runUntilIdle();
     QVERIFY(!radio.commands().isEmpty());
-    QCOMPARE(radio.commands().first(), firstCommand);
+    // Quick pacing proves channel recalls by VFO A, asked first when the
+    // radio has not reported it.
+    QStringList sent = radio.commands();
+    if (sent.first() == QLatin1String("FA;") && firstCommand.startsWith(QLatin1String("MC")))
+        sent.removeFirst();
+    QCOMPARE(sent.first(), firstCommand);
     QCOMPARE(rig.beeps, 0);
     if (reloadedTag > 0) {
         QVERIFY(redrawn.count() >= 1);
@@ -536,7 +541,9 @@ void TestWinMain::rowButtonsReachTheirRecord()
     const int sentBefore2 = int(radio.commands().size());
     clickCell(TagScheme::groupTable(3), 7, "writeTrx");
     QVERIFY(radio.commands().size() > sentBefore2);
-    QCOMPARE(radio.commands().at(sentBefore2), QStringLiteral("MC037;"));
+    // Its recall proved by VFO A: one hertz above it first.
+    QCOMPARE(radio.commands().at(sentBefore2), QStringLiteral("FA00007040001;"));
+    QCOMPARE(radio.commands().at(sentBefore2 + 1), QStringLiteral("MC037;"));
     QCOMPARE(rig.beeps, 0);
 }
 
