@@ -17,8 +17,9 @@ class TestWindowManager : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void firstStartNoticeTakesTheKeyboardThenTheFilesQuestion_data();
     void firstStartNoticeTakesTheKeyboardThenTheFilesQuestion();
 
 private:
@@ -80,14 +81,27 @@ QProcessEnvironment TestWindowManager::displayEnvironment() const
     return env;
 }
 
-void TestWindowManager::initTestCase()
+void TestWindowManager::firstStartNoticeTakesTheKeyboardThenTheFilesQuestion_data()
 {
-    for (const char *program : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xmessage"}) {
+    // openbox (scripts/install-deps --test), and metacity, GNOME's older
+    // window manager, where it is installed.
+    QTest::addColumn<QString>("windowManager");
+    QTest::newRow("openbox") << QStringLiteral("openbox");
+    QTest::newRow("metacity") << QStringLiteral("metacity");
+}
+
+void TestWindowManager::init()
+{
+    QFETCH(QString, windowManager);
+    if (QStandardPaths::findExecutable(windowManager).isEmpty())
+        QSKIP(qPrintable(windowManager + QStringLiteral(" is not installed")));
+    for (const char *program : {"Xvfb", "xdotool", "xprop", "xwininfo", "xmessage"}) {
         if (!found(program))
             QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps --test)")
                                  .arg(QLatin1String(program))));
     }
     QVERIFY(m_home.isValid());
+    QVERIFY(QDir(m_home.path()).removeRecursively() && QDir().mkpath(m_home.path()));
     QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("run")));
     QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -105,20 +119,22 @@ void TestWindowManager::initTestCase()
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
 
-    // openbox runs its start-up command once it manages the screen.
+    // The window manager, once it manages the screen, names its check
+    // window on the root window.
     m_windowManager.setProcessEnvironment(displayEnvironment());
-    m_windowManager.setProcessChannelMode(QProcess::SeparateChannels);
-    m_windowManager.start(QStringLiteral("openbox"),
-                          words({"--sm-disable", "--startup", "echo managing"}));
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+    m_windowManager.start(windowManager, windowManager == QLatin1String("openbox")
+                                             ? words({"--sm-disable"})
+                                             : words({"--replace"}));
     QVERIFY(m_windowManager.waitForStarted());
-    QString said;
-    while (!said.contains(QLatin1String("managing"))) {
-        QVERIFY2(m_windowManager.waitForReadyRead(20000), "openbox did not start");
-        said += QString::fromLatin1(m_windowManager.readAllStandardOutput());
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ask(QStringLiteral("xprop"), words({"-root", "_NET_SUPPORTING_WM_CHECK"}))
+            .contains(QLatin1String("# 0x")),
+        20000);
 }
 
-void TestWindowManager::cleanupTestCase()
+void TestWindowManager::cleanup()
 {
     for (QProcess *p : {&m_windowManager, &m_server}) {
         if (p->state() != QProcess::NotRunning) {
