@@ -221,11 +221,17 @@ void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
 {
     UiRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
+    // A window as large as the desktop lets it be, with no split stored: a
+    // first start on that screen, or one after the user sized the window.
+    QWidget sized;
+    sized.resize(clientArea());
+    rig.settings()->setValue(QStringLiteral("WindowGeometry"), sized.saveGeometry());
     WinMain &win = rig.start();
     QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QCOMPARE(win.size(), clientArea());
     auto *splitter = win.findChild<QSplitter *>(QStringLiteral("splitterBanks"));
     QVERIFY(splitter);
-    // Rows a table shows whole, of those it has (a band has four).
+    // Rows a table shows whole, and the rows it has (a band has four).
     const auto rowsShown = [](QWidget *pane) {
         for (QTableView *view : pane->findChildren<QTableView *>()) {
             if (!view->isVisible())
@@ -235,17 +241,22 @@ void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
         }
         return -1;
     };
-    // A 1024x600 netbook has room for all of a band and five channels. At
-    // scale 2 on 1920x1080 the window has 440 pixels for both, where they
-    // need 500: the shortage is shared, never one and a half rows.
-    const bool roomy = win.devicePixelRatio() < 1.5;
-    const int bandRows = roomy ? 4 : 2;
-    const int channelRows = roomy ? 5 : 3;
-    QTRY_VERIFY2(rowsShown(splitter->widget(0)) >= bandRows &&
-                     rowsShown(splitter->widget(1)) >= channelRows,
+    const auto rowsOf = [](QWidget *pane) {
+        for (QTableView *view : pane->findChildren<QTableView *>()) {
+            if (view->isVisible())
+                return view->model()->rowCount();
+        }
+        return -1;
+    };
+    // On a 1024x600 netbook and at scale 2 on 1920x1080 alike: all of a
+    // band and five channels, without dragging the split. The buttons
+    // beside the tables and the one-line status area make the room.
+    QTRY_VERIFY2(rowsShown(splitter->widget(0)) >= qMin(5, rowsOf(splitter->widget(0))) &&
+                     rowsShown(splitter->widget(1)) >= 5,
                  qPrintable(QStringLiteral("bands %1, channels %2 rows")
                                 .arg(rowsShown(splitter->widget(0)))
                                 .arg(rowsShown(splitter->widget(1)))));
+    QCOMPARE(rowsOf(splitter->widget(0)), 4);
 }
 
 QTEST_MAIN(TestSmallScreens)
