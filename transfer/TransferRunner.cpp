@@ -421,6 +421,22 @@ bool TransferRunner::beginStep(const Step &step)
     return false;
 }
 
+namespace {
+
+// The largest frequency "FA" carries: eleven digits of hertz.
+constexpr qint64 largestFa = 99'999'999'999;
+
+// A frequency `offset` hertz from `hz` that "FA" can carry: a radio may
+// report anything, and the proof must still be a valid command that differs
+// from what it reported.
+qint64 proofBeside(qint64 hz, qint64 offset)
+{
+    const qint64 base = std::min(hz, largestFa);
+    return base <= largestFa - offset ? base + offset : base - offset;
+}
+
+} // namespace
+
 TransferRunner::Flight TransferRunner::prepare(int index)
 {
     const Step &step = m_plan.steps.at(index);
@@ -447,7 +463,7 @@ TransferRunner::Flight TransferRunner::prepare(int index)
         if (step.poisonHz > 0)
             f.poisonHz = step.poisonHz;
         else if (step.channel < 100 && m_vfoAtStart > 0)
-            f.poisonHz = m_vfoAtStart + (m_redo.recalls % 2 ? 3 : 1);
+            f.poisonHz = proofBeside(m_vfoAtStart, m_redo.recalls % 2 ? 3 : 1);
     }
     if (f.poisonHz > 0) {
         // Sent again with the recall when the radio is busy: a VFO A left
@@ -1448,8 +1464,8 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
     if (!advice.isEmpty())
         message = Msg::sentence(message) + u' ' + advice;
     // A proof's frequency is not left on VFO A.
-    if (m_poisonSent && m_vfoAtStart > 0 && outcome != TransferOutcome::LinkLost &&
-        m_radio.isConnected())
+    if (m_poisonSent && m_vfoAtStart > 0 && m_vfoAtStart <= largestFa &&
+        outcome != TransferOutcome::LinkLost && m_radio.isConnected())
         sendCommand(QStringLiteral("FA%1;").arg(m_vfoAtStart, 11, 10, QLatin1Char('0')), -1);
     finish(outcome, message);
 }
