@@ -155,8 +155,8 @@ void WinMain::connectParts()
     connect(m_rowActions, &RowArrangeActions::refused, this, &WinMain::beep);
     connect(m_rowActions, &RowArrangeActions::rowButtonPushed, m_radioActions,
             &RadioActions::rowButtonPushed);
-    connect(m_rowActions, &RowArrangeActions::compareTable, m_radioActions,
-            &RadioActions::compareWithRadio);
+    connect(m_rowActions, &RowArrangeActions::compareMemory, m_radioActions,
+            &RadioActions::compareMemory);
     connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_memoryFiles,
             &MemoryFileImportExport::importFromFile);
     m_fileQuestions->setCheck([this](MemoryFileKind kind, int group, const QString &path,

@@ -97,6 +97,11 @@ bool MemoryTransfer::compareEverything()
     return run(TransferPlanner::compareEverything(m_bands, m_groups));
 }
 
+bool MemoryTransfer::compareMemory(const MemoryRef &ref)
+{
+    return run(TransferPlanner::compareMemory(m_bands, m_groups, ref));
+}
+
 bool MemoryTransfer::writeMemories(const QList<MemoryRef> &refs)
 {
     // Always checked: what the check reads back is what the next one compares with.

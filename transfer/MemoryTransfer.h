@@ -54,6 +54,8 @@ public:
     bool compareBand(int band);
     bool compareGroup(int group);
     bool compareEverything();
+    // One memory of the tables' banks (see TransferPlanner::compareMemory).
+    bool compareMemory(const MemoryRef &ref);
     // The memories `refs` names (see TransferPlanner::writeMemories).
     bool writeMemories(const QList<MemoryRef> &refs);
     // Any plan, for example one built ahead to tell the user what it does.

@@ -308,6 +308,32 @@ void addGpStore(Builder &b, const MemoryDataSet &r, qint64 channel, const Memory
         addCheck(b, channel, 0.6, 1.5, ref, StoreEffect::of(r));
 }
 
+// The read of one quick memory, behind its band's command: recalled and
+// asked, the answer copied into the bands.
+void addBandRead(Builder &b, int band, int slot)
+{
+    const QString name = TransferPlanner::memoryName(band, slot);
+    b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), bandRef(band, slot),
+                  quickMemoryChannel(band, slot), false);
+    b.add(quickRecallStep(band, slot, 0.2));
+    // An empty memory arrives as frequencies 0 and modes -1 through
+    // the DB reset; split stays as the radio reported it.
+    b.add(queryStep(true, 1.2, Step::Use::Copy, bandRef(band, slot)));
+}
+
+// The read of one general-purpose channel.
+void addGpRead(Builder &b, int group, int slot)
+{
+    const qint64 channel = gpChannel(group, slot);
+    const QString name = TransferPlanner::channelName(channel);
+    b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), groupRef(group, slot),
+                  int(channel), false);
+    b.add(recallStep(channel, 0.6));
+    // "NOT SET" zeroes the VFO A frequency: an empty channel, whose
+    // reported split means nothing.
+    b.add(queryStep(true, 1.5, Step::Use::CopyUnlessEmpty, groupRef(group, slot)));
+}
+
 QString range(const QString &first, const QString &last)
 {
     return first == last ? first : first + QStringLiteral("\u2013") + last;
@@ -414,15 +440,8 @@ TransferPlan TransferPlanner::readAllBand(const MemoryBank &bands, int band)
         return noSuchMemory();
     Builder b;
     b.addLead(bandStep(band, 1.0, false));
-    for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
-        const QString name = memoryName(band, slot);
-        b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), bandRef(band, slot),
-                      quickMemoryChannel(band, slot), false);
-        b.add(quickRecallStep(band, slot, 0.2));
-        // An empty memory arrives as frequencies 0 and modes -1 through
-        // the DB reset; split stays as the radio reported it.
-        b.add(queryStep(true, 1.2, Step::Use::Copy, bandRef(band, slot)));
-    }
+    for (int slot = 0; slot < MemoryBank::BandSlots; ++slot)
+        addBandRead(b, band, slot);
     b.plan.doneMessage = TransferMessages::tr("Read %1").arg(bandMemoriesName(band));
     return b.plan;
 }
@@ -507,16 +526,8 @@ TransferPlan TransferPlanner::readGpGroup(const MemoryBank &groups, int group)
     if (!groups.contains(group, 0))
         return noSuchMemory();
     Builder b;
-    for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot) {
-        const qint64 channel = gpChannel(group, slot);
-        const QString name = channelName(channel);
-        b.beginMemory(name, TransferMessages::tr("Reading %1").arg(name), groupRef(group, slot),
-                      int(channel), false);
-        b.add(recallStep(channel, 0.6));
-        // "NOT SET" zeroes the VFO A frequency: an empty channel, whose
-        // reported split means nothing.
-        b.add(queryStep(true, 1.5, Step::Use::CopyUnlessEmpty, groupRef(group, slot)));
-    }
+    for (int slot = 0; slot < MemoryBank::GroupSlots; ++slot)
+        addGpRead(b, group, slot);
     b.plan.doneMessage = TransferMessages::tr("Read %1").arg(
         channelsName(gpChannel(group, 0), gpChannel(group, MemoryBank::GroupSlots - 1)));
     return b.plan;
@@ -631,6 +642,27 @@ TransferPlan TransferPlanner::compareGroup(const MemoryBank &groups, int group)
         plan.doneMessage = TransferMessages::tr("Compared %1 with the radio")
                                .arg(channelsName(gpChannel(group, 0),
                                                  gpChannel(group, MemoryBank::GroupSlots - 1)));
+    return plan;
+}
+
+TransferPlan TransferPlanner::compareMemory(const MemoryBank &bands, const MemoryBank &groups,
+                                            const MemoryRef &ref)
+{
+    Builder b;
+    QString name;
+    if (ref.bank == MemoryRef::Bank::Bands && bands.contains(ref.list, ref.slot)) {
+        // The recall of a quick memory reaches only the band the radio is on.
+        b.addLead(bandStep(ref.list, 1.0, false));
+        addBandRead(b, ref.list, ref.slot);
+        name = memoryName(ref.list, ref.slot);
+    } else if (ref.bank == MemoryRef::Bank::Groups && groups.contains(ref.list, ref.slot)) {
+        addGpRead(b, ref.list, ref.slot);
+        name = channelName(gpChannel(ref.list, ref.slot));
+    } else {
+        return noSuchMemory();
+    }
+    TransferPlan plan = intoHeld(b.plan);
+    plan.doneMessage = TransferMessages::tr("Compared %1 with the radio").arg(name);
     return plan;
 }
 

@@ -36,6 +36,10 @@ public:
     static TransferPlan compareBand(const MemoryBank &bands, int band);
     static TransferPlan compareGroup(const MemoryBank &groups, int group);
     static TransferPlan compareEverything(const MemoryBank &bands, const MemoryBank &groups);
+    // One memory of the tables' banks (a band quick memory behind its band
+    // command, or a channel), read the same way into the held banks.
+    static TransferPlan compareMemory(const MemoryBank &bands, const MemoryBank &groups,
+                                      const MemoryRef &ref);
     // The memories `refs` names (records of the tables' banks, groups 0 to
     // 10): the band memories band by band, each band behind its band
     // command, then the channels, in bank order.

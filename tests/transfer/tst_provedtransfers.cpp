@@ -32,6 +32,8 @@ enum Op
     WriteGroup,
     ReadBand,
     ReadGroup,
+    CompareBandMemory,
+    CompareChannel,
 };
 
 bool start(Line &line, int op)
@@ -47,6 +49,10 @@ bool start(Line &line, int op)
         return line.transfer.readAllBand(3);
     case ReadGroup:
         return line.transfer.readGpGroup(3);
+    case CompareBandMemory:
+        return line.transfer.compareMemory({MemoryRef::Bank::Bands, 3, 2});
+    case CompareChannel:
+        return line.transfer.compareMemory({MemoryRef::Bank::Groups, 3, 4});
     }
     return false;
 }
@@ -102,6 +108,8 @@ void TestProvedTransfers::ignoredRecallFillsNoRow_data()
     QTest::newRow("quick, channels 30-39") << true << int(ReadGroup);
     QTest::newRow("quick, 40 m") << true << int(ReadBand);
     QTest::newRow("fixed, checked, 40 m") << false << int(ReadBand);
+    QTest::newRow("fixed, compare 40 m M3") << false << int(CompareBandMemory);
+    QTest::newRow("quick, compare channel 34") << true << int(CompareChannel);
 }
 
 void TestProvedTransfers::ignoredRecallFillsNoRow()

@@ -24,6 +24,8 @@ private slots:
     void wholeRadio();
     void refusals();
     void comparisonsReadIntoTheHeldBanks();
+    void compareMemorySteps_data();
+    void compareMemorySteps();
     void changedMemoriesGoBandByBand();
 };
 
@@ -71,6 +73,8 @@ enum Op
     ReadVfoIntoGpMem,
     CompareBand,
     CompareGroup,
+    CompareBandMemory,
+    CompareChannel,
     WriteMemories,
 };
 
@@ -103,6 +107,10 @@ TransferPlan plan(int op, bool check = false)
         return TransferPlanner::compareBand(bands, 5);
     case CompareGroup:
         return TransferPlanner::compareGroup(groups, 3);
+    case CompareBandMemory:
+        return TransferPlanner::compareMemory(bands, groups, {MemoryRef::Bank::Bands, 5, 2});
+    case CompareChannel:
+        return TransferPlanner::compareMemory(bands, groups, {MemoryRef::Bank::Groups, 3, 7});
     case WriteMemories:
         return TransferPlanner::writeMemories(bands, groups,
                                               {{MemoryRef::Bank::Groups, 3, 0},
@@ -135,6 +143,8 @@ void TestTransferPlans::waitTotals_data()
     QTest::newRow("readVfoIntoGpMem") << int(ReadVfoIntoGpMem) << 0.2 << 0.2 << 1;
     QTest::newRow("compareBand") << int(CompareBand) << 6.6 << 6.6 << 4;
     QTest::newRow("compareGroup") << int(CompareGroup) << 21.0 << 21.0 << 10;
+    QTest::newRow("compareMemory, band") << int(CompareBandMemory) << 2.4 << 2.4 << 1;
+    QTest::newRow("compareMemory, channel") << int(CompareChannel) << 2.1 << 2.1 << 1;
 }
 
 void TestTransferPlans::waitTotals()
@@ -376,6 +386,10 @@ void TestTransferPlans::refusals()
     QCOMPARE(TransferPlanner::writeBandMem(bands, 5, 0, true).refusal,
              QStringLiteral("M1 of 20 m has no frequency or mode to store"));
     QVERIFY(TransferPlanner::writeGpMem(MemoryBank::emptyGpBank(), 3, 10, 40, false).isRefused());
+    for (const MemoryRef &ref :
+         {MemoryRef{MemoryRef::Bank::Bands, 11, 0}, MemoryRef{MemoryRef::Bank::Groups, 3, 10},
+          MemoryRef{MemoryRef::Bank::HeldGroups, 3, 0}})
+        QVERIFY(TransferPlanner::compareMemory(bands, MemoryBank::emptyGpBank(), ref).isRefused());
 }
 
 QTEST_GUILESS_MAIN(TestTransferPlans)
@@ -384,7 +398,7 @@ QTEST_GUILESS_MAIN(TestTransferPlans)
 void TestTransferPlans::comparisonsReadIntoTheHeldBanks()
 {
     for (const TransferPlan &p :
-         {plan(CompareBand), plan(CompareGroup),
+         {plan(CompareBand), plan(CompareGroup), plan(CompareBandMemory), plan(CompareChannel),
           TransferPlanner::compareEverything(stockedBands(), stockedGroups())}) {
         QVERIFY(!p.writes());
         QVERIFY(p.reloadAtEnd.isEmpty());
@@ -401,6 +415,70 @@ void TestTransferPlans::comparisonsReadIntoTheHeldBanks()
     }
     QCOMPARE(TransferPlanner::compareEverything(stockedBands(), stockedGroups()).memories.size(),
              144);
+}
+
+void TestTransferPlans::compareMemorySteps_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QList<double>>("waits");
+    QTest::addColumn<MemoryRef>("target");
+    QTest::addColumn<QString>("done");
+    const QString query = TransferPlanner::memoryQuery();
+    // A quick memory's recall reaches only the band the radio is on.
+    QTest::newRow("band memory") << int(CompareBandMemory)
+                                 << QStringList{QStringLiteral("BN05;"), QStringLiteral("MC122;"),
+                                                query}
+                                 << QList<double>{1.0, 0.2, 1.2}
+                                 << MemoryRef{MemoryRef::Bank::HeldBands, 5, 2}
+                                 << QStringLiteral("Compared 20 m M3 with the radio");
+    QTest::newRow("channel") << int(CompareChannel) << QStringList{QStringLiteral("MC037;"), query}
+                             << QList<double>{0.6, 1.5}
+                             << MemoryRef{MemoryRef::Bank::HeldGroups, 3, 7}
+                             << QStringLiteral("Compared channel 37 with the radio");
+}
+
+// One memory read the way its band's or group's read reads it, so the
+// proofs of a recall apply alike; fixed pacing, no checking.
+void TestTransferPlans::compareMemorySteps()
+{
+    QFETCH(int, op);
+    QFETCH(QStringList, commands);
+    QFETCH(QList<double>, waits);
+    QFETCH(MemoryRef, target);
+    QFETCH(QString, done);
+    const TransferPlan p = plan(op);
+    QVERIFY(!p.isRefused());
+    QVERIFY(!p.checked);
+    QVERIFY(!p.writes());
+    QVERIFY(p.reloadAtEnd.isEmpty());
+    QStringList sent;
+    QList<double> waited;
+    for (const Step &s : p.steps) {
+        sent << s.commands;
+        waited << s.wait;
+    }
+    QCOMPARE(sent, commands);
+    QCOMPARE(waited, waits);
+    const Step &recall = p.steps.at(p.steps.size() - 2);
+    const Step &asked = p.steps.last();
+    QVERIFY(recall.refusable);
+    QCOMPARE(recall.earlyEnd, Step::EarlyEnd::FollowingMc);
+    QCOMPARE(asked.earlyEnd, Step::EarlyEnd::Answer);
+    QVERIFY(asked.withDb);
+    QCOMPARE(asked.target, target);
+    // The same steps as the whole band's or group's read of that memory.
+    const bool band = target.bank == MemoryRef::Bank::HeldBands;
+    const TransferPlan whole = band ? plan(CompareBand) : plan(CompareGroup);
+    const PlannedMemory &m = whole.memories.at(target.slot);
+    QCOMPARE(p.memories.size(), 1);
+    QCOMPARE(p.memories.first().name, m.name);
+    QCOMPARE(p.memories.first().channel, m.channel);
+    QCOMPARE(recall.poisonHz, whole.steps.at(m.firstStep).poisonHz);
+    QCOMPARE(asked.use, whole.steps.at(m.firstStep + 1).use);
+    if (band)
+        QCOMPARE(p.steps.first().band, 5);
+    QCOMPARE(p.doneMessage, done);
 }
 
 void TestTransferPlans::changedMemoriesGoBandByBand()

@@ -389,7 +389,38 @@ void RadioActions::compareWithRadio(int tableTag)
     startCompare(tableTag, false);
 }
 
+void RadioActions::compareMemory(int tableTag, int row)
+{
+    const int list = TagScheme::listOfTable(tableTag);
+    const MemoryRef ref{TagScheme::isBandTable(tableTag) ? MemoryRef::Bank::Bands
+                                                         : MemoryRef::Bank::Groups,
+                        list, row};
+    startComparing(
+        MemoryName::shown(MemoryTables::bankOfTable(tableTag), list, row),
+        [this, ref] { return m_transfer->compareMemory(ref); }, false);
+}
+
 void RadioActions::startCompare(int tableTag, bool thenWriteChanges)
+{
+    if (tableTag == 0) {
+        startComparing(
+            tr("every memory"), [this] { return m_transfer->compareEverything(); },
+            thenWriteChanges);
+    } else if (TagScheme::isBandTable(tableTag)) {
+        const int band = TagScheme::bandOfTable(tableTag);
+        startComparing(
+            MemoryTables::rowsName(tableTag, 0, MemoryBank::BandSlots - 1),
+            [this, band] { return m_transfer->compareBand(band); }, thenWriteChanges);
+    } else {
+        const int group = TagScheme::groupOfTable(tableTag);
+        startComparing(
+            groupName(group), [this, group] { return m_transfer->compareGroup(group); },
+            thenWriteChanges);
+    }
+}
+
+void RadioActions::startComparing(const QString &what, const std::function<bool()> &operation,
+                                  bool thenWriteChanges)
 {
     if (!m_controls || !m_transfer)
         return;
@@ -397,19 +428,7 @@ void RadioActions::startCompare(int tableTag, bool thenWriteChanges)
         m_controls->refuseDuringTransfer();
         return;
     }
-    std::function<bool()> operation;
-    if (tableTag == 0) {
-        m_comparedWhat = tr("every memory");
-        operation = [this] { return m_transfer->compareEverything(); };
-    } else if (TagScheme::isBandTable(tableTag)) {
-        const int band = TagScheme::bandOfTable(tableTag);
-        m_comparedWhat = MemoryTables::rowsName(tableTag, 0, MemoryBank::BandSlots - 1);
-        operation = [this, band] { return m_transfer->compareBand(band); };
-    } else {
-        const int group = TagScheme::groupOfTable(tableTag);
-        m_comparedWhat = groupName(group);
-        operation = [this, group] { return m_transfer->compareGroup(group); };
-    }
+    m_comparedWhat = what;
     m_compared.clear();
     m_comparing = true;
     m_writeAfterCompare = thenWriteChanges;

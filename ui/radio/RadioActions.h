@@ -61,6 +61,8 @@ public:
     // Reads what the radio holds into the held banks, never the tables, and
     // shows the comparison window. `tableTag` 0: everything.
     void compareWithRadio(int tableTag);
+    // The same for one memory: `row` of table `tableTag`.
+    void compareMemory(int tableTag, int row);
     // Writes, checked, what the radio is not known to hold; asks to compare
     // first where that is not known from this run.
     void menuWriteChanges();
@@ -97,6 +99,8 @@ private:
     QList<MemoryRef> changedMemories() const;
     void writeChanges();
     void startCompare(int tableTag, bool thenWriteChanges);
+    void startComparing(const QString &what, const std::function<bool()> &operation,
+                        bool thenWriteChanges);
 
     QMainWindow *m_window;
     MemoryTables &m_tables;

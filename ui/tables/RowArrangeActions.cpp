@@ -251,11 +251,8 @@ QMenu *RowArrangeActions::contextMenu(int tag, int row, QWidget *parent)
         menu->addAction(tr("&Write %1 to the Radio").arg(memory), this, [this, tag, row] {
             emit rowButtonPushed(tag, QStringLiteral("writeTrx"), row);
         });
-    const int last =
-        (TagScheme::isBandTable(tag) ? MemoryBank::BandSlots : MemoryBank::GroupSlots) - 1;
-    QAction *compare =
-        menu->addAction(tr("Compare %1 with the &Radio").arg(MemoryTables::rowsName(tag, 0, last)),
-                        this, [this, tag] { emit compareTable(tag); });
+    QAction *compare = menu->addAction(tr("Compare %1 with the &Radio").arg(memory), this,
+                                       [this, tag, row] { emit compareMemory(tag, row); });
     for (QAction *a : {take, write, compare})
         a->setEnabled(idle);
     return menu;

@@ -70,8 +70,8 @@ signals:
     void refused();
     // The row's radio commands: "readVfo" takes the VFOs, "writeTrx" writes.
     void rowButtonPushed(int tag, const QString &columnId, int row);
-    // Compare this table's memories with the radio.
-    void compareTable(int tag);
+    // Compare this row's memory with the radio.
+    void compareMemory(int tag, int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,11 +5,13 @@
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
 #include "ui/radio/CompareDialog.h"
+#include "ui/tables/RowArrangeActions.h"
 #include "ui/tables/TagScheme.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -25,6 +27,8 @@ private slots:
     void rowsAreMarkedAgainstWhatTheRadioHolds();
     void compareLeavesTheTablesAndTakesFromTheRadio();
     void compareWritesTheSelectedRows();
+    void contextMenuComparesOneMemory_data();
+    void contextMenuComparesOneMemory();
     void cancelledCompareKeepsWhatItRead();
     void writeChangesSendsOnlyWhatDiffers();
     void writeChangesAsksToCompareWhatIsOld();
@@ -242,6 +246,85 @@ void TestRadioCompare::compareWritesTheSelectedRows()
     QVERIFY2(rig.message().contains(QLatin1String("channel 64")), qPrintable(rig.message()));
     // Written and checked: known to be the same now.
     QCOMPARE(rig.header(TagScheme::groupTable(6), 4), QStringLiteral("64"));
+}
+
+void TestRadioCompare::contextMenuComparesOneMemory_data()
+{
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("recalls");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("unread");
+    // A quick memory is recalled on its own band only.
+    QTest::newRow("40 m M3") << true << 3 << 2 << QStringLiteral("40 m M3")
+                             << QStringList{QStringLiteral("MC114;")}
+                             << QStringLiteral("7150.000 kHz") << QStringLiteral("M1 ?");
+    QTest::newRow("channel 64") << false << 6 << 4 << QStringLiteral("channel 64")
+                                << QStringList{QStringLiteral("MC064;")}
+                                << QStringLiteral("3564.000 kHz") << QStringLiteral("60 ?");
+}
+
+// The row's context menu compares that memory alone, through the same
+// comparison window, and learns only what it read.
+void TestRadioCompare::contextMenuComparesOneMemory()
+{
+    QFETCH(bool, band);
+    QFETCH(int, list);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QStringList, recalls);
+    QFETCH(QString, shown);
+    QFETCH(QString, unread);
+    Rig rig;
+    fillRadio(*rig.radio);
+    WinMain &win = rig.start();
+    // As the radio holds them, but the one row.
+    for (int s = 0; s < 4; ++s)
+        win.bandBank().record(3, s) = usb(7112.0 + s);
+    for (int s = 0; s < 10; ++s)
+        win.gpBank().record(6, s) = usb(7060.0 + s);
+    if (band)
+        win.bandBank().record(list, row) = usb(7150.0);
+    else
+        win.gpBank().record(list, row) = usb(3564.0);
+    const MemoryBank bandsBefore = win.bandBank();
+    const MemoryBank groupsBefore = win.gpBank();
+    const int tag = band ? TagScheme::bandTable(list) : TagScheme::groupTable(list);
+
+    std::unique_ptr<QMenu> menu(
+        win.rowActions().contextMenu(tag, row, rig.ui.win->tableWithTag(tag)));
+    QAction *compare = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().remove(QLatin1Char('&')) ==
+            QStringLiteral("Compare %1 with the Radio").arg(name))
+            compare = a;
+    QVERIFY(compare && compare->isEnabled());
+    compare->trigger();
+    QVERIFY(win.isTransferRunning());
+    rig.settle();
+    QVERIFY(!win.isTransferRunning());
+    QVERIFY2(rig.message().contains(QStringLiteral("Compared %1 with the radio").arg(name)),
+             qPrintable(rig.message()));
+    QVERIFY(win.bandBank() == bandsBefore);
+    QVERIFY(win.gpBank() == groupsBefore);
+    QVERIFY(!rig.ui.win->findChild<QAction *>(QStringLiteral("actionUndo"))->isEnabled());
+    QStringList recalled;
+    for (const QString &c : rig.radio->commands())
+        if (c.startsWith(QLatin1String("MC")) && c != QLatin1String("MC;"))
+            recalled << c;
+    QCOMPARE(recalled, recalls);
+
+    auto *dialog = win.findChild<CompareDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->model()->rowCount(), 1);
+    QCOMPARE(dialog->model()->index(0, ComparisonModel::Memory).data().toString(), name);
+    QVERIFY(dialog->model()->index(0, ComparisonModel::Tables).data().toString().startsWith(shown));
+    // Only this memory was learned: it differs, its neighbours are unknown.
+    QVERIFY2(rig.header(tag, row).contains(QStringLiteral("\u25cf")),
+             qPrintable(rig.header(tag, row)));
+    QCOMPARE(rig.header(tag, 0), unread);
 }
 
 void TestRadioCompare::cancelledCompareKeepsWhatItRead()

@@ -300,7 +300,7 @@ void TestRowArranging::contextMenuOffersTheRowsCommands()
     for (const char *expected :
          {"Cut", "Copy", "Paste", "Clear", "Move Up", "Move Down", "Insert Empty Row", "Delete Row",
           "Sort Selected", "Take VFOs into 20 m M3", "Write 20 m M3 to the Radio",
-          "Compare 20 m M1–M4 with the Radio"})
+          "Compare 20 m M3 with the Radio"})
         QVERIFY2(items.contains(QString::fromUtf8(expected)),
                  qPrintable(items.join(QLatin1String(" | "))));
     QSignalSpy pushed(&win.rowActions(), &RowArrangeActions::rowButtonPushed);
