@@ -1843,6 +1843,10 @@ Kein Speicher wurde geändert.</translation>
         <source>Differs from the %1, which holds: %2 (as of %3).</source>
         <translation>Weicht vom %1 ab, das enthält: %2 (Stand %3).</translation>
     </message>
+    <message>
+        <source>Known from a %1, but the radio on the port is a %2: read or compare it to know what it holds here.</source>
+        <translation>Bekannt von einem %1, doch am Anschluss ist ein %2: Lesen oder vergleichen Sie ihn, um zu wissen, was er hier enthält.</translation>
+    </message>
 </context>
 <context>
     <name>MessageQuote</name>
