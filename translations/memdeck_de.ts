@@ -3407,6 +3407,18 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>The radio stayed busy checking %1: it answered &quot;?&quot; each time it was asked</source>
         <translation>Das Funkgerät blieb beim Prüfen von %1 beschäftigt: Es antwortete jedes Mal mit „?“</translation>
     </message>
+    <message>
+        <source>A store was begun: the radio may hold anything in that memory</source>
+        <translation>Ein Speichervorgang wurde begonnen: Das Funkgerät kann in diesem Speicher nun alles enthalten</translation>
+    </message>
+    <message>
+        <source>The store of %1 was begun: the radio may hold anything there</source>
+        <translation>Das Speichern von %1 wurde begonnen: Das Funkgerät kann dort nun alles enthalten</translation>
+    </message>
+    <message>
+        <source>The radio answered earlier in this transfer, so it is on and cabled: close any menu on it, stop transmitting, then try again.</source>
+        <translation>Das Funkgerät hat in dieser Übertragung schon geantwortet, es ist also eingeschaltet und angeschlossen: Schließen Sie jedes Menü am Gerät, beenden Sie das Senden und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>UserManual</name>
