@@ -310,6 +310,22 @@ void WinMain::windowDidLoad()
                "spoilt one again, and says so when it still reads back wrong. Pause such "
                "programs during a write if you can.\n\nThis notice is shown once."));
     });
+    // The row marks follow the model on the port: an "OM" answer or the
+    // port opening or closing may change it.
+    m_tables->setPortModel([this] { return m_transfer->portModel(); });
+    const auto portModelMayHaveChanged = [this] {
+        const RadioKnownState::Model model = m_transfer->portModel();
+        if (model == m_shownPortModel)
+            return;
+        m_shownPortModel = model;
+        m_tables->reloadMarks();
+    };
+    connect(m_link.get(), &TransceiverLink::replyReceived, this,
+            [portModelMayHaveChanged](const QString &reply) {
+                if (reply.startsWith(QLatin1String("OM")))
+                    portModelMayHaveChanged();
+            });
+    connect(m_link.get(), &TransceiverLink::statusChanged, this, portModelMayHaveChanged);
     connect(m_transfer.get(), &MemoryTransfer::listChanged, this, [this](const MemoryRef &list) {
         reloadTableWithTag(MemoryTables::tableOf(
             list.bank == MemoryRef::Bank::Bands ? BankKind::Bands : BankKind::Groups, list.list));

@@ -221,6 +221,8 @@ private:
     std::unique_ptr<Ui::WinMain> ui;
     std::unique_ptr<LinkStatusLights> m_lights;
     LinkStatus m_shownLinkStatus; // the last the lights showed
+    // The model on the port the row marks were last drawn for.
+    RadioKnownState::Model m_shownPortModel = RadioKnownState::Model::None;
     Settings m_settings;
     std::function<void()> m_beep;
     bool m_watchDevices;

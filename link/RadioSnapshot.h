@@ -13,6 +13,8 @@ struct RadioSnapshot
     qint64 bMode = 0;
     bool splitIsOn = false;
     bool kX3isConnected = false;
+    // An "OM" reply has come: kX3isConnected tells the radio's model.
+    bool modelReported = false;
     // A data mode was reported; its sub-mode comes with the next "DT".
     bool aDataModeIsOn = false;
     bool bDataModeIsOn = false;

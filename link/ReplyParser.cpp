@@ -82,6 +82,7 @@ void ReplyParser::analyseCommand(QStringView reply)
         applySubModeRule(numberAt(reply, 2));
     } else if (fits(reply, "OM", 15)) {
         s.kX3isConnected = numberAt(reply, 13) == 2;
+        s.modelReported = true;
     } else if (fits(reply, "DB", 3)) {
         if (reply.mid(2).startsWith(QLatin1String("NOT SET"))) {
             s.aVfoQrg = 0;

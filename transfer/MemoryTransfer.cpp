@@ -114,6 +114,13 @@ RadioKnownState::Model MemoryTransfer::radioModel() const
                                              : RadioKnownState::Model::K3;
 }
 
+RadioKnownState::Model MemoryTransfer::portModel() const
+{
+    if (!m_radio.isConnected() || !m_radio.snapshot().modelReported)
+        return RadioKnownState::Model::None;
+    return radioModel();
+}
+
 bool MemoryTransfer::isConnected() const
 {
     return m_radio.isConnected();

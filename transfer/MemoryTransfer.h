@@ -75,6 +75,9 @@ public:
 
     // The model of the radio on the port, as its reply to "OM;" told.
     RadioKnownState::Model radioModel() const;
+    // The model of the radio on the port now; None while no port is open
+    // or before its "OM;" was answered.
+    RadioKnownState::Model portModel() const;
 
     static QString bandName(int band) { return TransferPlanner::bandName(band); }
 

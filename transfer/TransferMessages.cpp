@@ -126,6 +126,13 @@ QString TransferMessages::nothingStored()
     return tr("Nothing was stored");
 }
 
+QString TransferMessages::storeCutShort(const QString &memory)
+{
+    if (memory.isEmpty())
+        return tr("A store was begun: the radio may hold anything in that memory");
+    return tr("The store of %1 was begun: the radio may hold anything there").arg(memory);
+}
+
 QString TransferMessages::notTouched(const QString &memories)
 {
     return tr("Not touched: %1").arg(memories);
@@ -176,6 +183,12 @@ QString TransferMessages::busyAdvice()
 QString TransferMessages::silentAdvice()
 {
     return tr("Check that the radio is on and its cable is in, then try again.");
+}
+
+QString TransferMessages::stoppedAnsweringAdvice()
+{
+    return tr("The radio answered earlier in this transfer, so it is on and cabled: close any "
+              "menu on it, stop transmitting, then try again.");
 }
 
 QString TransferMessages::partlyAnsweredAdvice()

@@ -43,6 +43,9 @@ public:
     static QString storedNotChecked(const QString &memories);
     static QString readBackDifferently(const QString &memories);
     static QString nothingStored();
+    // A store's keys went out but it was not finished: `memory` is the
+    // one stopped in (empty: not known).
+    static QString storeCutShort(const QString &memory);
     static QString notTouched(const QString &memories);
     static QString notReadIntoBackup(const QString &memories);
     // Runs of memories: "20 m M1–M3", "channels 30–36", "160 m M1 to 20 m M2".
@@ -57,6 +60,8 @@ public:
     // --- What the user can do ---------------------------------------------
     static QString busyAdvice();
     static QString silentAdvice();
+    // No reply now from a radio that did answer earlier in the transfer.
+    static QString stoppedAnsweringAdvice();
     static QString partlyAnsweredAdvice();
     static QString notRecalledAdvice();
     static QString wrongBandAdvice(const QString &band);

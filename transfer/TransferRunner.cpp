@@ -122,6 +122,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_redo = Redo();
     m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     m_poisonSent = false;
+    m_keySent = false;
+    m_radioAnswered = false;
     m_fates = QList<Fate>(plan.memories.size(), Fate::NotTouched);
     *m_heldBands = MemoryBank::emptyBandBank();
     *m_heldGroups = MemoryBank::emptyGpBank();
@@ -502,8 +504,10 @@ void TransferRunner::transmit(Flight &flight)
         if (c.isEmpty())
             continue;
         sendCommand(c, flight.index);
-        if (c.startsWith(QLatin1String("SW")))
+        if (c.startsWith(QLatin1String("SW"))) {
             m_lastKeyAt = m_clock.now();
+            m_keySent = true;
+        }
     }
     for (const QString &p : std::as_const(flight.owed.probes))
         sendCommand(p, flight.index);
@@ -708,7 +712,7 @@ void TransferRunner::timerFired()
         if (m_late.lead && !lateAnswerCame()) {
             // Not even VFO A is answered.
             m_late = LateAnswer();
-            stop(TransferOutcome::NoReply, Msg::noReplyFor(nameOf(current())), Msg::silentAdvice());
+            stop(TransferOutcome::NoReply, Msg::noReplyFor(nameOf(current())), silentAdvice());
             return;
         }
         m_late.pending = false;
@@ -756,7 +760,12 @@ void TransferRunner::replyArrived(const QString &reply)
     } else if (reply.startsWith(QLatin1String("MC")) && reply.size() >= 5) {
         ++m_mcReplies;
         m_lastChannel = int(ReplyParser::numberAt(reply, 2));
+    } else if (reply.startsWith(QLatin1String("DT")) && reply.size() >= 3) {
+        ++m_dtReplies;
     }
+    // Anything but "?" shows a radio that is on and cabled.
+    if (reply != QLatin1String("?"))
+        m_radioAnswered = true;
     // The frequency a proof sets is taken from VFO A as first reported.
     if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
         m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
@@ -1226,6 +1235,7 @@ void TransferRunner::stopUnanswered(const Step &step)
         {"FB", m_before.fb, now.fb, m_owed.query},
         {"MD", m_before.md, now.md, m_owed.query},
         {"MD$", m_before.mdB, now.mdB, m_owed.query},
+        {"DT", m_before.dt, now.dt, m_owed.query},
         {"FT", m_before.ft, now.ft, m_owed.query},
         {"DB", m_before.db, now.db, (m_owed.query && m_owed.withDb) || m_owed.db},
         {"MC", m_before.mc, now.mc, m_owed.mc},
@@ -1235,13 +1245,22 @@ void TransferRunner::stopUnanswered(const Step &step)
     for (const Letter &l : letters) {
         if (!l.asked)
             continue;
-        (l.now != l.before ? answered : missing) << QLatin1String(l.name);
+        if (l.now != l.before)
+            answered << QLatin1String(l.name);
+        else if (qstrcmp(l.name, "DT") != 0) // a radio may leave DT unanswered
+            missing << QLatin1String(l.name);
     }
     if (answered.isEmpty())
-        stop(TransferOutcome::NoReply, Msg::noReplyFor(name), Msg::silentAdvice());
+        stop(TransferOutcome::NoReply, Msg::noReplyFor(name), silentAdvice());
     else
         stop(TransferOutcome::NoReply, Msg::partlyAnswered(answered, missing, name),
              Msg::partlyAnsweredAdvice());
+}
+
+QString TransferRunner::silentAdvice() const
+{
+    // A radio that answered earlier in this transfer is on and cabled.
+    return m_radioAnswered ? Msg::stoppedAnsweringAdvice() : Msg::silentAdvice();
 }
 
 void TransferRunner::stopOnWrongBand(int band, const PlannedMemory *memory)
@@ -1451,9 +1470,11 @@ void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QSt
             parts << Msg::storedNotChecked(describe(by.unchecked));
         if (!by.differs.isEmpty())
             parts << Msg::readBackDifferently(describe(by.differs));
+        // Once a key went out a store may have landed, whatever was
+        // checked; the memory stopped inside is named and marked.
         if (m_plan.writes() && by.checked.isEmpty() && by.unchecked.isEmpty() &&
             by.differs.isEmpty())
-            parts << Msg::nothingStored();
+            parts << (m_keySent ? Msg::storeCutShort(m_result.stoppedAt) : Msg::nothingStored());
         if (!by.unread.isEmpty())
             parts << Msg::notReadIntoBackup(describe(by.unread));
         if (!by.untouched.isEmpty())
@@ -1523,6 +1544,7 @@ TransferRunner::Answers TransferRunner::answers() const
     a.busy = s.busyReplies;
     a.bn = m_bnReplies;
     a.mc = m_mcReplies;
+    a.dt = m_dtReplies;
     return a;
 }
 

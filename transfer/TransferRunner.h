@@ -151,7 +151,7 @@ private:
     // Replies counted so far, by kind.
     struct Answers
     {
-        quint64 fa = 0, fb = 0, md = 0, mdB = 0, ft = 0, db = 0, busy = 0, bn = 0, mc = 0;
+        quint64 fa = 0, fb = 0, md = 0, mdB = 0, ft = 0, db = 0, busy = 0, bn = 0, mc = 0, dt = 0;
     };
     enum class Phase
     {
@@ -332,6 +332,7 @@ private:
     // quick memory's recall.
     bool recallShown(const PlannedMemory *memory, int redoStart);
     QString recalledName(int channel, const PlannedMemory *memory) const;
+    QString silentAdvice() const;
     void stopOnWrongBand(int band, const PlannedMemory *memory);
     bool compare(const StoredExpectation &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
@@ -415,7 +416,10 @@ private:
     qint64 m_poisonHz = 0;
     quint64 m_bnReplies = 0;
     quint64 m_mcReplies = 0;
-    double m_lastKeyAt = 0; // when the last key code went out
+    quint64 m_dtReplies = 0;
+    bool m_keySent = false;       // a store's key code went out in this transfer
+    bool m_radioAnswered = false; // anything but "?" came in this transfer
+    double m_lastKeyAt = 0;       // when the last key code went out
 
     // Set while a storable channel's opening keys have emptied it and its
     // store has not ended.

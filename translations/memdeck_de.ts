@@ -1843,6 +1843,10 @@ Kein Speicher wurde geändert.</translation>
         <source>Differs from the %1, which holds: %2 (as of %3).</source>
         <translation>Weicht vom %1 ab, das enthält: %2 (Stand %3).</translation>
     </message>
+    <message>
+        <source>Known from a %1, but the radio on the port is a %2: read or compare it to know what it holds here.</source>
+        <translation>Bekannt von einem %1, doch am Anschluss ist ein %2: Lesen oder vergleichen Sie ihn, um zu wissen, was er hier enthält.</translation>
+    </message>
 </context>
 <context>
     <name>MessageQuote</name>
@@ -3402,6 +3406,18 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     <message>
         <source>The radio stayed busy checking %1: it answered &quot;?&quot; each time it was asked</source>
         <translation>Das Funkgerät blieb beim Prüfen von %1 beschäftigt: Es antwortete jedes Mal mit „?“</translation>
+    </message>
+    <message>
+        <source>A store was begun: the radio may hold anything in that memory</source>
+        <translation>Ein Speichervorgang wurde begonnen: Das Funkgerät kann in diesem Speicher nun alles enthalten</translation>
+    </message>
+    <message>
+        <source>The store of %1 was begun: the radio may hold anything there</source>
+        <translation>Das Speichern von %1 wurde begonnen: Das Funkgerät kann dort nun alles enthalten</translation>
+    </message>
+    <message>
+        <source>The radio answered earlier in this transfer, so it is on and cabled: close any menu on it, stop transmitting, then try again.</source>
+        <translation>Das Funkgerät hat in dieser Übertragung schon geantwortet, es ist also eingeschaltet und angeschlossen: Schließen Sie jedes Menü am Gerät, beenden Sie das Senden und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

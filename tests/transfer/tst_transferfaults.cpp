@@ -124,6 +124,8 @@ private slots:
     void noRadio();
     void noReply_data();
     void noReply();
+    void stoppedWriteSaysWhatWasStored_data();
+    void stoppedWriteSaysWhatWasStored();
     void linkLost_data();
     void linkLost();
     void outOfRange_data();
@@ -202,6 +204,57 @@ void TestTransferFaults::noReply()
     QCOMPARE(rig.messages.size(), 1);
     QVERIFY2(rig.messages.first().startsWith(message), qPrintable(rig.messages.first()));
     QCOMPARE(rig.transfer.lastResult().done.size(), copied);
+}
+
+void TestTransferFaults::stoppedWriteSaysWhatWasStored_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<int>("answeredWaits"); // the radio falls silent after these
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("saysNot");
+
+    QTest::newRow("silent from the start")
+        << false << 0
+        << QStringList{QStringLiteral("No reply from the radio for channel 30"),
+                       QStringLiteral("Nothing was stored"), QStringLiteral("cable is in")}
+        << QStringList{QStringLiteral("answered earlier")};
+    // It answered the lead "FA;", then not the recall.
+    QTest::newRow("silent at channel 30's recall")
+        << true << 1
+        << QStringList{QStringLiteral("Nothing was stored"), QStringLiteral("answered earlier")}
+        << QStringList{QStringLiteral("cable is in")};
+    // Its keys went out; their probe is not answered.
+    QTest::newRow("silent inside channel 30's store")
+        << true << 3
+        << QStringList{QStringLiteral("The store of channel 30 was begun"),
+                       QStringLiteral("answered earlier")}
+        << QStringList{QStringLiteral("Nothing was stored"), QStringLiteral("cable is in")};
+    QTest::newRow("silent in channel 30's check")
+        << false << 2
+        << QStringList{QStringLiteral("Stored, not checked: channel 30"),
+                       QStringLiteral("answered earlier")}
+        << QStringList{QStringLiteral("Nothing was stored"), QStringLiteral("cable is in")};
+}
+
+void TestTransferFaults::stoppedWriteSaysWhatWasStored()
+{
+    QFETCH(bool, quick);
+    QFETCH(int, answeredWaits);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
+
+    TransferRig rig;
+    stock(rig);
+    rig.transfer.setCheckWrites(true);
+    rig.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
+    rig.radio.goSilentAfterWaits(answeredWaits);
+    QCOMPARE(run(rig, WriteGpGroup), TransferOutcome::NoReply);
+    QCOMPARE(rig.messages.size(), 1);
+    const QString &m = rig.messages.first();
+    for (const QString &text : says)
+        QVERIFY2(m.contains(text), qPrintable(m));
+    for (const QString &text : saysNot)
+        QVERIFY2(!m.contains(text), qPrintable(m));
 }
 
 void TestTransferFaults::linkLost_data()

@@ -11,6 +11,7 @@ private slots:
     void lateKeysAreCheckedAfterAPause();
     void cancelInTheBackupReadStoresNothing();
     void cancelInTheWritePassListsEachPass();
+    void unansweredQueryIsNamed_data();
     void unansweredQueryIsNamed();
     void splitOffIsStored_data();
     void splitOffIsStored();
@@ -92,17 +93,36 @@ void TestTransferOutcomes::cancelInTheWritePassListsEachPass()
              qPrintable(r.message));
 }
 
+void TestTransferOutcomes::unansweredQueryIsNamed_data()
+{
+    QTest::addColumn<QStringList>("unanswered");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("DB, channels") << QStringList{QStringLiteral("DB")} << false
+                                  << "answered MC, FA, FB, MD, MD$, DT and FT but not DB";
+    QTest::newRow("DB, band")
+        << QStringList{QStringLiteral("DB")} << true
+        << "For 20 m M1 the radio answered MC, FA, FB, MD, MD$, DT and FT but "
+           "not DB";
+}
+
 void TestTransferOutcomes::unansweredQueryIsNamed()
 {
+    QFETCH(QStringList, unanswered);
+    QFETCH(bool, band);
+    QFETCH(QString, named);
     Line line;
     if (!line.open())
         QSKIP("no pseudo-terminal available");
-    line.sim.setUnanswered({QStringLiteral("DB")});
-    QCOMPARE(line.run([&] { return line.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
+    line.sim.setUnanswered(unanswered);
+    QCOMPARE(line.run([&] {
+        return band ? line.transfer.readAllBand(5) : line.transfer.readGpGroup(3);
+    }),
+             TransferOutcome::NoReply);
     const QString m = line.transfer.lastMessage();
-    QVERIFY2(m.contains(QLatin1String("answered MC, FA, FB, MD, MD$, DT and FT but not DB")),
-             qPrintable(m));
-    QVERIFY2(!m.contains(QLatin1String("cable")), qPrintable(m));
+    QVERIFY2(m.contains(named), qPrintable(m));
+    QVERIFY2(!m.contains(QLatin1String("cable is in")), qPrintable(m));
     QVERIFY(line.transfer.lastResult().read.isEmpty());
 }
 

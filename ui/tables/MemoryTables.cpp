@@ -214,6 +214,15 @@ void MemoryTables::reloadAll()
         reloadTableWithTag(TagScheme::groupTable(group));
 }
 
+void MemoryTables::reloadMarks()
+{
+    // Tables not built yet read the marks when they are.
+    for (QTableView *view : std::as_const(m_views))
+        if (auto *model = qobject_cast<MemoryTableModel *>(view->model());
+            model && model->rowCount() > 0)
+            emit model->headerDataChanged(Qt::Vertical, 0, model->rowCount() - 1);
+}
+
 void MemoryTables::showChanges(const RecordChanges &changes)
 {
     // One redraw per table, from its first changed row to its last.
@@ -490,6 +499,12 @@ MemoryTableDataSource::RadioMark MemoryTables::radioMark(int tag, int row) const
         return {};
     const BankKind kind = bankOfTable(tag);
     const QString model = RadioKnownState::modelName(m_known->model());
+    const RadioKnownState::Model port = m_portModel ? m_portModel() : RadioKnownState::Model::None;
+    if (port != RadioKnownState::Model::None && port != m_known->model())
+        return {RadioMark::Kind::Unknown,
+                tr("Known from a %1, but the radio on the port is a %2: read or compare it to "
+                   "know what it holds here.")
+                    .arg(model, RadioKnownState::modelName(port))};
     const RadioKnownState::Entry *entry = m_known->find(kind, list, row);
     if (!entry)
         return {RadioMark::Kind::Unknown,

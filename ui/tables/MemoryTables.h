@@ -2,6 +2,7 @@
 #pragma once
 
 #include "memory/model/MemoryBank.h"
+#include "memory/model/RadioKnownState.h"
 #include "memory/model/RecordChange.h"
 #include "ui/tables/MemoryTableDataSource.h"
 
@@ -14,7 +15,6 @@
 #include <functional>
 
 class MemoryTableModel;
-class RadioKnownState;
 class QTableView;
 class QWidget;
 
@@ -45,6 +45,16 @@ public:
     // What the radio is known to hold, for the rows' marks (null: none).
     // Call reloadAll() after it changes.
     void setKnownState(const RadioKnownState *known) { m_known = known; }
+    // The model of the radio on the port (None: none known). When it is
+    // another model than the one whose memories are known, every row is
+    // marked unknown; what is known is kept. Call reloadMarks() after it
+    // changes.
+    void setPortModel(std::function<RadioKnownState::Model()> portModel)
+    {
+        m_portModel = std::move(portModel);
+    }
+    // Redraws every row's header mark.
+    void reloadMarks();
     // A memory's contents as one line: "14074.000 kHz USB, B 14074.000 kHz
     // USB, split off", or "empty".
     static QString recordText(const MemoryDataSet &record);
@@ -129,4 +139,5 @@ private:
     QSize m_bandSize, m_groupSize;
     std::function<void(int tag)> m_buildPage;
     const RadioKnownState *m_known = nullptr;
+    std::function<RadioKnownState::Model()> m_portModel;
 };

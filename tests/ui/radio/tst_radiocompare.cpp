@@ -25,6 +25,7 @@ class TestRadioCompare : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void rowsAreMarkedAgainstWhatTheRadioHolds();
+    void rowMarksFollowTheModelOnThePort();
     void compareLeavesTheTablesAndTakesFromTheRadio();
     void compareWritesTheSelectedRows();
     void contextMenuComparesOneMemory_data();
@@ -151,6 +152,36 @@ void TestRadioCompare::rowsAreMarkedAgainstWhatTheRadioHolds()
     QCOMPARE(again.channels().value(32).aHz, qint64(7040500));
     QCOMPARE(rig.header(group, 2), QStringLiteral("32 ?"));
     QCOMPARE(rig.header(group, 9), QStringLiteral("39 ?"));
+}
+
+void TestRadioCompare::rowMarksFollowTheModelOnThePort()
+{
+    Rig rig;
+    fillRadio(*rig.radio);
+    rig.radio->identifyAs(ScriptedRadio::Model::K3);
+    rig.start();
+    const int group = TagScheme::groupTable(3);
+    rig.ui.button(QStringLiteral("buttonReadGroup3"))->click();
+    rig.settle();
+    QCOMPARE(rig.header(group, 0), QStringLiteral("30"));
+
+    // A KX3 on the port in place of the K3: nothing of it is known.
+    rig.radio->identifyAs(ScriptedRadio::Model::KX3);
+    QCOMPARE(rig.header(group, 0), QStringLiteral("30 ?"));
+    QCOMPARE(rig.header(TagScheme::bandTable(3), 1), QStringLiteral("M2 ?"));
+    QVERIFY2(rig.tip(group, 0).contains(QLatin1String("KX3")), qPrintable(rig.tip(group, 0)));
+    // What was known of the K3 is kept for when it comes back.
+    rig.radio->identifyAs(ScriptedRadio::Model::K3);
+    QCOMPARE(rig.header(group, 0), QStringLiteral("30"));
+
+    // Read from the KX3, its rows are known again; the K3's are gone.
+    rig.radio->identifyAs(ScriptedRadio::Model::KX3);
+    rig.ui.button(QStringLiteral("buttonReadGroup3"))->click();
+    rig.settle();
+    QCOMPARE(rig.header(group, 0), QStringLiteral("30"));
+    QCOMPARE(rig.header(TagScheme::groupTable(4), 0), QStringLiteral("40 ?"));
+    QVERIFY2(rig.tip(TagScheme::groupTable(4), 0).contains(QLatin1String("Not read from the KX3")),
+             qPrintable(rig.tip(TagScheme::groupTable(4), 0)));
 }
 
 void TestRadioCompare::compareLeavesTheTablesAndTakesFromTheRadio()
