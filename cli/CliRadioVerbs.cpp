@@ -120,16 +120,21 @@ int CliVerbs::backup()
     return ExitDone;
 }
 
-int CliVerbs::restore()
+int CliVerbs::readFileToWrite(const QString &path, CliFiles::Content *content)
 {
-    const QString path = m_options.arguments.at(0);
     const CliFiles::Format format = CliFiles::formatOf(path);
     if (format == CliFiles::Format::Kx1 && m_options.group < 0) {
         m_out.error(tr("A kx1 file holds one memory group: give --group N."));
         return ExitUsage;
     }
+    return readFile(path, format, m_options.group, content);
+}
+
+int CliVerbs::restore()
+{
+    const QString path = m_options.arguments.at(0);
     CliFiles::Content content;
-    if (const int code = readFile(path, format, m_options.group, &content))
+    if (const int code = readFileToWrite(path, &content))
         return code;
     CliRadio radio(m_options, m_out, m_signals);
     if (const int code = radio.open())
@@ -216,13 +221,8 @@ int CliVerbs::compareWithRadio(CliRadio &radio, const CliFiles::Content &content
 int CliVerbs::compare(bool writeChanges)
 {
     const QString path = m_options.arguments.at(0);
-    const CliFiles::Format format = CliFiles::formatOf(path);
-    if (format == CliFiles::Format::Kx1 && m_options.group < 0) {
-        m_out.error(tr("A kx1 file holds one memory group: give --group N."));
-        return ExitUsage;
-    }
     CliFiles::Content content;
-    if (const int code = readFile(path, format, m_options.group, &content))
+    if (const int code = readFileToWrite(path, &content))
         return code;
     CliRadio radio(m_options, m_out, m_signals);
     if (const int code = radio.open())

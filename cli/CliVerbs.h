@@ -35,6 +35,8 @@ private:
     // Reads a file named on the command line; the exit code when it fails.
     int readFile(const QString &path, CliFiles::Format format, int group,
                  CliFiles::Content *content);
+    // The same for a file that goes to the radio: a kx1 file needs its group.
+    int readFileToWrite(const QString &path, CliFiles::Content *content);
     // The memories a file covers, for a write.
     static QList<MemoryRef> refsOf(const CliFiles::Content &content);
     // Refused or asked about before anything is sent: the exit code, or
