@@ -4,6 +4,7 @@
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
 #include "support/SimulatedRadio.h"
+#include "support/StockedRadio.h"
 #include "support/TransferChain.h"
 #include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
@@ -64,30 +65,6 @@ struct Remote : TransferChain
 
     bool probed = false;
 };
-
-Sim::Channel stored(qint64 a, qint64 b, int modeA, bool split)
-{
-    Sim::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = 2;
-    v.split = split;
-    return Sim::Channel::stored(v);
-}
-
-void fillRadio(Sim &sim)
-{
-    for (int n = 0; n < 100; ++n) {
-        if (n % 7 != 3)
-            sim.setChannel(n, stored(7000000 + 1000 * n, 7100000 + 500 * n, 1 + n % 3, n % 2));
-    }
-    for (int b = 0; b < Sim::BandCount; ++b) {
-        const qint64 base = b == 10 ? 50100000 : 1800000 + 1000000 * b;
-        for (int s = 0; s < 4; ++s)
-            sim.setChannel(Sim::quickChannel(b, s), stored(base + 1000 * s, base + 500, 3, false));
-    }
-}
 
 void storableGroup(MemoryBank &groups, int group)
 {
@@ -157,7 +134,7 @@ void TestNetworkTransfers::mainOperationsGoThrough()
     Remote remote(roundTripMs);
     if (!remote.start())
         QSKIP("no pseudo-terminal or loopback");
-    fillRadio(remote.sim);
+    StockedRadio::fill(remote.sim);
     MemoryTransfer &t = remote.transfer;
     Sim &sim = remote.sim;
     switch (operation) {
@@ -225,7 +202,7 @@ void TestNetworkTransfers::dropMidWriteNamesTheMemory()
     Remote remote(20);
     if (!remote.start())
         QSKIP("no pseudo-terminal or loopback");
-    fillRadio(remote.sim);
+    StockedRadio::fill(remote.sim);
     storableGroup(remote.groups, 2);
     Sim::Channel before[10];
     for (int s = 0; s < 10; ++s)

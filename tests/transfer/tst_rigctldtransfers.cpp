@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
+#include "support/StockedRadio.h"
 #include "support/TransferChain.h"
 
 #include <QSignalSpy>
@@ -83,30 +84,6 @@ struct Shared : TransferChain
         QVERIFY2(why.isEmpty(), qPrintable(why));                                                  \
     } while (false)
 
-Sim::Channel stored(qint64 a, qint64 b, int modeA, bool split)
-{
-    Sim::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = 2;
-    v.split = split;
-    return Sim::Channel::stored(v);
-}
-
-void fillRadio(Sim &sim)
-{
-    for (int n = 0; n < 100; ++n) {
-        if (n % 7 != 3)
-            sim.setChannel(n, stored(7000000 + 1000 * n, 7100000 + 500 * n, 1 + n % 3, n % 2));
-    }
-    for (int b = 0; b < Sim::BandCount; ++b) {
-        const qint64 base = b == 10 ? 50100000 : 1800000 + 1000000 * b;
-        for (int s = 0; s < 4; ++s)
-            sim.setChannel(Sim::quickChannel(b, s), stored(base + 1000 * s, base + 500, 3, false));
-    }
-}
-
 void storableGroup(MemoryBank &groups, int group)
 {
     for (int s = 0; s < 10; ++s) {
@@ -182,7 +159,7 @@ void TestRigctldTransfers::operationsGoThrough()
     Shared shared(model);
     START(shared);
     Sim &sim = shared.sim;
-    fillRadio(sim);
+    StockedRadio::fill(sim);
     MemoryTransfer &t = shared.transfer;
     switch (operation) {
     case Operation::ReadGroup:
@@ -221,7 +198,7 @@ void TestRigctldTransfers::pollingLoggerSpoilsNothing()
 {
     Shared shared;
     START(shared);
-    fillRadio(shared.sim);
+    StockedRadio::fill(shared.sim);
     for (int g = 0; g < 10; ++g)
         storableGroup(shared.groups, g);
     for (int b = 0; b < Sim::BandCount; ++b)
@@ -249,7 +226,7 @@ void TestRigctldTransfers::loggerTuningBetweenKeysIsCaught()
 {
     Shared shared;
     START(shared);
-    fillRadio(shared.sim);
+    StockedRadio::fill(shared.sim);
     storableGroup(shared.groups, 3);
     // Keys that take a while leave the logger time to come in between.
     shared.sim.setKeyDelayMs(40);
@@ -311,7 +288,7 @@ void TestRigctldTransfers::rigctldKilledMidWriteNamesTheMemory()
 {
     Shared shared;
     START(shared);
-    fillRadio(shared.sim);
+    StockedRadio::fill(shared.sim);
     storableGroup(shared.groups, 2);
     Sim::Channel before[10];
     for (int s = 0; s < 10; ++s)
@@ -340,7 +317,7 @@ void TestRigctldTransfers::silentRadioIsNoAnswer()
 {
     Shared shared;
     START(shared);
-    fillRadio(shared.sim);
+    StockedRadio::fill(shared.sim);
     shared.sim.setSilent(true);
     QCOMPARE(shared.run([&] { return shared.transfer.readGpGroup(1); }), TransferOutcome::NoReply);
     QVERIFY(shared.groups.record(1, 0).frequencyA() < 1.0);
