@@ -13,6 +13,15 @@ const QStringList &MemoryDataSet::fieldNames()
     return names;
 }
 
+void MemoryDataSet::setRadioValues(const MemoryDataSet &from)
+{
+    m_frequencyA = from.m_frequencyA;
+    m_frequencyB = from.m_frequencyB;
+    m_modeA = from.m_modeA;
+    m_modeB = from.m_modeB;
+    m_split = from.m_split;
+}
+
 QVariant MemoryDataSet::valueForKey(const QString &name) const
 {
     if (name == QLatin1String("idNumber"))

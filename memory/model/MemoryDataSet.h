@@ -33,6 +33,9 @@ public:
     // files carry none (it is not among fieldNames()).
     QString name() const { return m_name; }
     void setName(const QString &v) { m_name = v; }
+    // The five values a radio memory holds (both frequencies and modes, and
+    // split) taken from `from`; the id and the name stay this record's own.
+    void setRadioValues(const MemoryDataSet &from);
 
     // The eight field names, in declaration order.
     static const QStringList &fieldNames();

@@ -22,11 +22,7 @@ void MemoryImport::applyTo(MemoryBank &bands, MemoryBank &groups) const
         if (!bank.contains(e.list, e.slot))
             continue;
         MemoryDataSet &r = bank.record(e.list, e.slot);
-        r.setFrequencyA(e.values.frequencyA());
-        r.setModeA(e.values.modeA());
-        r.setFrequencyB(e.values.frequencyB());
-        r.setModeB(e.values.modeB());
-        r.setSplit(e.values.split());
+        r.setRadioValues(e.values);
         if (e.hasName)
             r.setName(e.values.name());
     }
@@ -69,11 +65,7 @@ RecordChanges MemoryImport::changes(const MemoryBank &bands, const MemoryBank &g
         if (!bank.contains(e.list, e.slot))
             continue;
         MemoryDataSet r = bank.record(e.list, e.slot);
-        r.setFrequencyA(e.values.frequencyA());
-        r.setModeA(e.values.modeA());
-        r.setFrequencyB(e.values.frequencyB());
-        r.setModeB(e.values.modeB());
-        r.setSplit(e.values.split());
+        r.setRadioValues(e.values);
         if (e.hasName)
             r.setName(e.values.name());
         out.append({e.bank, e.list, e.slot, r});
