@@ -11,7 +11,7 @@
 #include "memory/model/RadioKnownState.h"
 #include "memory/text/MemdeckCsv.h"
 #include "transfer/LinkedRadio.h"
-#include "ui/editing/BankChanges.h"
+#include "ui/editing/BankEditGate.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/files/BackupMenuActions.h"
 #include "ui/files/CsvImportExport.h"
@@ -26,8 +26,8 @@
 #include "ui/radio/RadioActions.h"
 #include "ui/radio/SilentRadioWatch.h"
 #include "ui/radio/StatusLight.h"
-#include "ui/radio/TransferControls.h"
 #include "ui/radio/WinPefs.h"
+#include "ui/radio/WindowTransfer.h"
 #include "ui/tables/EditMenuActions.h"
 #include "ui/tables/FindBar.h"
 #include "ui/tables/MemoryPages.h"
@@ -41,6 +41,7 @@
 #include "ui/window/NoticeQueue.h"
 #include "ui/window/QuitQuestion.h"
 #include "ui/window/SetupNotice.h"
+#include "ui/window/StartupNotice.h"
 #include "ui/window/StoredBankNotices.h"
 #include "ui/window/UserManual.h"
 #include "ui/window/WindowBackground.h"
@@ -88,7 +89,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
       m_startupNotice(new StartupNotice(this, m_settings, this)),
       m_fileQuestions(new OpenFileQuestions(
           this, [this] { return isTransferRunning(); }, this)),
-      m_changes(new BankChanges(
+      m_editGate(new BankEditGate(
           *m_editor, m_backups, [this] { return isTransferRunning(); }, [this] { beep(); }, this))
 {
     DialogText::exposeAll();
@@ -99,7 +100,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
         QList<QLabel *>{ui->img1, ui->img2}, QList<QLabel *>{ui->labelLight1, ui->labelLight2});
     m_radioActions =
         new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, m_settings);
-    m_transfers = new TransferControls(
+    m_transfers = new WindowTransfer(
         {ui->centralwidget,
          QList<QAction *>{ui->menuImportCsv->menuAction()} + m_radioActions->waitingActions(),
          m_backupMenu, statusBar()},
@@ -119,7 +120,7 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
                                       ui->actionPaste, ui->actionClear, ui->actionSelectAll},
                                      *m_tables, *m_editor, this);
     m_rowActions = new RowArrangeActions(
-        *m_tables, *m_editor, *m_changes,
+        *m_tables, *m_editor, *m_editGate,
         {ui->actionCut, ui->actionCopy, ui->actionPaste, ui->actionClear}, this);
     m_rowActions->addTo(ui->menuEdit, ui->actionSelectAll);
     const auto builtPages = m_pages->builtPages();
@@ -140,13 +141,13 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
 
 void WinMain::connectParts()
 {
-    connect(m_tables, &MemoryTables::recordEdited, m_changes, &BankChanges::editRecord);
-    connect(m_changes, &BankChanges::editRefused, m_transfers,
-            &TransferControls::refuseDuringTransfer);
+    connect(m_tables, &MemoryTables::recordEdited, m_editGate, &BankEditGate::editRecord);
+    connect(m_editGate, &BankEditGate::editRefused, m_transfers,
+            &WindowTransfer::refuseDuringTransfer);
     connect(m_tables, &MemoryTables::rowButtonPushed, m_radioActions,
             &RadioActions::rowButtonPushed);
     connect(m_editor, &BankEditor::recordsChanged, this, &WinMain::recordsChanged);
-    connect(m_radioActions, &RadioActions::takeFromRadio, m_changes, &BankChanges::applyChanges);
+    connect(m_radioActions, &RadioActions::takeFromRadio, m_editGate, &BankEditGate::applyChanges);
     connect(m_radioActions, &RadioActions::knownStateChanged, this, [this] {
         m_tables->reloadAll();
         storeBanks();
@@ -167,14 +168,14 @@ void WinMain::connectParts()
             beep();
         return changes;
     });
-    connect(m_memoryFiles, &MemoryFileImportExport::importReady, m_changes,
-            &BankChanges::importBank);
-    connect(m_csvFiles, &CsvImportExport::importReady, m_changes, &BankChanges::importChanges);
-    connect(m_backupMenu, &BackupMenuActions::restoreChosen, m_changes,
-            &BankChanges::restoreBackup);
+    connect(m_memoryFiles, &MemoryFileImportExport::importReady, m_editGate,
+            &BankEditGate::importBank);
+    connect(m_csvFiles, &CsvImportExport::importReady, m_editGate, &BankEditGate::importChanges);
+    connect(m_backupMenu, &BackupMenuActions::restoreChosen, m_editGate,
+            &BankEditGate::restoreBackup);
     connect(m_fileQuestions, &OpenFileQuestions::refused, m_memoryFiles,
             &MemoryFileImportExport::showFileProblem);
-    connect(m_changes, &BankChanges::fileProblem, m_memoryFiles,
+    connect(m_editGate, &BankEditGate::fileProblem, m_memoryFiles,
             &MemoryFileImportExport::showFileProblem);
     // Preferences may be changed during a transfer; the port is opened
     // again once it has ended.
@@ -222,7 +223,7 @@ void WinMain::connectParts()
     connect(m_printing, &PrintActions::fileProblem, m_memoryFiles,
             &MemoryFileImportExport::showFileProblem);
     connect(m_csvFiles, &CsvImportExport::message, bar, show);
-    connect(m_changes, &BankChanges::message, bar, show);
+    connect(m_editGate, &BankEditGate::message, bar, show);
 }
 
 WinMain::~WinMain()

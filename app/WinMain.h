@@ -10,7 +10,7 @@
 #include "memory/store/BackupFolder.h"
 #include "memory/store/Settings.h"
 #include "transfer/MemoryTransfer.h"
-#include "ui/editing/BankChanges.h"
+#include "ui/editing/BankEditGate.h"
 #include "ui/files/BackupMenuActions.h"
 #include "ui/files/FilePanels.h"
 #include "ui/radio/RadioActions.h"
@@ -51,14 +51,14 @@ class SerialPortFacility;
 class SilentRadioWatch;
 class StartupNotice;
 class TrafficLog;
-class TransferControls;
+class WindowTransfer;
 class TransceiverLink;
 
 // The main window and the one controller that owns the banks, the link to
 // the radio and the transfers. The parts do the work: Settings (with its
 // BankStore) keeps the banks between runs, MemoryTables shows them,
 // BankEditor changes them one undo step at a time, MemoryTransfer moves them to and from the radio
-// and TransferControls drives that in the window; the file, edit and backup menus have classes of
+// and WindowTransfer drives that in the window; the file, edit and backup menus have classes of
 // their own.
 class WinMain : public QMainWindow
 {
@@ -91,17 +91,17 @@ public:
     // on undo. Refused with a beep while a transfer runs.
     void applyChanges(const RecordChanges &changes, const QString &title)
     {
-        m_changes->applyChanges(changes, title);
+        m_editGate->applyChanges(changes, title);
     }
     // The same for whole banks replaced: only the records that differ
     // change. Either bank may be null; both together are one undo step.
     void replaceBank(BankKind bank, const MemoryBank &replacement, const QString &title)
     {
-        m_changes->replaceBank(bank, replacement, title);
+        m_editGate->replaceBank(bank, replacement, title);
     }
     void replaceBanks(const MemoryBank *bands, const MemoryBank *groups, const QString &title)
     {
-        m_changes->replaceBanks(bands, groups, title);
+        m_editGate->replaceBanks(bands, groups, title);
     }
     // For records changed in place step by step (a transfer reading the
     // radio): editor().beginInPlaceChange(title) before, endInPlaceChange()
@@ -263,8 +263,8 @@ private:
     BackupMenuActions *m_backupMenu;
     PreferencesSheet *m_prefsSheet;
     StartupNotice *m_startupNotice;
-    TransferControls *m_transfers = nullptr;
+    WindowTransfer *m_transfers = nullptr;
     RadioActions *m_radioActions = nullptr;
     OpenFileQuestions *m_fileQuestions;
-    BankChanges *m_changes;
+    BankEditGate *m_editGate;
 };

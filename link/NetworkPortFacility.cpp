@@ -167,7 +167,7 @@ void NetworkPortFacility::dropped()
         return;
     m_connected = false;
     m_socket->abort();
-    emit deviceRemoved();
+    emit linkLost();
 }
 
 void NetworkPortFacility::close()

@@ -82,12 +82,12 @@ RigctldPortFacility::RigctldPortFacility(QObject *parent)
     connect(m_flush, &QTimer::timeout, this, &RigctldPortFacility::flushHeld);
     connect(m_stream, &SerialPortFacility::dataReceived, this, &RigctldPortFacility::received);
     connect(m_stream, &SerialPortFacility::errorOccurred, this, &SerialPortFacility::errorOccurred);
-    connect(m_stream, &SerialPortFacility::deviceRemoved, this, [this] {
+    connect(m_stream, &SerialPortFacility::linkLost, this, [this] {
         m_flush->stop();
         m_awaiting.clear();
         m_held.clear();
         m_received.clear();
-        emit deviceRemoved();
+        emit linkLost();
     });
     connect(m_stream, &SerialPortFacility::openFinished, this, &SerialPortFacility::openFinished);
 }

@@ -233,6 +233,6 @@ void SerialPortFacility::onError(int error)
     if (wasOpen && (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)) {
         m_port->close();
         m_port->clearError();
-        emit deviceRemoved();
+        emit linkLost();
     }
 }

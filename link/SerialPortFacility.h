@@ -71,7 +71,7 @@ signals:
     // Any error the port reports, removal included; informational only.
     void errorOccurred(const QString &text);
     // The open port's device went away; the port is already closed.
-    void deviceRemoved();
+    void linkLost();
     // The outcome of an open() that came back still connecting; not sent
     // when close() or another open() came first.
     void openFinished(const SerialPortFacility::OpenOutcome &outcome);

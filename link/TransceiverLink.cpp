@@ -156,13 +156,13 @@ void TransceiverLink::attach(SerialPortFacility *facility, LinkAddress::Kind kin
             }))
             emit chunkDropped(chunk);
     });
-    connect(facility, &SerialPortFacility::deviceRemoved, this, [this, network] {
+    connect(facility, &SerialPortFacility::linkLost, this, [this, network] {
         d->status.open = false;
         d->status.problem = LinkStatus::Problem::Removed;
         d->status.network = network ? LinkStatus::Network::Dropped : LinkStatus::Network::None;
         d->status.detail.clear();
         emit statusChanged(d->status);
-        emit portRemoved();
+        emit linkLost();
         d->updateWatch();
         // Soon when the radio had answered on it; else, as with a server
         // that takes connections and closes them at once (a port another
@@ -195,7 +195,7 @@ void TransceiverLink::closeForGarbage()
         tr("the device sent more than %1 MiB that nothing asked for; it may not be the radio")
             .arg(MaxUnaskedBytes / (1024 * 1024));
     emit statusChanged(d->status);
-    emit portRemoved();
+    emit linkLost();
     d->updateWatch();
 }
 

@@ -103,7 +103,7 @@ signals:
     void linkNote(const QString &text);
     // The open port is lost: its device went away, or the link closed it
     // because it sent garbage (status() says which).
-    void portRemoved();
+    void linkLost();
 
 private:
     void closeForGarbage();

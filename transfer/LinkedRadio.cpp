@@ -12,7 +12,7 @@ LinkedRadio::LinkedRadio(TransceiverLink *link, ReplyParser *parser, QObject *pa
         if (onReply)
             onReply(reply);
     });
-    connect(m_link, &TransceiverLink::portRemoved, this, [this] {
+    connect(m_link, &TransceiverLink::linkLost, this, [this] {
         if (onLinkLost)
             onLinkLost();
     });

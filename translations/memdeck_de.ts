@@ -139,7 +139,7 @@
     </message>
 </context>
 <context>
-    <name>BankChanges</name>
+    <name>BankEditGate</name>
     <message>
         <source>A transfer is running; wait until it has finished.</source>
         <translation>Eine Übertragung läuft; bitte warten Sie, bis sie beendet ist.</translation>
@@ -3079,45 +3079,6 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
     </message>
 </context>
 <context>
-    <name>TransferControls</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Transfer progress</source>
-        <translation>Fortschritt der Übertragung</translation>
-    </message>
-    <message>
-        <source>Cancel the transfer</source>
-        <translation>Übertragung abbrechen</translation>
-    </message>
-    <message>
-        <source>Stop the transfer after the memory under way (Esc)</source>
-        <translation>Die Übertragung nach dem gerade übertragenen Speicher anhalten (Esc)</translation>
-    </message>
-    <message>
-        <source>A transfer is running; wait until it has ended, or cancel it.</source>
-        <translation>Eine Übertragung läuft; warten Sie, bis sie beendet ist, oder brechen Sie sie ab.</translation>
-    </message>
-    <message>
-        <source>Cancelling after the memory under way…</source>
-        <translation>Abbruch nach dem gerade übertragenen Speicher…</translation>
-    </message>
-    <message>
-        <source>%1 (%2 of %3)</source>
-        <translation>%1 (%2 von %3)</translation>
-    </message>
-    <message>
-        <source> (No backup was kept: %1)</source>
-        <translation> (Es wurde keine Sicherung angelegt: %1)</translation>
-    </message>
-    <message>
-        <source>Nothing was written: what the radio held could not be kept as a backup (%1).</source>
-        <translation>Nichts wurde geschrieben: Der Inhalt des Funkgeräts konnte nicht als Sicherung aufbewahrt werden (%1).</translation>
-    </message>
-</context>
-<context>
     <name>TransferMessages</name>
     <message>
         <source>Cancelled</source>
@@ -4046,6 +4007,45 @@ Dieser Hinweis erscheint nur einmal.</translation>
     <message>
         <source>Show Details… has all of it.</source>
         <translation>„Details einblenden…“ zeigt alles.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
+    </message>
+    <message>
+        <source>Cancel the transfer</source>
+        <translation>Übertragung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the transfer after the memory under way (Esc)</source>
+        <translation>Die Übertragung nach dem gerade übertragenen Speicher anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>A transfer is running; wait until it has ended, or cancel it.</source>
+        <translation>Eine Übertragung läuft; warten Sie, bis sie beendet ist, oder brechen Sie sie ab.</translation>
+    </message>
+    <message>
+        <source>Cancelling after the memory under way…</source>
+        <translation>Abbruch nach dem gerade übertragenen Speicher…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source> (No backup was kept: %1)</source>
+        <translation> (Es wurde keine Sicherung angelegt: %1)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: what the radio held could not be kept as a backup (%1).</source>
+        <translation>Nichts wurde geschrieben: Der Inhalt des Funkgeräts konnte nicht als Sicherung aufbewahrt werden (%1).</translation>
     </message>
 </context>
 <context>

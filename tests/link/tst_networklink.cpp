@@ -264,7 +264,7 @@ void TestNetworkLink::droppedConnectionComesBack()
 {
     Remote remote;
     QVERIFY(remote.start());
-    QSignalSpy removed(&remote.link, &TransceiverLink::portRemoved);
+    QSignalSpy removed(&remote.link, &TransceiverLink::linkLost);
     remote.sim.clearCommandLog();
     // Half a reply on its way when the network fails.
     remote.sim.sendRaw("FA0001");
@@ -304,7 +304,7 @@ void TestNetworkLink::serverClosingAtOnceBacksOff()
     QList<LinkStatus> seen;
     connect(&link, &TransceiverLink::statusChanged, this,
             [&](const LinkStatus &s) { seen.append(s); });
-    QSignalSpy removed(&link, &TransceiverLink::portRemoved);
+    QSignalSpy removed(&link, &TransceiverLink::linkLost);
     link.openSerPort(bridge.address(), {});
     QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 3, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(link.reconnectDelayMs(), 40, 20000);
@@ -356,7 +356,7 @@ void TestNetworkLink::dropMidWriteNamesTheMemory()
 
     // The network fails as channel 24 is recalled to be stored: nothing
     // more reaches the radio.
-    QSignalSpy removed(&remote.link, &TransceiverLink::portRemoved);
+    QSignalSpy removed(&remote.link, &TransceiverLink::linkLost);
     connect(&remote.sim, &Sim::commandReceived, this, [&](const QString &command) {
         if (command != QLatin1String("MC024;") || remote.sim.commandLog().count(command) != 1)
             return;

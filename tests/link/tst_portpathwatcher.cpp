@@ -95,7 +95,7 @@ void TestPortPathWatcher::reopensWhenThePortComesBack()
         QVERIFY(link.isOpen());
         QVERIFY(port.probed());
         QVERIFY(!link.isWatchingPortPath());
-        QSignalSpy removed(&link, &TransceiverLink::portRemoved);
+        QSignalSpy removed(&link, &TransceiverLink::linkLost);
         port.goDown();
         QTRY_COMPARE(removed.size(), 1);
         QCOMPARE(link.status().problem, LinkStatus::Problem::Removed);

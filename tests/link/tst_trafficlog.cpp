@@ -38,7 +38,7 @@ public:
     void unplug()
     {
         open_ = false;
-        emit deviceRemoved();
+        emit linkLost();
     }
 };
 
@@ -291,7 +291,7 @@ void TestTrafficLog::floodingPortIsClosedWhenNoTransferRuns()
     TrafficLog log;
     log.attach(&link);
     link.openSerPort(QStringLiteral("/dev/fake"), QString());
-    QSignalSpy lost(&link, &TransceiverLink::portRemoved);
+    QSignalSpy lost(&link, &TransceiverLink::linkLost);
     link.setTransferRunning(transfer);
 
     // Just over the limit in all, in chunks as a port delivers them.

@@ -370,7 +370,7 @@ void TestTransceiverLink::unplugIsReportedOnce()
     TransceiverLink link;
     link.openSerPort(sim.devicePath(), {});
     QVERIFY(waitForLog(sim, probe));
-    QSignalSpy removed(&link, &TransceiverLink::portRemoved);
+    QSignalSpy removed(&link, &TransceiverLink::linkLost);
     QSignalSpy status(&link, &TransceiverLink::statusChanged);
     QSignalSpy errors(link.facility(), &SerialPortFacility::errorOccurred);
 
@@ -396,7 +396,7 @@ void TestTransceiverLink::replugReopensAndProbesAgain()
     auto first = std::make_unique<SimulatedRadio>();
     QVERIFY(QFile::link(first->devicePath(), path));
     TransceiverLink link;
-    QSignalSpy removed(&link, &TransceiverLink::portRemoved);
+    QSignalSpy removed(&link, &TransceiverLink::linkLost);
     link.openSerPort(path, {});
     QVERIFY(waitForLog(*first, probe));
 

@@ -75,7 +75,7 @@ public:
 
     WatchedFacility()
     {
-        connect(this, &SerialPortFacility::deviceRemoved, this, [this] { removed = true; });
+        connect(this, &SerialPortFacility::linkLost, this, [this] { removed = true; });
     }
     OpenOutcome open(const QString &path, qint32 baud) override
     {

@@ -9,7 +9,7 @@
 #include "transfer/WritePreflight.h"
 #include "ui/radio/CompareDialog.h"
 #include "ui/radio/RadioTrafficWindow.h"
-#include "ui/radio/TransferControls.h"
+#include "ui/radio/WindowTransfer.h"
 #include "ui/radio/WriteEverythingDialog.h"
 #include "ui/tables/MemoryTables.h"
 #include "ui/tables/TagScheme.h"
@@ -482,11 +482,7 @@ void RadioActions::comparisonChosen(int action, const QList<ComparedMemory> &mem
         for (const ComparedMemory &m : memories) {
             // The radio's values; the name stays the tables' own.
             MemoryDataSet r = m.table;
-            r.setFrequencyA(m.radio.frequencyA());
-            r.setFrequencyB(m.radio.frequencyB());
-            r.setModeA(m.radio.modeA());
-            r.setModeB(m.radio.modeB());
-            r.setSplit(m.radio.split());
+            r.setRadioValues(m.radio);
             changes.append({m.bank, m.list, m.slot, r});
         }
         emit takeFromRadio(changes, tr("Take from the radio"));

@@ -21,14 +21,14 @@ class FilePanels;
 class RadioTrafficWindow;
 class TrafficLog;
 class Settings;
-class TransferControls;
+class WindowTransfer;
 struct ComparedMemory;
 
 // What the user asks of the radio in the window: read or write a band or a
 // memory group, take the VFOs into a row or write one row, and the Radio
 // menu (Read Everything, Write Everything…, Compare with Radio…, Write
 // Changes, Cancel Transfer). Each request is one transfer, run by
-// TransferControls with the pacing in the settings; rows whose memory did
+// WindowTransfer with the pacing in the settings; rows whose memory did
 // not read back as written are marked. Whatever a transfer learns of the
 // radio's memories goes into the store's known state.
 class RadioActions : public QObject
@@ -42,7 +42,7 @@ public:
     QList<QAction *> waitingActions() const;
     // What runs the transfers; then, once the window has loaded, the
     // transfers themselves. Nothing runs before both are set.
-    void setControls(TransferControls *controls) { m_controls = controls; }
+    void setControls(WindowTransfer *controls) { m_controls = controls; }
     void setTransfer(MemoryTransfer *transfer);
 
     void readBand(int band);
@@ -72,7 +72,7 @@ public:
     void menuRadioTraffic();
     RadioTrafficWindow *trafficWindow() const;
 
-    // Called by TransferControls, which owns a transfer's start and end, at
+    // Called by WindowTransfer, which owns a transfer's start and end, at
     // its fixed points: the Cancel item, row marks, what the radio is known
     // to hold, and what a comparison does next.
     void transferStarted();
@@ -108,7 +108,7 @@ private:
     const MemoryBank &m_groups;
     // Asked each time: the store replaces its settings after a failed store.
     Settings &m_settings;
-    TransferControls *m_controls = nullptr;
+    WindowTransfer *m_controls = nullptr;
     MemoryTransfer *m_transfer = nullptr;
     QAction *m_actionReadEverything = nullptr;
     QAction *m_actionWriteEverything = nullptr;

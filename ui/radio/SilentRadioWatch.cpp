@@ -19,7 +19,7 @@ SilentRadioWatch::SilentRadioWatch(TransceiverLink &link, Clock &clock, QObject 
         m_lastReply = m_clock.now();
         setAnswering(true);
     });
-    connect(&m_link, &TransceiverLink::portRemoved, this, [this] {
+    connect(&m_link, &TransceiverLink::linkLost, this, [this] {
         stop();
         setAnswering(true);
     });

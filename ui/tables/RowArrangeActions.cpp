@@ -2,7 +2,7 @@
 #include "ui/tables/RowArrangeActions.h"
 
 #include "memory/model/MemoryName.h"
-#include "ui/editing/BankChanges.h"
+#include "ui/editing/BankEditGate.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/tables/MemoryTables.h"
 #include "ui/tables/RowDropLine.h"
@@ -33,9 +33,10 @@ RowArrangement::Run runOfTable(int tag)
 
 } // namespace
 
-RowArrangeActions::RowArrangeActions(MemoryTables &tables, BankEditor &editor, BankChanges &changes,
-                                     const ClipboardActions &clipboard, QObject *parent)
-    : QObject(parent), m_tables(tables), m_editor(editor), m_changes(changes),
+RowArrangeActions::RowArrangeActions(MemoryTables &tables, BankEditor &editor,
+                                     BankEditGate &changes, const ClipboardActions &clipboard,
+                                     QObject *parent)
+    : QObject(parent), m_tables(tables), m_editor(editor), m_editGate(changes),
       m_clipboard(clipboard), m_moveUp(new QAction(tr("&Move Up"), this)),
       m_moveDown(new QAction(tr("Move D&own"), this)),
       m_insert(new QAction(tr("&Insert Empty Row"), this)),
@@ -152,7 +153,7 @@ void RowArrangeActions::apply(const RowArrangement::Result &result, const RowArr
         emit message(tr("Nothing changed: the memories are in that order already."));
         return;
     }
-    if (!m_changes.editRecords(result.changes, result.title))
+    if (!m_editGate.editRecords(result.changes, result.title))
         return;
     // The rows stay selected where they went; a run of channels that now
     // spans two groups is shown where its leading row is.

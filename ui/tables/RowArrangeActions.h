@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPoint>
 
-class BankChanges;
+class BankEditGate;
 class BankEditor;
 class MemoryTables;
 class QAction;
@@ -20,7 +20,7 @@ class QWidget;
 // (Alt+Up, Alt+Down), Insert Empty Row (Alt+Insert), Delete Row
 // (Alt+Delete), Sort Selected By Frequency and By Name, in the Edit menu
 // and in each row's context menu, and whole rows dragged within a table or
-// onto another group's tab. Each is one undo step through BankChanges; the
+// onto another group's tab. Each is one undo step through BankEditGate; the
 // rows worked on stay selected where they went. The context menu offers the
 // Edit menu's clipboard items and the row's radio commands too.
 class RowArrangeActions : public QObject
@@ -36,7 +36,7 @@ public:
         QAction *clear = nullptr;
     };
 
-    RowArrangeActions(MemoryTables &tables, BankEditor &editor, BankChanges &changes,
+    RowArrangeActions(MemoryTables &tables, BankEditor &editor, BankEditGate &changes,
                       const ClipboardActions &clipboard, QObject *parent = nullptr);
 
     // Into the Edit menu, before `before`.
@@ -91,7 +91,7 @@ private:
 
     MemoryTables &m_tables;
     BankEditor &m_editor;
-    BankChanges &m_changes;
+    BankEditGate &m_editGate;
     ClipboardActions m_clipboard;
     QAction *m_moveUp;
     QAction *m_moveDown;

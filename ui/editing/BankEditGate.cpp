@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/editing/BankChanges.h"
+#include "ui/editing/BankEditGate.h"
 
 #include "ui/editing/BankEditor.h"
 #include "ui/files/BackupRestore.h"
 
-BankChanges::BankChanges(BankEditor &editor, BackupFolder &backups,
-                         std::function<bool()> transferRunning, std::function<void()> beep,
-                         QObject *parent)
+BankEditGate::BankEditGate(BankEditor &editor, BackupFolder &backups,
+                           std::function<bool()> transferRunning, std::function<void()> beep,
+                           QObject *parent)
     : QObject(parent), m_editor(editor), m_backups(backups),
       m_transferRunning(std::move(transferRunning)), m_beep(std::move(beep))
 {
 }
 
-void BankChanges::applyChanges(const RecordChanges &changes, const QString &title)
+void BankEditGate::applyChanges(const RecordChanges &changes, const QString &title)
 {
     if (m_editor.isChangingInPlace()) {
         emit message(tr("A transfer is running; wait until it has finished."));
@@ -22,14 +22,14 @@ void BankChanges::applyChanges(const RecordChanges &changes, const QString &titl
     m_editor.apply(changes, title);
 }
 
-void BankChanges::replaceBank(BankKind kind, const MemoryBank &replacement, const QString &title)
+void BankEditGate::replaceBank(BankKind kind, const MemoryBank &replacement, const QString &title)
 {
     const bool bands = kind == BankKind::Bands;
     replaceBanks(bands ? &replacement : nullptr, bands ? nullptr : &replacement, title);
 }
 
-void BankChanges::replaceBanks(const MemoryBank *bands, const MemoryBank *groups,
-                               const QString &title)
+void BankEditGate::replaceBanks(const MemoryBank *bands, const MemoryBank *groups,
+                                const QString &title)
 {
     RecordChanges changes;
     if (bands)
@@ -39,21 +39,21 @@ void BankChanges::replaceBanks(const MemoryBank *bands, const MemoryBank *groups
     applyChanges(changes, title);
 }
 
-void BankChanges::importChanges(const RecordChanges &changes, const QString &title,
-                                const QString &summary)
+void BankEditGate::importChanges(const RecordChanges &changes, const QString &title,
+                                 const QString &summary)
 {
     applyChanges(changes, title);
     emit message(summary);
 }
 
-void BankChanges::importBank(BankKind kind, const MemoryBank &replacement, const QString &title,
-                             const QString &summary)
+void BankEditGate::importBank(BankKind kind, const MemoryBank &replacement, const QString &title,
+                              const QString &summary)
 {
     replaceBank(kind, replacement, title);
     emit message(summary);
 }
 
-void BankChanges::editRecord(const RecordChange &change, const QString &title)
+void BankEditGate::editRecord(const RecordChange &change, const QString &title)
 {
     if (m_transferRunning()) {
         emit editRefused();
@@ -62,7 +62,7 @@ void BankChanges::editRecord(const RecordChange &change, const QString &title)
     applyChanges({change}, title);
 }
 
-bool BankChanges::editRecords(const RecordChanges &changes, const QString &title)
+bool BankEditGate::editRecords(const RecordChanges &changes, const QString &title)
 {
     if (m_transferRunning()) {
         emit editRefused();
@@ -75,7 +75,7 @@ bool BankChanges::editRecords(const RecordChanges &changes, const QString &title
     return m_editor.apply(changes, title);
 }
 
-void BankChanges::restoreBackup(const BackupFolder::Entry &entry)
+void BankEditGate::restoreBackup(const BackupFolder::Entry &entry)
 {
     if (refuseWhileTransferRuns())
         return;
@@ -91,7 +91,7 @@ void BankChanges::restoreBackup(const BackupFolder::Entry &entry)
     emit message(restore.message);
 }
 
-bool BankChanges::refuseWhileTransferRuns()
+bool BankEditGate::refuseWhileTransferRuns()
 {
     if (!m_transferRunning())
         return false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/radio/TransferControls.h"
+#include "ui/radio/WindowTransfer.h"
 
 #include "link/TrafficLog.h"
 #include "memory/store/BackupFolder.h"
@@ -17,8 +17,8 @@
 #include <QStatusBar>
 #include <QTableView>
 
-TransferControls::TransferControls(const Parts &parts, BankEditor &editor, BackupFolder &backups,
-                                   TrafficLog &traffic, std::function<void()> beep, QObject *parent)
+WindowTransfer::WindowTransfer(const Parts &parts, BankEditor &editor, BackupFolder &backups,
+                               TrafficLog &traffic, std::function<void()> beep, QObject *parent)
     : QObject(parent), m_parts(parts), m_editor(editor), m_backups(backups), m_traffic(traffic),
       m_beep(std::move(beep)), m_progress(new QProgressBar(parts.statusBar)),
       m_cancelButton(new QPushButton(tr("Cancel"), parts.statusBar))
@@ -41,24 +41,24 @@ TransferControls::TransferControls(const Parts &parts, BankEditor &editor, Backu
         },
         this);
     m_cancelButton->hide();
-    connect(m_cancelButton, &QPushButton::clicked, this, &TransferControls::cancel);
+    connect(m_cancelButton, &QPushButton::clicked, this, &WindowTransfer::cancel);
     m_parts.statusBar->addPermanentWidget(m_cancelButton);
 }
 
-void TransferControls::setTransfer(MemoryTransfer *transfer, RadioActions *radio,
-                                   std::function<void(bool)> windowRunning)
+void WindowTransfer::setTransfer(MemoryTransfer *transfer, RadioActions *radio,
+                                 std::function<void(bool)> windowRunning)
 {
     m_transfer = transfer;
     m_radio = radio;
     m_windowRunning = std::move(windowRunning);
-    connect(transfer, &MemoryTransfer::started, this, &TransferControls::started);
-    connect(transfer, &MemoryTransfer::progress, this, &TransferControls::progress);
-    connect(transfer, &MemoryTransfer::finished, this, &TransferControls::finished);
+    connect(transfer, &MemoryTransfer::started, this, &WindowTransfer::started);
+    connect(transfer, &MemoryTransfer::progress, this, &WindowTransfer::progress);
+    connect(transfer, &MemoryTransfer::finished, this, &WindowTransfer::finished);
     connect(&transfer->runner(), &TransferRunner::heldRead, this,
-            &TransferControls::keepWhatTheRadioHeld);
+            &WindowTransfer::keepWhatTheRadioHeld);
 }
 
-void TransferControls::keepWhatTheRadioHeld()
+void WindowTransfer::keepWhatTheRadioHeld()
 {
     const TransferRunner &runner = m_transfer->runner();
     m_heldProblem = m_backups.save(runner.heldBands(), runner.heldGroups());
@@ -67,8 +67,8 @@ void TransferControls::keepWhatTheRadioHeld()
         m_transfer->cancel();
 }
 
-void TransferControls::run(const QString &title, const PreferenceValues &chosen,
-                           const std::function<bool()> &operation)
+void WindowTransfer::run(const QString &title, const PreferenceValues &chosen,
+                         const std::function<bool()> &operation)
 {
     if (!m_transfer)
         return;
@@ -83,14 +83,14 @@ void TransferControls::run(const QString &title, const PreferenceValues &chosen,
     operation();
 }
 
-void TransferControls::refuseDuringTransfer()
+void WindowTransfer::refuseDuringTransfer()
 {
     m_parts.statusBar->showMessage(
         tr("A transfer is running; wait until it has ended, or cancel it."));
     m_beep();
 }
 
-void TransferControls::refuse(const QString &why)
+void WindowTransfer::refuse(const QString &why)
 {
     m_parts.statusBar->showMessage(why);
     m_beep();
@@ -99,7 +99,7 @@ void TransferControls::refuse(const QString &why)
 // In this order: the window (the link reads a flooding port, Preferences
 // holds Find Radio), the undo step and the backup before a write, the
 // radio actions (Cancel, marks), then the controls wait.
-void TransferControls::started()
+void WindowTransfer::started()
 {
     m_running = true;
     m_traffic.transferBegan();
@@ -123,13 +123,13 @@ void TransferControls::started()
         m_radio->transferStarted();
 }
 
-void TransferControls::contentAdded(QWidget *part)
+void WindowTransfer::contentAdded(QWidget *part)
 {
     if (m_running)
         setContentEnabled(part, false);
 }
 
-void TransferControls::setControlsEnabled(bool enabled)
+void WindowTransfer::setControlsEnabled(bool enabled)
 {
     setContentEnabled(m_parts.content, enabled);
     for (QAction *action : std::as_const(m_parts.actions))
@@ -139,7 +139,7 @@ void TransferControls::setControlsEnabled(bool enabled)
     m_cancelButton->setEnabled(!enabled);
 }
 
-void TransferControls::setContentEnabled(QWidget *content, bool enabled)
+void WindowTransfer::setContentEnabled(QWidget *content, bool enabled)
 {
     // What edits a bank or starts a transfer; tabs, scrolling, copying and
     // exports stay live.
@@ -155,7 +155,7 @@ void TransferControls::setContentEnabled(QWidget *content, bool enabled)
     }
 }
 
-void TransferControls::cancel()
+void WindowTransfer::cancel()
 {
     if (!m_running)
         return;
@@ -164,7 +164,7 @@ void TransferControls::cancel()
     m_parts.statusBar->showMessage(tr("Cancelling after the memory under way\u2026"));
 }
 
-void TransferControls::progress(const QString &step, int done, int total)
+void WindowTransfer::progress(const QString &step, int done, int total)
 {
     m_parts.statusBar->showMessage(tr("%1 (%2 of %3)").arg(step).arg(done).arg(total));
     m_progress->setRange(0, total);
@@ -176,7 +176,7 @@ void TransferControls::progress(const QString &step, int done, int total)
 // after a read, the outcome in the status bar; then the radio actions
 // (marks, what the radio holds, a comparison's window) and the window (the
 // port opened again if Preferences changed meanwhile).
-void TransferControls::finished(TransferOutcome outcome, const QString &message)
+void WindowTransfer::finished(TransferOutcome outcome, const QString &message)
 {
     const bool ran = m_running;
     m_running = false;

@@ -27,7 +27,7 @@ class TrafficLog;
 // banks one undo step, and keeps a backup before every write and after every
 // read. The radio actions and the window get their turn at fixed points, in
 // the order started() and finished() write down.
-class TransferControls : public QObject
+class WindowTransfer : public QObject
 {
     Q_OBJECT
 public:
@@ -39,8 +39,8 @@ public:
         QStatusBar *statusBar = nullptr; // gets the progress bar and Cancel
     };
 
-    TransferControls(const Parts &parts, BankEditor &editor, BackupFolder &backups,
-                     TrafficLog &traffic, std::function<void()> beep, QObject *parent = nullptr);
+    WindowTransfer(const Parts &parts, BankEditor &editor, BackupFolder &backups,
+                   TrafficLog &traffic, std::function<void()> beep, QObject *parent = nullptr);
 
     // The transfers, once the window has loaded; nothing runs before.
     // `radio` (may be null) and `windowRunning` (told true at the start,

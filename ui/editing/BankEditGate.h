@@ -14,12 +14,12 @@ class BankEditor;
 // undo step in the BankEditor. None is taken while a transfer runs, since
 // the transfer's plan holds the records as they were; the refusal beeps and
 // says why.
-class BankChanges : public QObject
+class BankEditGate : public QObject
 {
     Q_OBJECT
 public:
-    BankChanges(BankEditor &editor, BackupFolder &backups, std::function<bool()> transferRunning,
-                std::function<void()> beep, QObject *parent = nullptr);
+    BankEditGate(BankEditor &editor, BackupFolder &backups, std::function<bool()> transferRunning,
+                 std::function<void()> beep, QObject *parent = nullptr);
 
     // All of them one undo step named `title`; refused while records are
     // being changed in place.

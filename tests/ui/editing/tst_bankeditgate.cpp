@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/store/BackupFolder.h"
-#include "ui/editing/BankChanges.h"
+#include "ui/editing/BankEditGate.h"
 #include "ui/editing/BankEditor.h"
 
 #include <QSignalSpy>
@@ -8,7 +8,7 @@
 #include <QtTest>
 
 // The refusals while a transfer runs, and whole banks replaced as one step.
-class TestBankChanges : public QObject
+class TestBankEditGate : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ class TestBankChanges : public QObject
         BackupFolder backups{dir.path()};
         bool running = false;
         int beeps = 0;
-        BankChanges changes{editor, backups, [this] { return running; }, [this] { ++beeps; }};
+        BankEditGate changes{editor, backups, [this] { return running; }, [this] { ++beeps; }};
     };
 
     static MemoryDataSet at(double frequency)
@@ -41,10 +41,10 @@ private slots:
     void restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes();
 };
 
-void TestBankChanges::editIsRefusedWhileATransferRuns()
+void TestBankEditGate::editIsRefusedWhileATransferRuns()
 {
     Rig rig;
-    QSignalSpy refused(&rig.changes, &BankChanges::editRefused);
+    QSignalSpy refused(&rig.changes, &BankEditGate::editRefused);
     rig.running = true;
     rig.changes.editRecord({BankKind::Groups, 1, 2, at(14074.0)}, QStringLiteral("Edit"));
     QCOMPARE(refused.count(), 1);
@@ -57,10 +57,10 @@ void TestBankChanges::editIsRefusedWhileATransferRuns()
     QCOMPARE(rig.editor.undoStack().count(), 1);
 }
 
-void TestBankChanges::changesAreRefusedDuringAnInPlaceChange()
+void TestBankEditGate::changesAreRefusedDuringAnInPlaceChange()
 {
     Rig rig;
-    QSignalSpy messages(&rig.changes, &BankChanges::message);
+    QSignalSpy messages(&rig.changes, &BankEditGate::message);
     rig.editor.beginInPlaceChange(QStringLiteral("Read 20 m"));
     rig.changes.applyChanges({{BankKind::Bands, 0, 0, at(3500.0)}}, QStringLiteral("Edit"));
     QCOMPARE(rig.beeps, 1);
@@ -69,7 +69,7 @@ void TestBankChanges::changesAreRefusedDuringAnInPlaceChange()
     QCOMPARE(rig.bands, MemoryBank::emptyBandBank());
 }
 
-void TestBankChanges::replacedBanksAreOneStep()
+void TestBankEditGate::replacedBanksAreOneStep()
 {
     Rig rig;
     MemoryBank bands = rig.bands;
@@ -90,7 +90,7 @@ void TestBankChanges::replacedBanksAreOneStep()
     QCOMPARE(rig.bands, MemoryBank::emptyBandBank());
 }
 
-void TestBankChanges::restoreIsRefusedWhileATransferRuns()
+void TestBankEditGate::restoreIsRefusedWhileATransferRuns()
 {
     Rig rig;
     rig.bands.record(0, 0).setFrequencyA(1810.0);
@@ -99,7 +99,7 @@ void TestBankChanges::restoreIsRefusedWhileATransferRuns()
     const QList<BackupFolder::Entry> entries = rig.backups.list();
     QCOMPARE(entries.size(), 1);
 
-    QSignalSpy messages(&rig.changes, &BankChanges::message);
+    QSignalSpy messages(&rig.changes, &BankEditGate::message);
     rig.running = true;
     rig.changes.restoreBackup(entries.first());
     QCOMPARE(rig.beeps, 1);
@@ -112,19 +112,19 @@ void TestBankChanges::restoreIsRefusedWhileATransferRuns()
     QCOMPARE(rig.bands.record(0, 0).frequencyA(), 1810.0);
 }
 
-void TestBankChanges::unreadableBackupIsReported_data()
+void TestBankEditGate::unreadableBackupIsReported_data()
 {
     QTest::addColumn<bool>("bandFileThere");
     QTest::newRow("its band file gone") << false;
     QTest::newRow("its channel file damaged") << true;
 }
 
-void TestBankChanges::unreadableBackupIsReported()
+void TestBankEditGate::unreadableBackupIsReported()
 {
     // The problem names the file that could not be read, not the folder.
     QFETCH(bool, bandFileThere);
     Rig rig;
-    QSignalSpy problems(&rig.changes, &BankChanges::fileProblem);
+    QSignalSpy problems(&rig.changes, &BankEditGate::fileProblem);
     QVERIFY(rig.backups.save(rig.bands, rig.groups).isEmpty());
     BackupFolder::Entry entry = rig.backups.list().first();
     if (bandFileThere) {
@@ -142,7 +142,7 @@ void TestBankChanges::unreadableBackupIsReported()
     QCOMPARE(rig.editor.undoStack().count(), 0);
 }
 
-void TestBankChanges::restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes()
+void TestBankEditGate::restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes()
 {
     Rig rig;
     // A backup taken after a read: 20 m M2 held a 40 m frequency.
@@ -160,7 +160,7 @@ void TestBankChanges::restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes()
     QVERIFY(rig.backups.save(rig.bands, rig.groups).isEmpty());
     const QList<BackupFolder::Entry> entries = rig.backups.list();
     rig.groups = MemoryBank::emptyGpBank();
-    QSignalSpy problems(&rig.changes, &BankChanges::fileProblem);
+    QSignalSpy problems(&rig.changes, &BankEditGate::fileProblem);
     rig.changes.restoreBackup(entries.first());
     QCOMPARE(rig.beeps, 1);
     QCOMPARE(problems.count(), 1);
@@ -170,5 +170,5 @@ void TestBankChanges::restoreKeepsWhatARadioReportsButNotWhatNoRadioDoes()
     QCOMPARE(rig.groups, MemoryBank::emptyGpBank());
 }
 
-QTEST_MAIN(TestBankChanges)
-#include "tst_bankchanges.moc"
+QTEST_MAIN(TestBankEditGate)
+#include "tst_bankeditgate.moc"
