@@ -61,7 +61,7 @@ bool hasNamesShape(const QJsonObject &root)
 
 QString MemoryNames::settingsKey()
 {
-    return QString(SettingsKeys::memoryNames);
+    return QString(SettingsKeys::memoryNames.name);
 }
 
 bool MemoryNames::anyName(const MemoryBank &bands, const MemoryBank &groups)

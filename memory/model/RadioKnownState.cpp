@@ -41,7 +41,7 @@ bool frequencyInRange(double kHz)
 
 QString RadioKnownState::settingsKey()
 {
-    return QString(SettingsKeys::radioKnownMemories);
+    return QString(SettingsKeys::radioKnownMemories.name);
 }
 
 QString RadioKnownState::modelName(Model model)
@@ -75,11 +75,7 @@ void RadioKnownState::learn(Model model, BankKind bank, int list, int slot,
         m_model = model;
     }
     Entry entry;
-    entry.radio.setFrequencyA(radio.frequencyA());
-    entry.radio.setFrequencyB(radio.frequencyB());
-    entry.radio.setModeA(radio.modeA());
-    entry.radio.setModeB(radio.modeB());
-    entry.radio.setSplit(radio.split());
+    entry.radio.setRadioValues(radio);
     entry.learned = when.toUTC();
     m_entries[Key(int(bank), list, slot)] = entry;
 }

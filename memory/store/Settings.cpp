@@ -7,10 +7,32 @@
 
 namespace {
 
-QString textOrNull(const QSettings &settings, QAnyStringView key)
+using SettingsKeys::FlagKey;
+using SettingsKeys::TextKey;
+
+QString text(const QSettings &settings, const TextKey &key)
 {
-    const QVariant value = settings.value(key);
-    return value.isValid() ? value.toString() : QString();
+    const QVariant value = settings.value(key.name);
+    if (value.isValid())
+        return value.toString();
+    return key.absent.isNull() ? QString() : QString(key.absent);
+}
+
+bool flag(const QSettings &settings, const FlagKey &key)
+{
+    return settings.value(key.name, key.absent).toBool();
+}
+
+void setFlag(QSettings &settings, const FlagKey &key)
+{
+    settings.setValue(key.name, true);
+    settings.sync();
+}
+
+// The pacing's text for quick pacing or not.
+bool isQuick(const QString &pacing)
+{
+    return pacing == QLatin1String("Quick");
 }
 
 } // namespace
@@ -19,110 +41,105 @@ Settings::Settings(const QString &iniFile) : m_banks(iniFile) {}
 
 QString Settings::portName() const
 {
-    return textOrNull(read(), SettingsKeys::portName);
+    return text(read(), SettingsKeys::portName);
 }
 
 QString Settings::baudRate() const
 {
-    return textOrNull(read(), SettingsKeys::baudRate);
+    return text(read(), SettingsKeys::baudRate);
 }
 
 PreferenceValues Settings::preferences() const
 {
-    const QSettings &settings = read();
     PreferenceValues stored;
     stored.portName = portName();
     stored.baudRate = baudRate();
-    stored.quickPacing =
-        settings.value(SettingsKeys::transferPacing).toString() == QLatin1String("Quick");
-    stored.checkWrites = settings.value(SettingsKeys::checkWrites, true).toBool();
+    stored.quickPacing = isQuick(text(read(), SettingsKeys::transferPacing));
+    stored.checkWrites = flag(read(), SettingsKeys::checkWrites);
     return stored;
 }
 
 std::optional<bool> Settings::chosenQuickPacing() const
 {
-    if (!read().contains(SettingsKeys::transferPacing))
+    if (!read().contains(SettingsKeys::transferPacing.name))
         return std::nullopt;
-    return read().value(SettingsKeys::transferPacing).toString() == QLatin1String("Quick");
+    return isQuick(text(read(), SettingsKeys::transferPacing));
 }
 
 void Settings::storePreferences(const PreferenceValues &chosen)
 {
     QSettings &settings = raw();
     if (!chosen.portName.isNull())
-        settings.setValue(SettingsKeys::portName, chosen.portName);
+        settings.setValue(SettingsKeys::portName.name, chosen.portName);
     if (chosen.baudRate.isNull())
-        settings.remove(SettingsKeys::baudRate);
+        settings.remove(SettingsKeys::baudRate.name);
     else
-        settings.setValue(SettingsKeys::baudRate, chosen.baudRate);
-    settings.setValue(SettingsKeys::transferPacing,
+        settings.setValue(SettingsKeys::baudRate.name, chosen.baudRate);
+    settings.setValue(SettingsKeys::transferPacing.name,
                       chosen.quickPacing ? QStringLiteral("Quick") : QStringLiteral("Fixed"));
-    settings.setValue(SettingsKeys::checkWrites, chosen.checkWrites);
+    settings.setValue(SettingsKeys::checkWrites.name, chosen.checkWrites);
     settings.sync();
 }
 
 bool Settings::alertSeen() const
 {
-    return read().value(SettingsKeys::alertSeen, false).toBool();
+    return flag(read(), SettingsKeys::alertSeen);
 }
 
 void Settings::setAlertSeen()
 {
-    raw().setValue(SettingsKeys::alertSeen, true);
-    raw().sync();
+    setFlag(raw(), SettingsKeys::alertSeen);
 }
 
 QStringList Settings::recentFiles() const
 {
-    return read().value(SettingsKeys::recentFiles).toStringList();
+    return read().value(SettingsKeys::recentFiles.name).toStringList();
 }
 
 void Settings::setRecentFiles(const QStringList &entries)
 {
     if (entries.isEmpty())
-        raw().remove(SettingsKeys::recentFiles);
+        raw().remove(SettingsKeys::recentFiles.name);
     else
-        raw().setValue(SettingsKeys::recentFiles, entries);
+        raw().setValue(SettingsKeys::recentFiles.name, entries);
     raw().sync();
 }
 
 bool Settings::sharedRadioNoticeSeen() const
 {
-    return read().value(SettingsKeys::sharedRadioNoticeSeen, false).toBool();
+    return flag(read(), SettingsKeys::sharedRadioNoticeSeen);
 }
 
 void Settings::setSharedRadioNoticeSeen()
 {
-    raw().setValue(SettingsKeys::sharedRadioNoticeSeen, true);
-    raw().sync();
+    setFlag(raw(), SettingsKeys::sharedRadioNoticeSeen);
 }
 
 bool Settings::quickPacingOffered() const
 {
-    return read().value(SettingsKeys::quickPacingOffered, false).toBool();
+    return flag(read(), SettingsKeys::quickPacingOffered);
 }
 
 void Settings::setQuickPacingOffered()
 {
-    raw().setValue(SettingsKeys::quickPacingOffered, true);
-    raw().sync();
+    setFlag(raw(), SettingsKeys::quickPacingOffered);
 }
 
 QByteArray Settings::windowGeometry() const
 {
-    return read().value(SettingsKeys::windowGeometry).toByteArray();
+    return read().value(SettingsKeys::windowGeometry.name).toByteArray();
 }
 
 QByteArray Settings::windowSplitter() const
 {
-    return read().value(SettingsKeys::windowSplitter).toByteArray();
+    return read().value(SettingsKeys::windowSplitter.name).toByteArray();
 }
 
 void Settings::storeWindowLayout(const QByteArray &geometry, const QByteArray &splitter)
 {
     QSettings &settings = raw();
-    settings.setValue(SettingsKeys::windowGeometry, geometry);
+    settings.setValue(SettingsKeys::windowGeometry.name, geometry);
     if (!splitter.isNull())
-        settings.setValue(SettingsKeys::windowSplitter, splitter);
+        settings.setValue(SettingsKeys::windowSplitter.name, splitter);
     settings.sync();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "memory/store/BankStore.h"
+#include "memory/store/SettingsKeys.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +16,7 @@ struct PreferenceValues
     QString portName;         // null: leave the stored port name as it is
     QString baudRate;         // null: remove the stored baud rate
     bool quickPacing = false; // "TransferPacing": "Quick", else "Fixed"
-    bool checkWrites = true;  // "CheckWrites"
+    bool checkWrites = SettingsKeys::checkWrites.absent;
 };
 
 // The user's settings, with a typed accessor for every key

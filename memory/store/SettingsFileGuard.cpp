@@ -195,7 +195,7 @@ bool moveOut(int fd, const QString &path, const Span &span, QString *file, QStri
 qint64 SettingsFileGuard::budgetOf(const QString &key)
 {
     const QString name = key.section(u'.', 0, 0);
-    if (name == SettingsKeys::memoryNames || name == SettingsKeys::radioKnownMemories)
+    if (name == SettingsKeys::memoryNames.name || name == SettingsKeys::radioKnownMemories.name)
         return namesBudget;
     return lineBudget;
 }

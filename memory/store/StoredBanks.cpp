@@ -74,12 +74,12 @@ bool decodeRecord(const KeyedArchive::Node &n, MemoryDataSet *r, int list, int s
 
 QString StoredBanks::bandKey()
 {
-    return QString(SettingsKeys::bandMemories);
+    return QString(SettingsKeys::bandMemories.name);
 }
 
 QString StoredBanks::gpKey()
 {
-    return QString(SettingsKeys::gpMemories);
+    return QString(SettingsKeys::gpMemories.name);
 }
 
 QString StoredBanks::unreadableKey(const QString &key)
