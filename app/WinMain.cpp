@@ -20,10 +20,12 @@
 #include "ui/files/OpenFileQuestions.h"
 #include "ui/files/PrintActions.h"
 #include "ui/files/RecentFiles.h"
+#include "ui/radio/CompareFlow.h"
 #include "ui/radio/LinkStatusLights.h"
 #include "ui/radio/PreferencesSheet.h"
 #include "ui/radio/QuickPacingOffer.h"
 #include "ui/radio/RadioActions.h"
+#include "ui/radio/RadioMenu.h"
 #include "ui/radio/SilentRadioWatch.h"
 #include "ui/radio/StatusLight.h"
 #include "ui/radio/WinPefs.h"
@@ -102,7 +104,8 @@ WinMain::WinMain(Dependencies deps, QWidget *parent)
         new RadioActions(this, ui->menuWindow, *m_tables, alllBandsArray, allTenArray, m_settings);
     m_transfers = new WindowTransfer(
         {ui->centralwidget,
-         QList<QAction *>{ui->menuImportCsv->menuAction()} + m_radioActions->waitingActions(),
+         QList<QAction *>{ui->menuImportCsv->menuAction()} +
+             m_radioActions->menu().waitingActions(),
          m_backupMenu, statusBar()},
         *m_editor, m_backups, *m_traffic, [this] { beep(); }, this);
     m_radioActions->setControls(m_transfers);
@@ -156,8 +159,8 @@ void WinMain::connectParts()
     connect(m_rowActions, &RowArrangeActions::refused, this, &WinMain::beep);
     connect(m_rowActions, &RowArrangeActions::rowButtonPushed, m_radioActions,
             &RadioActions::rowButtonPushed);
-    connect(m_rowActions, &RowArrangeActions::compareMemory, m_radioActions,
-            &RadioActions::compareMemory);
+    connect(m_rowActions, &RowArrangeActions::compareMemory, &m_radioActions->compare(),
+            &CompareFlow::compareMemory);
     connect(m_fileQuestions, &OpenFileQuestions::confirmed, m_memoryFiles,
             &MemoryFileImportExport::importFromFile);
     m_fileQuestions->setCheck([this](MemoryFileKind kind, int group, const QString &path,
@@ -398,7 +401,7 @@ void WinMain::connectControls()
                            ui->actionExportChirpGroup},
                           ui->tabViewGroups);
     m_backupMenu->addTo(ui->menuFile, ui->actionPreferences);
-    m_radioActions->addTrafficItem(ui->menuWindow, *m_traffic, *m_panels);
+    m_radioActions->menu().addTrafficItem(ui->menuWindow, *m_traffic, *m_panels);
 }
 
 void WinMain::recordsChanged(const RecordChanges &now)

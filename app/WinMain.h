@@ -14,6 +14,7 @@
 #include "ui/files/BackupMenuActions.h"
 #include "ui/files/FilePanels.h"
 #include "ui/radio/RadioActions.h"
+#include "ui/radio/RadioMenu.h"
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/MemoryTables.h"
 
@@ -147,7 +148,7 @@ public:
     // Everything sent to and received from the radio; a transfer's start
     // goes to its transferBegan().
     TrafficLog &trafficLog() { return *m_traffic; }
-    RadioTrafficWindow *trafficWindow() const { return m_radioActions->trafficWindow(); }
+    RadioTrafficWindow *trafficWindow() const { return m_radioActions->menu().trafficWindow(); }
     QLabel *img1() const;
     QLabel *img2() const;
     QTimer *startTimer() const { return m_startTimer; }
@@ -176,7 +177,7 @@ public slots:
     // Opens the backup folder in the file manager.
     void menuShowBackups() { m_backupMenu->menuShowBackups(); }
     // Shows the radio traffic window, made on first use.
-    void menuRadioTraffic() { m_radioActions->menuRadioTraffic(); }
+    void menuRadioTraffic() { m_radioActions->menu().menuRadioTraffic(); }
     // The setup notice, 0.4 s after start-up unless "AlertSeen".
     void start();
 

@@ -39,7 +39,7 @@ bool MemoryTransfer::readAllBand(int band)
 
 bool MemoryTransfer::writeAllBand(int band)
 {
-    return run(TransferPlanner::writeAllBand(m_bands, band, checking()));
+    return run(writeAllBandPlan(band));
 }
 
 bool MemoryTransfer::readVfoIntoBandMem(int band, int slot)
@@ -49,7 +49,7 @@ bool MemoryTransfer::readVfoIntoBandMem(int band, int slot)
 
 bool MemoryTransfer::writeBandMem(int band, int slot)
 {
-    return run(TransferPlanner::writeBandMem(m_bands, band, slot, checking()));
+    return run(writeBandMemPlan(band, slot));
 }
 
 bool MemoryTransfer::readGpGroup(int group)
@@ -59,12 +59,12 @@ bool MemoryTransfer::readGpGroup(int group)
 
 bool MemoryTransfer::writeGpGroup(int group)
 {
-    return run(TransferPlanner::writeGpGroup(m_groups, group, checking()));
+    return run(writeGpGroupPlan(group));
 }
 
 bool MemoryTransfer::writeGpMem(int group, int slot, qint64 channel)
 {
-    return run(TransferPlanner::writeGpMem(m_groups, group, slot, channel, checking()));
+    return run(writeGpMemPlan(group, slot, channel));
 }
 
 bool MemoryTransfer::readVfoIntoGpMem(int group, int slot)
@@ -79,7 +79,7 @@ bool MemoryTransfer::readEverything()
 
 bool MemoryTransfer::writeEverything(bool readFirst)
 {
-    return run(TransferPlanner::writeEverything(m_bands, m_groups, checking(), readFirst));
+    return run(writeEverythingPlan(readFirst));
 }
 
 bool MemoryTransfer::compareBand(int band)
@@ -104,8 +104,38 @@ bool MemoryTransfer::compareMemory(const MemoryRef &ref)
 
 bool MemoryTransfer::writeMemories(const QList<MemoryRef> &refs)
 {
+    return run(writeMemoriesPlan(refs));
+}
+
+TransferPlan MemoryTransfer::writeAllBandPlan(int band) const
+{
+    return TransferPlanner::writeAllBand(m_bands, band, checking());
+}
+
+TransferPlan MemoryTransfer::writeBandMemPlan(int band, int slot) const
+{
+    return TransferPlanner::writeBandMem(m_bands, band, slot, checking());
+}
+
+TransferPlan MemoryTransfer::writeGpGroupPlan(int group) const
+{
+    return TransferPlanner::writeGpGroup(m_groups, group, checking());
+}
+
+TransferPlan MemoryTransfer::writeGpMemPlan(int group, int slot, qint64 channel) const
+{
+    return TransferPlanner::writeGpMem(m_groups, group, slot, channel, checking());
+}
+
+TransferPlan MemoryTransfer::writeEverythingPlan(bool readFirst) const
+{
+    return TransferPlanner::writeEverything(m_bands, m_groups, checking(), readFirst);
+}
+
+TransferPlan MemoryTransfer::writeMemoriesPlan(const QList<MemoryRef> &refs) const
+{
     // Always checked: what the check reads back is what the next one compares with.
-    return run(TransferPlanner::writeMemories(m_bands, m_groups, refs, true));
+    return TransferPlanner::writeMemories(m_bands, m_groups, refs, true);
 }
 
 RadioKnownState::Model MemoryTransfer::radioModel() const

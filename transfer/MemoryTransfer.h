@@ -17,6 +17,8 @@ class RadioInterface;
 // banks as they stand and hands it to the one runner. An operation returns
 // at once; true when its transfer started, false when it was refused (then
 // finished() has been emitted already, unless another transfer runs).
+// A write's plan can be built first (the *Plan functions), checked
+// (WritePreflight) and asked about, and then be the very plan run().
 class MemoryTransfer : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,15 @@ public:
     // Any plan, for example one built ahead to tell the user what it does.
     bool run(const TransferPlan &plan);
 
+    // The writes' plans, from the banks as they stand and with checking()
+    // as it is now.
+    TransferPlan writeAllBandPlan(int band) const;
+    TransferPlan writeBandMemPlan(int band, int slot) const;
+    TransferPlan writeGpGroupPlan(int group) const;
+    TransferPlan writeGpMemPlan(int group, int slot, qint64 channel) const;
+    TransferPlan writeEverythingPlan(bool readFirst = false) const;
+    TransferPlan writeMemoriesPlan(const QList<MemoryRef> &refs) const;
+
     void cancel() { m_runner.cancel(); }
     bool isRunning() const { return m_runner.isRunning(); }
     TransferRunner &runner() { return m_runner; }
@@ -78,8 +89,6 @@ public:
     // The model of the radio on the port now; None while no port is open
     // or before its "OM;" was answered.
     RadioKnownState::Model portModel() const;
-
-    static QString bandName(int band) { return TransferPlanner::bandName(band); }
 
 signals:
     void started();

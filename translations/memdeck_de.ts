@@ -829,6 +829,89 @@ Rückgabewerte: 0 erledigt oder keine Unterschiede; 1 Unterschiede gefunden (dif
     </message>
 </context>
 <context>
+    <name>CompareFlow</name>
+    <message>
+        <source>Compare which memories with the radio?</source>
+        <translation>Welche Speicher mit dem Funkgerät vergleichen?</translation>
+    </message>
+    <message>
+        <source>The radio is read; the tables stay as they are.</source>
+        <translation>Das Funkgerät wird gelesen; die Tabellen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Shown: %1</source>
+        <translation>&amp;Angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Everything</source>
+        <translation>A&amp;lles</translation>
+    </message>
+    <message>
+        <source>every memory</source>
+        <translation>alle Speicher</translation>
+    </message>
+    <message>
+        <source>Compare %1 with the radio</source>
+        <translation>%1 mit dem Funkgerät vergleichen</translation>
+    </message>
+    <message>
+        <source>Take from the radio</source>
+        <translation>Vom Funkgerät übernehmen</translation>
+    </message>
+    <message>
+        <source>Write to the radio</source>
+        <translation>In das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Compare with the radio first?</source>
+        <translation>Zuerst mit dem Funkgerät vergleichen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What the radio holds in %n memories is not known, or was learned before memdeck was started. Comparing reads the radio first, then writes only what differs; without it, every memory not known to be the same is written.</source>
+        <translation>
+            <numerusform>Was das Funkgerät in %n Speicher enthält, ist nicht bekannt oder wurde vor dem Start von memdeck ermittelt. Ein Vergleich liest zuerst das Funkgerät und schreibt dann nur, was abweicht; ohne ihn wird jeder Speicher geschrieben, der nicht als gleich bekannt ist.</numerusform>
+            <numerusform>Was das Funkgerät in %n Speichern enthält, ist nicht bekannt oder wurde vor dem Start von memdeck ermittelt. Ein Vergleich liest zuerst das Funkgerät und schreibt dann nur, was abweicht; ohne ihn wird jeder Speicher geschrieben, der nicht als gleich bekannt ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Compare First</source>
+        <translation>Zuerst &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>Write &amp;Without Comparing</source>
+        <translation>&amp;Ohne Vergleich schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the radio holds the other memories as the tables show them, and %n band memories without a frequency are not written.</source>
+        <translation>
+            <numerusform>Nichts wurde gesendet: Das Funkgerät enthält die übrigen Speicher so, wie die Tabellen sie zeigen, und %n Bandspeicher ohne Frequenz wird nicht geschrieben.</numerusform>
+            <numerusform>Nichts wurde gesendet: Das Funkgerät enthält die übrigen Speicher so, wie die Tabellen sie zeigen, und %n Bandspeicher ohne Frequenz werden nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The radio holds every memory as the tables show it; nothing was sent.</source>
+        <translation>Das Funkgerät enthält jeden Speicher so, wie ihn die Tabellen zeigen; nichts wurde gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n band memories without a frequency, not sent</source>
+        <translation>
+            <numerusform>; %n Bandspeicher ohne Frequenz, nicht gesendet</numerusform>
+            <numerusform>; %n Bandspeicher ohne Frequenz, nicht gesendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write changes to the radio</source>
+        <translation>Änderungen in das Funkgerät schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote and checked %1; %n unchanged, not sent</source>
+        <translation>
+            <numerusform>%1 geschrieben und geprüft; %n unverändert, nicht gesendet</numerusform>
+            <numerusform>%1 geschrieben und geprüft; %n unverändert, nicht gesendet</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ComparisonModel</name>
     <message>
         <source>%1 (%2)</source>
@@ -2131,26 +2214,6 @@ Speichern Sie beide Bänke in einer memdeck-CSV-Datei, um sie zu behalten, oder 
 <context>
     <name>RadioActions</name>
     <message>
-        <source>Radio &amp;Traffic</source>
-        <translation>Funk&amp;verkehr</translation>
-    </message>
-    <message>
-        <source>&amp;Radio</source>
-        <translation>&amp;Funkgerät</translation>
-    </message>
-    <message>
-        <source>&amp;Read Everything from Radio</source>
-        <translation>Alles aus dem Funkgerät &amp;lesen</translation>
-    </message>
-    <message>
-        <source>&amp;Write Everything to Radio…</source>
-        <translation>Alles in das Funkgerät &amp;schreiben…</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel Transfer</source>
-        <translation>Übertragung &amp;abbrechen</translation>
-    </message>
-    <message>
         <source>Read %1 from the radio</source>
         <translation>%1 aus dem Funkgerät lesen</translation>
     </message>
@@ -2174,132 +2237,9 @@ Speichern Sie beide Bänke in einer memdeck-CSV-Datei, um sie zu behalten, oder 
         <source>The radio did not read back what was written here, even after a second write.</source>
         <translation>Das Funkgerät gab beim Zurücklesen nicht wieder, was hier geschrieben wurde, auch nicht nach einem zweiten Schreiben.</translation>
     </message>
-    <message numerus="yes">
-        <source>Nothing was sent to the radio. %1 (and %n more)</source>
-        <translation>
-            <numerusform>Nichts wurde an das Funkgerät gesendet. %1 (und %n weiterer)</numerusform>
-            <numerusform>Nichts wurde an das Funkgerät gesendet. %1 (und %n weitere)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the radio. %1</source>
-        <translation>Nichts wurde an das Funkgerät gesendet. %1</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the radio.</source>
-        <translation>Nichts wurde an das Funkgerät gesendet.</translation>
-    </message>
-    <message>
-        <source>These memories cannot be stored as they are:
-
-%1
-
-Correct them and write again.</source>
-        <translation>Diese Speicher können nicht so gespeichert werden, wie sie sind:
-
-%1
-
-Korrigieren Sie sie und schreiben Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Write memories the radio may not store as shown?</source>
-        <translation>Speicher schreiben, die das Funkgerät womöglich nicht so speichert, wie sie angezeigt werden?</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>Schreiben</translation>
-    </message>
     <message>
         <source>The transfer stopped while storing or checking this memory: the radio may hold anything here. Write it again.</source>
         <translation>Die Übertragung brach ab, während dieser Speicher gespeichert oder geprüft wurde: Das Funkgerät kann hier alles Mögliche enthalten. Schreiben Sie ihn erneut.</translation>
-    </message>
-    <message>
-        <source>Com&amp;pare with Radio…</source>
-        <translation>Mit dem Funkgerät &amp;vergleichen…</translation>
-    </message>
-    <message>
-        <source>Write C&amp;hanges to Radio</source>
-        <translation>Ä&amp;nderungen in das Funkgerät schreiben</translation>
-    </message>
-    <message>
-        <source>Compare which memories with the radio?</source>
-        <translation>Welche Speicher mit dem Funkgerät vergleichen?</translation>
-    </message>
-    <message>
-        <source>The radio is read; the tables stay as they are.</source>
-        <translation>Das Funkgerät wird gelesen; die Tabellen bleiben, wie sie sind.</translation>
-    </message>
-    <message>
-        <source>&amp;Shown: %1</source>
-        <translation>&amp;Angezeigt: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Everything</source>
-        <translation>A&amp;lles</translation>
-    </message>
-    <message>
-        <source>every memory</source>
-        <translation>alle Speicher</translation>
-    </message>
-    <message>
-        <source>Compare %1 with the radio</source>
-        <translation>%1 mit dem Funkgerät vergleichen</translation>
-    </message>
-    <message>
-        <source>Take from the radio</source>
-        <translation>Vom Funkgerät übernehmen</translation>
-    </message>
-    <message>
-        <source>Write to the radio</source>
-        <translation>In das Funkgerät schreiben</translation>
-    </message>
-    <message>
-        <source>Compare with the radio first?</source>
-        <translation>Zuerst mit dem Funkgerät vergleichen?</translation>
-    </message>
-    <message numerus="yes">
-        <source>What the radio holds in %n memories is not known, or was learned before memdeck was started. Comparing reads the radio first, then writes only what differs; without it, every memory not known to be the same is written.</source>
-        <translation>
-            <numerusform>Was das Funkgerät in %n Speicher enthält, ist nicht bekannt oder wurde vor dem Start von memdeck ermittelt. Ein Vergleich liest zuerst das Funkgerät und schreibt dann nur, was abweicht; ohne ihn wird jeder Speicher geschrieben, der nicht als gleich bekannt ist.</numerusform>
-            <numerusform>Was das Funkgerät in %n Speichern enthält, ist nicht bekannt oder wurde vor dem Start von memdeck ermittelt. Ein Vergleich liest zuerst das Funkgerät und schreibt dann nur, was abweicht; ohne ihn wird jeder Speicher geschrieben, der nicht als gleich bekannt ist.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Compare First</source>
-        <translation>Zuerst &amp;vergleichen</translation>
-    </message>
-    <message>
-        <source>Write &amp;Without Comparing</source>
-        <translation>&amp;Ohne Vergleich schreiben</translation>
-    </message>
-    <message>
-        <source>The radio holds every memory as the tables show it; nothing was sent.</source>
-        <translation>Das Funkgerät enthält jeden Speicher so, wie ihn die Tabellen zeigen; nichts wurde gesendet.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Wrote and checked %1; %n unchanged, not sent</source>
-        <translation>
-            <numerusform>%1 geschrieben und geprüft; %n unverändert, nicht gesendet</numerusform>
-            <numerusform>%1 geschrieben und geprüft; %n unverändert, nicht gesendet</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Write changes to the radio</source>
-        <translation>Änderungen in das Funkgerät schreiben</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was sent: the radio holds the other memories as the tables show them, and %n band memories without a frequency are not written.</source>
-        <translation>
-            <numerusform>Nichts wurde gesendet: Das Funkgerät enthält die übrigen Speicher so, wie die Tabellen sie zeigen, und %n Bandspeicher ohne Frequenz wird nicht geschrieben.</numerusform>
-            <numerusform>Nichts wurde gesendet: Das Funkgerät enthält die übrigen Speicher so, wie die Tabellen sie zeigen, und %n Bandspeicher ohne Frequenz werden nicht geschrieben.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n band memories without a frequency, not sent</source>
-        <translation>
-            <numerusform>; %n Bandspeicher ohne Frequenz, nicht gesendet</numerusform>
-            <numerusform>; %n Bandspeicher ohne Frequenz, nicht gesendet</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2251,37 @@ Korrigieren Sie sie und schreiben Sie erneut.</translation>
     <message>
         <source>%1, held by %2</source>
         <translation>%1, belegt von %2</translation>
+    </message>
+</context>
+<context>
+    <name>RadioMenu</name>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Funkgerät</translation>
+    </message>
+    <message>
+        <source>&amp;Read Everything from Radio</source>
+        <translation>Alles aus dem Funkgerät &amp;lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write Everything to Radio…</source>
+        <translation>Alles in das Funkgerät &amp;schreiben…</translation>
+    </message>
+    <message>
+        <source>Com&amp;pare with Radio…</source>
+        <translation>Mit dem Funkgerät &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>Write C&amp;hanges to Radio</source>
+        <translation>Ä&amp;nderungen in das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Transfer</source>
+        <translation>Übertragung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>Radio &amp;Traffic</source>
+        <translation>Funk&amp;verkehr</translation>
     </message>
 </context>
 <context>
@@ -4081,6 +4052,44 @@ Dieser Hinweis erscheint nur einmal.</translation>
     <message>
         <source>Write all %1 memories to the radio? Every band quick memory and general-purpose channels 00–99 in the radio are overwritten with what the tables hold; the radio cannot undo it.</source>
         <translation>Alle %1 Speicher in das Funkgerät schreiben? Jeder Band-Schnellspeicher und die Allzweckkanäle 00–99 im Funkgerät werden mit dem Inhalt der Tabellen überschrieben; das Funkgerät kann das nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteGate</name>
+    <message numerus="yes">
+        <source>Nothing was sent to the radio. %1 (and %n more)</source>
+        <translation>
+            <numerusform>Nichts wurde an das Funkgerät gesendet. %1 (und %n weiterer)</numerusform>
+            <numerusform>Nichts wurde an das Funkgerät gesendet. %1 (und %n weitere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio. %1</source>
+        <translation>Nichts wurde an das Funkgerät gesendet. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio.</source>
+        <translation>Nichts wurde an das Funkgerät gesendet.</translation>
+    </message>
+    <message>
+        <source>These memories cannot be stored as they are:
+
+%1
+
+Correct them and write again.</source>
+        <translation>Diese Speicher können nicht so gespeichert werden, wie sie sind:
+
+%1
+
+Korrigieren Sie sie und schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Write memories the radio may not store as shown?</source>
+        <translation>Speicher schreiben, die das Funkgerät womöglich nicht so speichert, wie sie angezeigt werden?</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
     </message>
 </context>
 </TS>

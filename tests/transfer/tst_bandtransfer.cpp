@@ -200,11 +200,9 @@ void TestBandTransfer::writeAllBand()
     QVERIFY(rig.bands == before);
     QVERIFY(rig.tables.isEmpty());
     QCOMPARE(rig.progress.value(3),
-             QStringLiteral("Writing %1 M4 4/4").arg(MemoryTransfer::bandName(band)));
-    QCOMPARE(
-        rig.messages,
-        QStringList{
-            QStringLiteral("%1 M1\u2013M4 sent, not checked").arg(MemoryTransfer::bandName(band))});
+             QStringLiteral("Writing %1 M4 4/4").arg(TransferPlanner::bandName(band)));
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("%1 M1\u2013M4 sent, not checked")
+                                           .arg(TransferPlanner::bandName(band))});
 }
 
 void TestBandTransfer::keyCodesFollowTheModelAtEachStore()

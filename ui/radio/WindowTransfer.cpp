@@ -76,11 +76,18 @@ void WindowTransfer::run(const QString &title, const PreferenceValues &chosen,
         refuseDuringTransfer();
         return;
     }
-    m_transfer->setPacing(chosen.quickPacing ? TransferPacing::Quick : TransferPacing::Fixed);
-    m_transfer->setCheckWrites(chosen.checkWrites);
+    usePreferences(chosen);
     m_title = title;
     m_heldProblem.clear();
     operation();
+}
+
+void WindowTransfer::usePreferences(const PreferenceValues &chosen)
+{
+    if (!m_transfer || m_running)
+        return;
+    m_transfer->setPacing(chosen.quickPacing ? TransferPacing::Quick : TransferPacing::Fixed);
+    m_transfer->setCheckWrites(chosen.checkWrites);
 }
 
 void WindowTransfer::refuseDuringTransfer()

@@ -53,6 +53,9 @@ public:
     // `title` as an undo step. Refused while another transfer runs.
     void run(const QString &title, const PreferenceValues &chosen,
              const std::function<bool()> &operation);
+    // The pacing and checking `chosen` for the next transfer, before its
+    // plan is built; run() sets them again.
+    void usePreferences(const PreferenceValues &chosen);
     // Stops the running transfer at its next point between two memories.
     void cancel();
     // Tells the user a transfer runs, with a beep.
