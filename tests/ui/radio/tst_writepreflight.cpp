@@ -23,6 +23,7 @@ private slots:
     void refusedWriteSendsNothing_data();
     void refusedWriteSendsNothing();
     void transverterChannelIsAskedAboutFirst();
+    void theWriteAskedAboutIsTheWriteSent();
     void typedValuesAreJudgedWhereTheyGo_data();
     void typedValuesAreJudgedWhereTheyGo();
     void readKeepsWhatTheRadioReportsAndMarksIt();
@@ -131,6 +132,32 @@ void TestWritePreflight::transverterChannelIsAskedAboutFirst()
     QVERIFY2(radio.commands().contains(QStringLiteral("FA00145500000;")),
              qPrintable(radio.commands().join(QLatin1Char(' '))));
     QCOMPARE(rig.beeps, 0);
+}
+
+void TestWritePreflight::theWriteAskedAboutIsTheWriteSent()
+{
+    auto ownClock = std::make_unique<VirtualClock>();
+    VirtualClock &clock = *ownClock;
+    ScriptedRadio radio(clock);
+    UiRig rig;
+    WinMain &win = rig.start(&radio, std::move(ownClock));
+    fill(win.gpBank().record(2, 0), 145500.0, 7, 145500.0, 7);
+    fill(win.gpBank().record(2, 1), 7050.0, 2, 7050.0, 2);
+
+    rig.button(QStringLiteral("buttonWriteGroup2"))->click();
+    QMessageBox *question = rig.messageBox(QStringLiteral("writeQuestion"));
+    QVERIFY(question);
+    // Whatever reaches the bank while the question is open is not part of
+    // the write that was asked about.
+    fill(win.gpBank().record(2, 1), 7060.0, 2, 7060.0, 2);
+    for (QAbstractButton *b : question->buttons())
+        if (question->buttonRole(b) == QMessageBox::AcceptRole)
+            b->click();
+    clock.runUntilIdle();
+    const QString sent = radio.commands().join(QLatin1Char(' '));
+    QVERIFY2(sent.contains(QLatin1String("FA00145500000;")), qPrintable(sent));
+    QVERIFY2(sent.contains(QLatin1String("FA00007050000;")), qPrintable(sent));
+    QVERIFY2(!sent.contains(QLatin1String("FA00007060000;")), qPrintable(sent));
 }
 
 void TestWritePreflight::typedValuesAreJudgedWhereTheyGo_data()
