@@ -2,7 +2,6 @@
 #include "transfer/TransferRunner.h"
 
 #include "link/Clock.h"
-#include "link/ReplyParser.h"
 #include "memory/model/MemoryBank.h"
 #include "transfer/BandWait.h"
 #include "transfer/RadioInterface.h"
@@ -29,10 +28,10 @@ constexpr double RetryAnswerTime = 0.5;
 // Timer ends compare on the virtual clock's sums of seconds.
 constexpr double Epsilon = 1e-9;
 
-bool isBandBank(MemoryRef::Bank bank)
-{
-    return bank == MemoryRef::Bank::Bands || bank == MemoryRef::Bank::HeldBands;
-}
+// The bounds of asking a memory again.
+constexpr int RecallRetries = BusyRetries::RecallRetries;
+constexpr double RedoDrainCeiling = BusyRetries::RedoDrainCeiling;
+constexpr int LeastBusyRedos = BusyRetries::LeastBusyRedos;
 
 bool isGroupBank(MemoryRef::Bank bank)
 {
@@ -106,11 +105,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_channelOpen = false;
     m_rewriting = -1;
     m_toConfirm = ToConfirm();
-    m_ahead.clear();
-    m_windowOpen = false;
-    m_aheadStopped = false;
     // The probe's round trip, until this transfer's answers tell more.
-    m_rtt = std::max(m_radio.probeRoundTrip(), 0.0);
+    m_window.reset(m_radio.probeRoundTrip());
     m_poisonHz = 0;
     m_busy = BusyRetry();
     m_settle = Settle();
@@ -123,8 +119,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     m_poisonSent = false;
     m_keySent = false;
-    m_radioAnswered = false;
-    m_fates = QList<Fate>(plan.memories.size(), Fate::NotTouched);
+    m_tally.newTransfer();
+    m_report.reset();
     *m_heldBands = MemoryBank::emptyBandBank();
     *m_heldGroups = MemoryBank::emptyGpBank();
     if (plan.isRefused()) {
@@ -274,7 +270,7 @@ bool TransferRunner::redoFrom(int start, RedoWhy why)
     stopWaiting();
     // Nothing new goes out until what is owed has come: the answers of
     // steps sent ahead included.
-    m_ahead.clear();
+    m_window.ahead().clear();
     m_late = LateAnswer();
     m_toConfirm = ToConfirm();
     m_poisonHz = 0;
@@ -314,9 +310,10 @@ void TransferRunner::runSteps()
         const Step &step = current();
         // A store whose commands have gone out ahead runs to its end; a
         // read sent ahead is left unread, its answers let pass first.
-        const bool sent = !m_ahead.isEmpty() && m_ahead.constFirst().index == m_index;
+        const bool sent =
+            !m_window.ahead().isEmpty() && m_window.ahead().constFirst().index == m_index;
         if (step.safePoint && m_cancelRequested && (!sent || isRead(step.memory))) {
-            if (!m_ahead.isEmpty())
+            if (!m_window.ahead().isEmpty())
                 noteLateAnswers();
             if (m_late.pending && quick() && !lateAnswerCame()) {
                 pauseFor(Phase::OwedAnswer, m_late.wait);
@@ -372,9 +369,9 @@ void TransferRunner::runSteps()
 bool TransferRunner::beginStep(const Step &step)
 {
     Flight flight;
-    if (!m_ahead.isEmpty() && m_ahead.constFirst().index == m_index) {
+    if (!m_window.ahead().isEmpty() && m_window.ahead().constFirst().index == m_index) {
         // Sent ahead: its answers may be on their way already.
-        flight = m_ahead.takeFirst();
+        flight = m_window.ahead().takeFirst();
     } else {
         flight = prepare(m_index);
         if (step.kind != Step::Kind::HeldRead)
@@ -570,10 +567,7 @@ bool TransferRunner::mayGoAhead(int index) const
 
 int TransferRunner::bytesInFlight() const
 {
-    int n = m_phase == Phase::StepWait ? m_bytes : 0;
-    for (const Flight &f : m_ahead)
-        n += f.bytes;
-    return n;
+    return m_window.inFlight(m_phase == Phase::StepWait ? m_bytes : 0);
 }
 
 void TransferRunner::sendAhead()
@@ -581,11 +575,11 @@ void TransferRunner::sendAhead()
     // Only once the radio has answered in this transfer, never while a
     // busy radio is asked again, and never past a barrier.
     // Nor after a disturbance, until what is owed has passed.
-    if (!quick() || !m_windowOpen || m_aheadStopped || m_cancelRequested || m_uncertain ||
-        m_phase != Phase::StepWait)
+    if (!quick() || !m_window.isOpen() || m_window.isStopped() || m_cancelRequested ||
+        m_uncertain || m_phase != Phase::StepWait)
         return;
     for (;;) {
-        const int last = m_ahead.isEmpty() ? m_index : m_ahead.constLast().index;
+        const int last = m_window.ahead().isEmpty() ? m_index : m_window.ahead().constLast().index;
         const int next = last + 1;
         if (next >= m_plan.steps.size())
             return;
@@ -608,17 +602,17 @@ void TransferRunner::sendAhead()
         if (memory != at && !(isRead(memory) && isRead(at))) {
             if (current().safePoint)
                 return;
-            for (const Flight &f : std::as_const(m_ahead)) {
+            for (const Flight &f : std::as_const(m_window.ahead())) {
                 const int m = m_plan.steps.at(f.index).memory;
                 if (m != at && m != memory)
                     return;
             }
         }
         Flight f = prepare(next);
-        if (bytesInFlight() + f.bytes > m_windowBytes)
+        if (bytesInFlight() + f.bytes > m_window.bytes())
             return;
         transmit(f);
-        m_ahead.append(f);
+        m_window.ahead().append(f);
     }
 }
 
@@ -712,7 +706,8 @@ void TransferRunner::timerFired()
         if (m_late.lead && !lateAnswerCame()) {
             // Not even VFO A is answered.
             m_late = LateAnswer();
-            stop(TransferOutcome::NoReply, Msg::noReplyFor(nameOf(current())), silentAdvice());
+            stop(TransferOutcome::NoReply, Msg::noReplyFor(m_report.nameOf(current())),
+                 silentAdvice());
             return;
         }
         m_late.pending = false;
@@ -726,7 +721,7 @@ void TransferRunner::timerFired()
         // Quiet: what was sent ahead has been answered or is lost. The
         // step under way goes out again, and one step at a time from now.
         m_phase = Phase::Idle;
-        m_ahead.clear();
+        m_window.ahead().clear();
         m_busyOn.clear();
         m_anchor = m_clock.now();
         runSteps();
@@ -754,18 +749,7 @@ void TransferRunner::timerFired()
 
 void TransferRunner::replyArrived(const QString &reply)
 {
-    if (reply.startsWith(QLatin1String("BN")) && reply.size() >= 4) {
-        ++m_bnReplies;
-        m_lastBand = int(ReplyParser::numberAt(reply, 2));
-    } else if (reply.startsWith(QLatin1String("MC")) && reply.size() >= 5) {
-        ++m_mcReplies;
-        m_lastChannel = int(ReplyParser::numberAt(reply, 2));
-    } else if (reply.startsWith(QLatin1String("DT")) && reply.size() >= 3) {
-        ++m_dtReplies;
-    }
-    // Anything but "?" shows a radio that is on and cabled.
-    if (reply != QLatin1String("?"))
-        m_radioAnswered = true;
+    m_tally.heard(reply);
     // The frequency a proof sets is taken from VFO A as first reported.
     if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
         m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
@@ -825,15 +809,15 @@ void TransferRunner::replyArrived(const QString &reply)
     // them that the radio answers busy is sent again.
     if (!m_owed.any() && !current().refusable)
         return;
-    if (answers().busy > m_busy.seen && !m_ahead.isEmpty()) {
+    if (answers().busy > m_busy.seen && !m_window.ahead().isEmpty()) {
         // Which step the "?" answers is not known. A key is never sent
         // again (a second press is another key): inside a store the steps
         // go on, each on its own answer, and the check judges the store.
         // Anything else is sent again from the step under way once what
         // went ahead has been answered.
-        m_aheadStopped = true;
+        m_window.stopAhead();
         bool keys = isKeyStep(current());
-        for (const Flight &f : std::as_const(m_ahead))
+        for (const Flight &f : std::as_const(m_window.ahead()))
             keys = keys || isKeyStep(m_plan.steps.at(f.index));
         if (!keys) {
             stopWaiting();
@@ -846,10 +830,10 @@ void TransferRunner::replyArrived(const QString &reply)
         // Fixed pacing waits its length; an answer later than that ends
         // the wait when it comes.
         if (quick()) {
-            m_windowOpen = true;
+            m_window.open();
             // A band change's answer waits for the change.
             if (current().earlyEnd != Step::EarlyEnd::FollowingBn && current().confirmBand < 0)
-                learnRoundTrip(m_clock.now() - m_sentAt);
+                m_window.learnRoundTrip(m_clock.now() - m_sentAt);
             waitEnded(m_clock.now());
         } else if (m_clock.now() >= m_deadline - Epsilon) {
             waitEnded(m_clock.now());
@@ -866,16 +850,9 @@ void TransferRunner::drain()
     armTimer(m_clock.now() + roundTripCeiling());
 }
 
-void TransferRunner::learnRoundTrip(double sample)
-{
-    // Up at once, down slowly: a ceiling too long costs time only when
-    // the radio has stopped answering.
-    m_rtt = std::max(sample, 0.875 * m_rtt + 0.125 * sample);
-}
-
 double TransferRunner::roundTripCeiling() const
 {
-    return RoundTripsPerCeiling * m_rtt + RoundTripSlack + m_radio.answerAllowance();
+    return m_window.ceiling(m_radio.answerAllowance());
 }
 
 void TransferRunner::busyAnswered()
@@ -887,9 +864,8 @@ void TransferRunner::busyAnswered()
     // gets pauses that grow.
     const Step &step = current();
     const bool bandChange = step.earlyEnd == Step::EarlyEnd::FollowingBn && step.band >= 0;
-    const double at =
-        bandChange ? BandWait::nextAsk(m_sentAt, m_clock.now(), m_rtt)
-                   : m_clock.now() + FirstBusyPause * std::pow(BusyPauseGrowth, m_busy.count);
+    const double at = bandChange ? BandWait::nextAsk(m_sentAt, m_clock.now(), m_window.roundTrip())
+                                 : m_busy.nextAt(m_clock.now());
     if (at > m_busy.deadline + Epsilon)
         return; // the ceiling ends it as busy
     m_busy.timer = m_clock.callAt(at, [this] {
@@ -949,12 +925,7 @@ bool TransferRunner::owedMet() const
 
 bool TransferRunner::lateAnswerCame() const
 {
-    // A query's answer ends with DB (memory query) or FT (VFO query).
-    const Answers now = answers();
-    const Answers &at = m_late.at;
-    const Answers &need = m_late.need;
-    return now.fa - at.fa >= need.fa && now.ft - at.ft >= need.ft && now.db - at.db >= need.db &&
-           now.mc - at.mc >= need.mc && now.bn - at.bn >= need.bn;
+    return m_late.cameBy(answers());
 }
 
 void TransferRunner::stopWaiting()
@@ -1050,7 +1021,7 @@ void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
         m_channelOpen = false;
     // The last step of a store: the memory holds what was sent.
     if (memory && memory->write && m_index + 1 == memory->checkStep)
-        m_fates[step.memory] = Fate::StoredUnchecked;
+        m_report.setFate(step.memory, Fate::StoredUnchecked);
     ++m_index;
 }
 
@@ -1077,7 +1048,7 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
             stop(TransferOutcome::NoReply,
                  Msg::partlyAnswered({QStringLiteral("FA"), QStringLiteral("FB"),
                                       QStringLiteral("MD"), QStringLiteral("FT")},
-                                     missing, nameOf(step)),
+                                     missing, m_report.nameOf(step)),
                  Msg::partlyAnsweredAdvice());
             return;
         }
@@ -1096,7 +1067,8 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
         if (step.withDb)
             reportMemory(step.target, step.use == Step::Use::CopyUnlessEmpty);
         if (memory)
-            m_fates[step.memory] = isHeld(step.target.bank) ? Fate::ReadIntoBackup : Fate::Read;
+            m_report.setFate(step.memory,
+                             isHeld(step.target.bank) ? Fate::ReadIntoBackup : Fate::Read);
         break;
     case Step::Use::Compare:
         compareStored(step, memory);
@@ -1116,7 +1088,7 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         m_rewriting = -1;
         reportMemory(step.target, step.expected.empty || isGroupBank(step.target.bank));
         if (memory)
-            m_fates[mem] = Fate::StoredChecked;
+            m_report.setFate(mem, Fate::StoredChecked);
         ++m_index;
         return;
     }
@@ -1145,7 +1117,7 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         m_index = memory->firstStep;
         return;
     }
-    m_fates[mem] = Fate::Differs;
+    m_report.setFate(mem, Fate::Differs);
     m_rewriting = -1;
     m_settle.memory = -1;
     ++m_index;
@@ -1164,20 +1136,21 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
     // A quick memory's recall does not change the channel number the radio
     // reports: a general-purpose one there says nothing, and the frequency
     // set before the recall decides. Another quick memory is a wrong one.
-    const bool numberSaysNothing =
-        m_poisonHz > 0 && channel >= 100 && m_lastChannel >= 0 && m_lastChannel < 100;
-    if (channel >= 0 && m_lastChannel != channel && !numberSaysNothing) {
+    const bool numberSaysNothing = m_poisonHz > 0 && channel >= 100 && m_tally.lastChannel() >= 0 &&
+                                   m_tally.lastChannel() < 100;
+    if (channel >= 0 && m_tally.lastChannel() != channel && !numberSaysNothing) {
         const int redo = recallRedoStart(m_index);
         if (redo >= 0 && redoFrom(redo, RedoWhy::NotRecalled))
             return false;
         if (!m_running)
             return false;
         stop(TransferOutcome::NoReply,
-             Msg::notRecalled(recalledName(channel, memory), m_mcReplies ? m_lastChannel : -1),
+             Msg::notRecalled(recalledName(channel, memory),
+                              m_tally.mcReplies() ? m_tally.lastChannel() : -1),
              Msg::notRecalledAdvice());
         return false;
     }
-    if (band >= 0 && m_lastBand != band) {
+    if (band >= 0 && m_tally.lastBand() != band) {
         stopOnWrongBand(band, memory);
         return false;
     }
@@ -1204,7 +1177,7 @@ bool TransferRunner::recallShown(const PlannedMemory *memory, int redoStart)
 void TransferRunner::stopUnanswered(const Step &step)
 {
     const Answers now = answers();
-    const QString name = nameOf(step);
+    const QString name = m_report.nameOf(step);
     const bool busy = now.busy > m_before.busy || m_stepBusy;
     if (step.kind == Step::Kind::Query) {
         m_late = LateAnswer();
@@ -1224,32 +1197,8 @@ void TransferRunner::stopUnanswered(const Step &step)
         return;
     }
     // Which queries went unanswered, in the order they were sent.
-    struct Letter
-    {
-        const char *name;
-        quint64 before, now;
-        bool asked;
-    };
-    const Letter letters[] = {
-        {"FA", m_before.fa, now.fa, m_owed.query || m_owed.fa},
-        {"FB", m_before.fb, now.fb, m_owed.query},
-        {"MD", m_before.md, now.md, m_owed.query},
-        {"MD$", m_before.mdB, now.mdB, m_owed.query},
-        {"DT", m_before.dt, now.dt, m_owed.query},
-        {"FT", m_before.ft, now.ft, m_owed.query},
-        {"DB", m_before.db, now.db, (m_owed.query && m_owed.withDb) || m_owed.db},
-        {"MC", m_before.mc, now.mc, m_owed.mc},
-        {"BN", m_before.bn, now.bn, m_owed.bn},
-    };
     QStringList answered, missing;
-    for (const Letter &l : letters) {
-        if (!l.asked)
-            continue;
-        if (l.now != l.before)
-            answered << QLatin1String(l.name);
-        else if (qstrcmp(l.name, "DT") != 0) // a radio may leave DT unanswered
-            missing << QLatin1String(l.name);
-    }
+    AnswerTally::sort(m_owed, m_before, now, answered, missing);
     if (answered.isEmpty())
         stop(TransferOutcome::NoReply, Msg::noReplyFor(name), silentAdvice());
     else
@@ -1260,14 +1209,14 @@ void TransferRunner::stopUnanswered(const Step &step)
 QString TransferRunner::silentAdvice() const
 {
     // A radio that answered earlier in this transfer is on and cabled.
-    return m_radioAnswered ? Msg::stoppedAnsweringAdvice() : Msg::silentAdvice();
+    return m_tally.radioAnswered() ? Msg::stoppedAnsweringAdvice() : Msg::silentAdvice();
 }
 
 void TransferRunner::stopOnWrongBand(int band, const PlannedMemory *memory)
 {
     stop(TransferOutcome::Refused,
-         Msg::wrongBand(TransferPlanner::bandName(m_lastBand), TransferPlanner::bandName(band),
-                        memory ? memory->write : m_plan.writes()),
+         Msg::wrongBand(TransferPlanner::bandName(m_tally.lastBand()),
+                        TransferPlanner::bandName(band), memory ? memory->write : m_plan.writes()),
          Msg::wrongBandAdvice(TransferPlanner::bandName(band)));
 }
 
@@ -1352,138 +1301,17 @@ void TransferRunner::linkLost()
 
 // --- Outcomes -----------------------------------------------------------------
 
-QString TransferRunner::nameOf(const Step &step) const
-{
-    const PlannedMemory *memory = memoryOf(step);
-    return memory ? memory->name : QString();
-}
-
-QString TransferRunner::describe(const QList<int> &indices) const
-{
-    QStringList parts;
-    int i = 0;
-    while (i < indices.size()) {
-        int j = i;
-        const PlannedMemory &a = m_plan.memories.at(indices.at(i));
-        // A run: consecutive memories of the plan in one kind of bank.
-        while (j + 1 < indices.size() && indices.at(j + 1) == indices.at(j) + 1 &&
-               isGroupBank(m_plan.memories.at(indices.at(j + 1)).ref.bank) ==
-                   isGroupBank(a.ref.bank))
-            ++j;
-        const PlannedMemory &b = m_plan.memories.at(indices.at(j));
-        const bool channels =
-            isGroupBank(a.ref.bank) && isGroupBank(b.ref.bank) && a.channel >= 0 && b.channel >= 0;
-        parts << Msg::run(a.name, b.name, channels,
-                          isBandBank(a.ref.bank) && a.ref.list == b.ref.list, a.channel, b.channel,
-                          b.ref.slot);
-        i = j + 1;
-    }
-    return Msg::runs(parts);
-}
-
-TransferRunner::ByFate TransferRunner::collectFates()
-{
-    ByFate by;
-    for (int i = 0; i < int(m_plan.memories.size()); ++i) {
-        const PlannedMemory &m = m_plan.memories.at(i);
-        switch (m_fates.at(i)) {
-        case Fate::NotTouched:
-            // A write's own read of what the radio held is listed apart.
-            (m_plan.writes() && !m.write ? by.unread : by.untouched) << i;
-            m_result.notTouched << m.name;
-            continue;
-        case Fate::Begun:
-            continue;
-        case Fate::Read:
-            by.read << i;
-            m_result.read << m.name;
-            break;
-        case Fate::ReadIntoBackup:
-            by.backup << i;
-            m_result.readIntoBackup << m.name;
-            break;
-        case Fate::StoredUnchecked:
-            by.unchecked << i;
-            m_result.storedUnchecked << m.name;
-            break;
-        case Fate::StoredChecked:
-            by.checked << i;
-            m_result.storedChecked << m.name;
-            break;
-        case Fate::Differs:
-            by.differs << i;
-            m_result.failedChecks << m.ref;
-            break;
-        }
-        // The window backs up after a read by this list.
-        m_result.done << m.name;
-    }
-    return by;
-}
-
 void TransferRunner::finishPlan()
 {
-    const ByFate by = collectFates();
-    if (by.differs.isEmpty()) {
-        finish(TransferOutcome::Done, m_plan.doneMessage);
-        return;
-    }
-    QStringList names;
-    for (int i : by.differs)
-        names << m_plan.memories.at(i).name;
-    finish(TransferOutcome::CheckFailed, Msg::checksFailed(names));
+    QString message;
+    const TransferOutcome outcome = m_report.ranThrough(m_result, message);
+    finish(outcome, message);
 }
 
 void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QString &advice)
 {
-    const int count = int(m_plan.memories.size());
-    int at = m_index < m_plan.steps.size() ? m_plan.steps.at(m_index).memory : count;
-    at = std::clamp(at, 0, count);
-    // The memory it stopped at counts as begun, unless the stop came
-    // before its first step.
-    const bool atFirst = at < count && m_index <= m_plan.memories.at(at).firstStep &&
-                         m_rewriting != at && m_fates.at(at) == Fate::NotTouched;
-    if (at < count && !atFirst && m_fates.at(at) == Fate::NotTouched)
-        m_fates[at] = Fate::Begun;
-    // A store cut short, or one whose check was: the radio may hold
-    // anything there.
-    if (at < count && !atFirst && m_plan.memories.at(at).write &&
-        (m_fates.at(at) == Fate::Begun ||
-         (m_fates.at(at) == Fate::StoredUnchecked && m_plan.checked)))
-        m_result.stoppedInside = m_plan.memories.at(at).ref;
-    QString message = why;
-    if (at < count) {
-        m_result.stoppedAt = m_plan.memories.at(at).name;
-        if (count > 1 && !why.contains(m_result.stoppedAt))
-            message += atFirst ? Msg::before(m_result.stoppedAt) : Msg::at(m_result.stoppedAt);
-    }
-    const ByFate by = collectFates();
-    if (count > 1) {
-        QStringList parts;
-        if (!by.read.isEmpty())
-            parts << Msg::readInto(describe(by.read));
-        if (!by.backup.isEmpty())
-            parts << Msg::readIntoBackup(describe(by.backup));
-        if (!by.checked.isEmpty())
-            parts << Msg::storedChecked(describe(by.checked));
-        if (!by.unchecked.isEmpty())
-            parts << Msg::storedNotChecked(describe(by.unchecked));
-        if (!by.differs.isEmpty())
-            parts << Msg::readBackDifferently(describe(by.differs));
-        // Once a key went out a store may have landed, whatever was
-        // checked; the memory stopped inside is named and marked.
-        if (m_plan.writes() && by.checked.isEmpty() && by.unchecked.isEmpty() &&
-            by.differs.isEmpty())
-            parts << (m_keySent ? Msg::storeCutShort(m_result.stoppedAt) : Msg::nothingStored());
-        if (!by.unread.isEmpty())
-            parts << Msg::notReadIntoBackup(describe(by.unread));
-        if (!by.untouched.isEmpty())
-            parts << Msg::notTouched(describe(by.untouched));
-        for (const QString &part : std::as_const(parts))
-            message = Msg::sentence(message) + u' ' + part;
-    }
-    if (!advice.isEmpty())
-        message = Msg::sentence(message) + u' ' + advice;
+    const QString message =
+        m_report.stopped(m_result, m_index, m_rewriting, m_keySent, why, advice);
     // A proof's frequency is not left on VFO A.
     if (m_poisonSent && m_vfoAtStart > 0 && m_vfoAtStart <= largestFa &&
         outcome != TransferOutcome::LinkLost && m_radio.isConnected())
@@ -1511,7 +1339,7 @@ void TransferRunner::noteLateAnswers()
 {
     // The answers of steps sent ahead may still come, and must not be taken
     // for the next transfer's.
-    if (m_ahead.isEmpty())
+    if (m_window.ahead().isEmpty())
         return;
     if (!m_late.pending) {
         m_late = LateAnswer();
@@ -1519,40 +1347,16 @@ void TransferRunner::noteLateAnswers()
     }
     m_late.pending = true;
     m_late.wait = std::max(m_late.wait, roundTripCeiling());
-    for (const Flight &f : std::as_const(m_ahead)) {
-        if (f.owed.query) {
-            ++m_late.need.ft;
-            m_late.need.db += f.owed.withDb ? 1 : 0;
-        }
-        m_late.need.fa += f.owed.fa ? 1 : 0;
-        m_late.need.mc += f.owed.mc ? 1 : 0;
-        m_late.need.bn += f.owed.bn ? 1 : 0;
-    }
-    m_ahead.clear();
+    m_window.addOwed(m_late.need);
+    m_window.ahead().clear();
 }
 
 TransferRunner::Answers TransferRunner::answers() const
 {
-    const RadioSnapshot &s = m_radio.snapshot();
-    Answers a;
-    a.fa = s.faReplies;
-    a.fb = s.fbReplies;
-    a.md = s.mdReplies;
-    a.mdB = s.mdBReplies;
-    a.ft = s.ftReplies;
-    a.db = s.dbReplies;
-    a.busy = s.busyReplies;
-    a.bn = m_bnReplies;
-    a.mc = m_mcReplies;
-    a.dt = m_dtReplies;
-    return a;
+    return m_tally.counts(m_radio.snapshot());
 }
 
 bool TransferRunner::answeredSince(const Answers &before, bool withDb) const
 {
-    // DT is left out: it only completes a data mode, and a radio may not
-    // answer it in other modes.
-    const Answers now = answers();
-    return now.fa != before.fa && now.fb != before.fb && now.md != before.md &&
-           now.mdB != before.mdB && now.ft != before.ft && (!withDb || now.db != before.db);
+    return AnswerTally::answeredSince(answers(), before, withDb);
 }
