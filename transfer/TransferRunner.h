@@ -218,7 +218,7 @@ private:
     QString recalledName(int channel, const PlannedMemory *memory) const;
     QString silentAdvice() const;
     void stopOnWrongBand(int band, const PlannedMemory *memory);
-    bool compare(const StoredExpectation &expected) const;
+    bool compare(const StoreEffect &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
     void reportMemory(const MemoryRef &ref, bool unlessEmpty);
     MemoryDataSet &record(const MemoryRef &ref);
