@@ -35,10 +35,6 @@ struct MemoryRef
     }
 };
 
-// What a check compares after a store: what the store set
-// (memory/model/StoreEffect).
-using StoredExpectation = StoreEffect;
-
 // One send and the wait after it. The commands of a step go out as
 // separate writes, with no wait between them.
 struct TransferStep
@@ -112,7 +108,7 @@ struct TransferStep
 
     Use use = Use::None;
     MemoryRef target;
-    StoredExpectation expected;
+    StoreEffect expected;
 
     int memory = -1; // index into TransferPlan::memories
     // Cancel takes effect before this step.

@@ -48,8 +48,6 @@ public:
 
     // Band names as the radio numbers them: 0 "160 m" .. 10 "6 m".
     static QString bandName(int band);
-    static QString memoryName(int band, int slot);
-    static QString channelName(qint64 channel);
     // The groups the general-purpose memory file carries.
     static constexpr int FileGroups = 10;
 

@@ -2,49 +2,19 @@
 #include "transfer/TransferRunner.h"
 
 #include "link/Clock.h"
-#include "link/ReplyParser.h"
 #include "memory/model/MemoryBank.h"
+#include "memory/model/MemoryName.h"
 #include "transfer/BandWait.h"
 #include "transfer/RadioInterface.h"
 #include "transfer/TransferMessages.h"
 #include "transfer/TransferPlanner.h"
+#include "transfer/TransferRunnerParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace {
-
-using Step = TransferStep;
-using Msg = TransferMessages;
-
-// The queries behind commands, which mark them taken or report what they did.
-const QString FaProbe = QStringLiteral("FA;");
-const QString BnProbe = QStringLiteral("BN;");
-const QString McProbe = QStringLiteral("MC;");
-const QString DbProbe = QStringLiteral("DB;");
-
-// How long an answer may take after a busy radio was asked again.
-constexpr double RetryAnswerTime = 0.5;
-// Timer ends compare on the virtual clock's sums of seconds.
-constexpr double Epsilon = 1e-9;
-
-bool isBandBank(MemoryRef::Bank bank)
-{
-    return bank == MemoryRef::Bank::Bands || bank == MemoryRef::Bank::HeldBands;
-}
-
-bool isGroupBank(MemoryRef::Bank bank)
-{
-    return bank == MemoryRef::Bank::Groups || bank == MemoryRef::Bank::HeldGroups;
-}
-
-bool isHeld(MemoryRef::Bank bank)
-{
-    return bank == MemoryRef::Bank::HeldBands || bank == MemoryRef::Bank::HeldGroups;
-}
-
-} // namespace
+using namespace TransferRunnerParts;
 
 TransferRunner::TransferRunner(RadioInterface &radio, Clock &clock, MemoryBank &bands,
                                MemoryBank &groups, QObject *parent)
@@ -106,11 +76,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_channelOpen = false;
     m_rewriting = -1;
     m_toConfirm = ToConfirm();
-    m_ahead.clear();
-    m_windowOpen = false;
-    m_aheadStopped = false;
     // The probe's round trip, until this transfer's answers tell more.
-    m_rtt = std::max(m_radio.probeRoundTrip(), 0.0);
+    m_window.reset(m_radio.probeRoundTrip());
     m_poisonHz = 0;
     m_busy = BusyRetry();
     m_settle = Settle();
@@ -123,8 +90,8 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     m_poisonSent = false;
     m_keySent = false;
-    m_radioAnswered = false;
-    m_fates = QList<Fate>(plan.memories.size(), Fate::NotTouched);
+    m_tally.newTransfer();
+    m_report.reset();
     *m_heldBands = MemoryBank::emptyBandBank();
     *m_heldGroups = MemoryBank::emptyGpBank();
     if (plan.isRefused()) {
@@ -274,7 +241,7 @@ bool TransferRunner::redoFrom(int start, RedoWhy why)
     stopWaiting();
     // Nothing new goes out until what is owed has come: the answers of
     // steps sent ahead included.
-    m_ahead.clear();
+    m_window.ahead().clear();
     m_late = LateAnswer();
     m_toConfirm = ToConfirm();
     m_poisonHz = 0;
@@ -304,468 +271,9 @@ void TransferRunner::endRedo()
 
 // --- Steps ----------------------------------------------------------------------
 
-void TransferRunner::runSteps()
-{
-    while (m_running && m_phase == Phase::Idle) {
-        if (m_index >= m_plan.steps.size()) {
-            finishPlan();
-            return;
-        }
-        const Step &step = current();
-        // A store whose commands have gone out ahead runs to its end; a
-        // read sent ahead is left unread, its answers let pass first.
-        const bool sent = !m_ahead.isEmpty() && m_ahead.constFirst().index == m_index;
-        if (step.safePoint && m_cancelRequested && (!sent || isRead(step.memory))) {
-            if (!m_ahead.isEmpty())
-                noteLateAnswers();
-            if (m_late.pending && quick() && !lateAnswerCame()) {
-                pauseFor(Phase::OwedAnswer, m_late.wait);
-                return;
-            }
-            stop(TransferOutcome::Cancelled, Msg::cancelled(), QString());
-            return;
-        }
-        const PlannedMemory *memory = memoryOf(step);
-        if (memory && step.memory != m_progressed) {
-            m_progressed = step.memory;
-            QString action = memory->action;
-            if (m_rewriting == step.memory || m_settle.memory == step.memory)
-                action = Msg::writingAgain(memory->name);
-            emit progress(action, step.memory + 1, int(m_plan.memories.size()));
-        }
-        // A port that went away between two waits ends the transfer too.
-        if (!m_radio.isConnected()) {
-            linkLost();
-            return;
-        }
-        // A late answer would be taken for this step's; it gets its own
-        // query's time to come first. In quick pacing any step's probe
-        // would be mistaken for it.
-        if (m_late.pending && (step.kind == Step::Kind::Query || quick())) {
-            if (!lateAnswerCame()) {
-                pauseFor(Phase::OwedAnswer, m_late.wait);
-                return;
-            }
-            m_late.pending = false;
-        }
-        // In quick pacing the keys may need a moment before a check: the
-        // pause being tried for this memory, or the one learned.
-        if (memory && quick() && m_index == memory->checkStep &&
-            memory->checkStep < memory->endStep && m_settle.pausedAt != m_index) {
-            // Counted from the last key code sent.
-            const double pause =
-                m_settle.memory == step.memory ? m_settle.trying : m_settle.learned;
-            const double wait = m_lastKeyAt + pause - m_clock.now();
-            if (pause > 0 && wait > 0) {
-                m_settle.pausedAt = m_index;
-                m_anchor = m_clock.now();
-                pauseFor(Phase::Settle, wait);
-                return;
-            }
-        }
-        if (!beginStep(step))
-            return; // waiting
-        endStep(step);
-    }
-}
-
-bool TransferRunner::beginStep(const Step &step)
-{
-    Flight flight;
-    if (!m_ahead.isEmpty() && m_ahead.constFirst().index == m_index) {
-        // Sent ahead: its answers may be on their way already.
-        flight = m_ahead.takeFirst();
-    } else {
-        flight = prepare(m_index);
-        if (step.kind != Step::Kind::HeldRead)
-            transmit(flight);
-    }
-    m_commands = flight.commands;
-    m_sentAt = flight.sentAt;
-    m_bytes = flight.bytes;
-    m_before = answers();
-    m_busy = BusyRetry();
-    m_busy.seen = m_busy.atLastSend = m_before.busy;
-    m_owed = Owed();
-    // The query after a recall checks its frequency; any other step ends that.
-    if (step.kind != Step::Kind::Query)
-        m_poisonHz = 0;
-    if (flight.poisonHz > 0)
-        m_poisonHz = flight.poisonHz;
-    const int section = sectionStart(m_index);
-    if (section < 0)
-        m_section = Section();
-    else if (section == m_index)
-        m_section = {m_index, flight.disturbances, flight.clean, flight.sentAt};
-    switch (step.kind) {
-    case Step::Kind::HeldRead:
-        emit heldRead();
-        return true;
-    case Step::Kind::Empty:
-        record(step.target).setEmptyForm();
-        break;
-    case Step::Kind::Command:
-    case Step::Kind::Query:
-        break;
-    }
-    if (step.opensChannel)
-        m_channelOpen = true;
-    m_owed = flight.owed;
-    if (!(flight.length > 0) && !m_owed.any())
-        return true;
-    beginWait(step, flight.length);
-    // A "?" that fell on this step's queries while it was sent ahead: they
-    // are asked again, as for one that comes now.
-    m_stepBusy = m_busyOn.contains(m_index);
-    if (m_stepBusy && sectionStart(m_index) < 0)
-        busyAnswered();
-    sendAhead();
-    return false;
-}
-
-namespace {
-
-// The largest frequency "FA" carries: eleven digits of hertz.
-constexpr qint64 largestFa = 99'999'999'999;
-
-// A frequency `offset` hertz from `hz` that "FA" can carry: a radio may
-// report anything, and the proof must still be a valid command that differs
-// from what it reported.
-qint64 proofBeside(qint64 hz, qint64 offset)
-{
-    const qint64 base = std::min(hz, largestFa);
-    return base <= largestFa - offset ? base + offset : base - offset;
-}
-
-} // namespace
-
-TransferRunner::Flight TransferRunner::prepare(int index)
-{
-    const Step &step = m_plan.steps.at(index);
-    Flight f;
-    f.index = index;
-    f.commands = step.commands;
-    f.length = step.wait;
-    if (step.modelDependent) {
-        // One decision for a store key and the keys that go with it, taken
-        // now: the radio may have identified itself since the transfer began.
-        if (step.decidesModel)
-            m_kx3 = m_radio.snapshot().kX3isConnected;
-        if (m_kx3) {
-            f.commands = step.kx3Commands;
-            f.length = step.kx3Wait;
-        }
-    }
-    // A recall is proved by VFO A as well: set first to a frequency the
-    // memory does not hold (a quick memory's is planned; a channel's is one
-    // hertz above VFO A as the transfer found it, three when tried again,
-    // for a channel that holds the first), it must not still show it after
-    // the recall, so a recall that did nothing cannot pass.
-    if (proving() && step.earlyEnd == Step::EarlyEnd::FollowingMc && step.channel >= 0) {
-        if (step.poisonHz > 0)
-            f.poisonHz = step.poisonHz;
-        else if (step.channel < 100 && m_vfoAtStart > 0)
-            f.poisonHz = proofBeside(m_vfoAtStart, m_redo.recalls % 2 ? 3 : 1);
-    }
-    if (f.poisonHz > 0) {
-        // Sent again with the recall when the radio is busy: a VFO A left
-        // as it was would let an ignored recall pass.
-        f.commands.prepend(QStringLiteral("FA%1;").arg(f.poisonHz, 11, 10, QLatin1Char('0')));
-    }
-    f.owed = owedFor(step, f.length);
-    // With no query of the memory behind it (a store's recall), VFO A is
-    // asked behind the recall itself.
-    const bool queryNext = index + 1 < m_plan.steps.size() &&
-                           m_plan.steps.at(index + 1).kind == Step::Kind::Query &&
-                           m_plan.steps.at(index + 1).memory == step.memory;
-    if (f.poisonHz > 0 && !queryNext && !f.owed.fa) {
-        // DB last: an empty channel recalled leaves VFO A as it was and
-        // shows "NOT SET".
-        f.owed.fa = f.owed.db = true;
-        f.owed.probes << FaProbe << DbProbe;
-    }
-    for (const QString &c : std::as_const(f.commands))
-        f.bytes += int(c.size());
-    for (const QString &p : std::as_const(f.owed.probes))
-        f.bytes += int(p.size());
-    return f;
-}
-
-void TransferRunner::transmit(Flight &flight)
-{
-    flight.sentAt = m_clock.now();
-    flight.disturbances = m_matcher.disturbances();
-    flight.clean = !m_uncertain;
-    m_poisonSent = m_poisonSent || flight.poisonHz > 0;
-    // Once the opening keys have gone out the channel may be empty.
-    if (m_plan.steps.at(flight.index).opensChannel)
-        m_channelOpen = true;
-    for (const QString &c : std::as_const(flight.commands)) {
-        if (c.isEmpty())
-            continue;
-        sendCommand(c, flight.index);
-        if (c.startsWith(QLatin1String("SW"))) {
-            m_lastKeyAt = m_clock.now();
-            m_keySent = true;
-        }
-    }
-    for (const QString &p : std::as_const(flight.owed.probes))
-        sendCommand(p, flight.index);
-}
-
-bool TransferRunner::isKeyStep(const Step &step) const
-{
-    if (step.modelDependent || step.opensChannel || step.closesChannel)
-        return true;
-    for (const QString &c : step.commands) {
-        if (c.startsWith(QLatin1String("SW")))
-            return true;
-    }
-    return false;
-}
-
-bool TransferRunner::isBarrier(int index) const
-{
-    // Nothing goes out behind these until they have ended: a band change
-    // (the radio holds or refuses commands meanwhile, and the band must be
-    // confirmed), the last step of a store, a check (its outcome may send
-    // the store again) and the runner's own steps.
-    const Step &step = m_plan.steps.at(index);
-    if (step.kind != Step::Kind::Command && step.kind != Step::Kind::Query)
-        return true;
-    if (step.earlyEnd == Step::EarlyEnd::FollowingBn || step.confirmBand >= 0 ||
-        step.use == Step::Use::Compare)
-        return true;
-    const PlannedMemory *memory = memoryOf(step);
-    if (memory && memory->write && index + 1 == memory->checkStep)
-        return true;
-    // So is a wait with nothing to end it early: a pause that must pass.
-    return step.kind == Step::Kind::Command && step.wait > 0 && !owedFor(step, step.wait).any();
-}
-
-bool TransferRunner::isRead(int memory) const
-{
-    return memory >= 0 && memory < m_plan.memories.size() && !m_plan.memories.at(memory).write;
-}
-
-bool TransferRunner::mayGoAhead(int index) const
-{
-    const Step &step = m_plan.steps.at(index);
-    if (step.kind != Step::Kind::Command && step.kind != Step::Kind::Query)
-        return false;
-    if (step.earlyEnd == Step::EarlyEnd::FollowingBn || step.confirmBand >= 0)
-        return false;
-    const PlannedMemory *memory = memoryOf(step);
-    // Key codes go ahead only inside a store whose recall has been
-    // answered: they act on the channel the radio has recalled.
-    if (isKeyStep(step) && !(memory && memory->write && step.memory == current().memory &&
-                             m_index > memory->firstStep && m_index < memory->checkStep))
-        return false;
-    // A check waits for its settle pause.
-    if (memory && index == memory->checkStep &&
-        (m_settle.learned > 0 || m_settle.memory == step.memory))
-        return false;
-    return true;
-}
-
-int TransferRunner::bytesInFlight() const
-{
-    int n = m_phase == Phase::StepWait ? m_bytes : 0;
-    for (const Flight &f : m_ahead)
-        n += f.bytes;
-    return n;
-}
-
-void TransferRunner::sendAhead()
-{
-    // Only once the radio has answered in this transfer, never while a
-    // busy radio is asked again, and never past a barrier.
-    // Nor after a disturbance, until what is owed has passed.
-    if (!quick() || !m_windowOpen || m_aheadStopped || m_cancelRequested || m_uncertain ||
-        m_phase != Phase::StepWait)
-        return;
-    for (;;) {
-        const int last = m_ahead.isEmpty() ? m_index : m_ahead.constLast().index;
-        const int next = last + 1;
-        if (next >= m_plan.steps.size())
-            return;
-        // A check's query may follow its recall, whose band is confirmed
-        // first: the answers come in order, and nothing is stored.
-        const Step &before = m_plan.steps.at(last);
-        const bool checkAfterRecall = before.earlyEnd == Step::EarlyEnd::FollowingMc &&
-                                      before.confirmBand >= 0 &&
-                                      m_plan.steps.at(next).kind == Step::Kind::Query;
-        if (isBarrier(last) && !checkAfterRecall)
-            return;
-        if (!mayGoAhead(next))
-            return;
-        // Reads follow one another as far as the window goes: a cancel
-        // stops at the next memory's start and leaves what went ahead
-        // unread. Elsewhere no further than the next memory, and only once
-        // the radio has taken the first step of this one.
-        const int memory = m_plan.steps.at(next).memory;
-        const int at = current().memory;
-        if (memory != at && !(isRead(memory) && isRead(at))) {
-            if (current().safePoint)
-                return;
-            for (const Flight &f : std::as_const(m_ahead)) {
-                const int m = m_plan.steps.at(f.index).memory;
-                if (m != at && m != memory)
-                    return;
-            }
-        }
-        Flight f = prepare(next);
-        if (bytesInFlight() + f.bytes > m_windowBytes)
-            return;
-        transmit(f);
-        m_ahead.append(f);
-    }
-}
-
-TransferRunner::Owed TransferRunner::owedFor(const Step &step, double length) const
-{
-    Owed o;
-    if (step.kind == Step::Kind::Query) {
-        o.query = true;
-        o.withDb = step.withDb;
-        return o;
-    }
-    // With fixed pacing and nothing checked, commands go out as they stand.
-    if (step.kind == Step::Kind::HeldRead || !proving())
-        return o;
-    switch (step.earlyEnd) {
-    case Step::EarlyEnd::FollowingMc:
-        o.mc = true;
-        o.probes << McProbe;
-        break;
-    case Step::EarlyEnd::FollowingBn:
-        o.bn = true;
-        o.probes << BnProbe;
-        break;
-    case Step::EarlyEnd::FollowingFa:
-        // Only to end the wait early; fixed pacing waits it out.
-        if (quick() && length > 0) {
-            o.fa = true;
-            o.probes << FaProbe;
-        }
-        break;
-    case Step::EarlyEnd::None:
-    case Step::EarlyEnd::Answer:
-        break;
-    }
-    if (m_confirm && step.confirmBand >= 0 && !o.bn) {
-        o.bn = true;
-        o.probes << BnProbe;
-    }
-    return o;
-}
-
-void TransferRunner::beginWait(const Step &step, double length)
-{
-    m_phase = Phase::StepWait;
-    m_began = m_clock.now();
-    m_deadline = m_anchor + length;
-    m_ceiling = m_deadline;
-    if (step.kind != Step::Kind::Query && m_owed.any()) {
-        // A band change may hold every answer for well over a second; a
-        // step without a wait of its own still gives its answers time.
-        double least = 0;
-        if (m_owed.bn && step.earlyEnd == Step::EarlyEnd::FollowingBn)
-            least = BusyDeadline;
-        else if (!(length > 0))
-            least = ConfirmCeiling;
-        m_ceiling = std::max(m_deadline, m_began + least);
-    }
-    // A slow link is slow: its answers get their round trips.
-    if (quick() && m_owed.any())
-        m_ceiling = std::max(m_ceiling, m_began + roundTripCeiling());
-    m_busy.deadline = std::max(m_deadline, m_began + BusyDeadline);
-    armTimer(quick() ? m_ceiling : m_deadline);
-}
-
-void TransferRunner::armTimer(double at)
-{
-    if (m_timer)
-        m_clock.cancel(m_timer);
-    m_timerAt = at;
-    m_timer = m_clock.callAt(at, [this] {
-        m_timer = 0;
-        timerFired();
-    });
-}
-
-void TransferRunner::pauseFor(Phase phase, double seconds)
-{
-    m_phase = phase;
-    m_deadline = m_anchor + seconds;
-    armTimer(m_deadline);
-}
-
-void TransferRunner::timerFired()
-{
-    if (!m_running)
-        return;
-    switch (m_phase) {
-    case Phase::Idle:
-        return;
-    case Phase::OwedAnswer:
-        if (m_late.lead && !lateAnswerCame()) {
-            // Not even VFO A is answered.
-            m_late = LateAnswer();
-            stop(TransferOutcome::NoReply, Msg::noReplyFor(nameOf(current())), silentAdvice());
-            return;
-        }
-        m_late.pending = false;
-        [[fallthrough]];
-    case Phase::Settle:
-        m_phase = Phase::Idle;
-        m_anchor = m_deadline;
-        runSteps();
-        return;
-    case Phase::Drain:
-        // Quiet: what was sent ahead has been answered or is lost. The
-        // step under way goes out again, and one step at a time from now.
-        m_phase = Phase::Idle;
-        m_ahead.clear();
-        m_busyOn.clear();
-        m_anchor = m_clock.now();
-        runSteps();
-        return;
-    case Phase::Redo:
-        // Nothing owed and the pause over, or given up waiting for it.
-        endRedo();
-        return;
-    case Phase::StepWait:
-        break;
-    }
-    if (owedMet()) {
-        // The fixed wait is over and everything owed has come.
-        waitEnded(m_timerAt);
-        return;
-    }
-    if (m_clock.now() < m_ceiling - Epsilon) {
-        armTimer(m_ceiling);
-        return;
-    }
-    if (m_busy.timer)
-        return; // asking again; that answer decides
-    waitEnded(m_clock.now());
-}
-
 void TransferRunner::replyArrived(const QString &reply)
 {
-    if (reply.startsWith(QLatin1String("BN")) && reply.size() >= 4) {
-        ++m_bnReplies;
-        m_lastBand = int(ReplyParser::numberAt(reply, 2));
-    } else if (reply.startsWith(QLatin1String("MC")) && reply.size() >= 5) {
-        ++m_mcReplies;
-        m_lastChannel = int(ReplyParser::numberAt(reply, 2));
-    } else if (reply.startsWith(QLatin1String("DT")) && reply.size() >= 3) {
-        ++m_dtReplies;
-    }
-    // Anything but "?" shows a radio that is on and cabled.
-    if (reply != QLatin1String("?"))
-        m_radioAnswered = true;
+    m_tally.heard(reply);
     // The frequency a proof sets is taken from VFO A as first reported.
     if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
         m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
@@ -825,15 +333,15 @@ void TransferRunner::replyArrived(const QString &reply)
     // them that the radio answers busy is sent again.
     if (!m_owed.any() && !current().refusable)
         return;
-    if (answers().busy > m_busy.seen && !m_ahead.isEmpty()) {
+    if (answers().busy > m_busy.seen && !m_window.ahead().isEmpty()) {
         // Which step the "?" answers is not known. A key is never sent
         // again (a second press is another key): inside a store the steps
         // go on, each on its own answer, and the check judges the store.
         // Anything else is sent again from the step under way once what
         // went ahead has been answered.
-        m_aheadStopped = true;
+        m_window.stopAhead();
         bool keys = isKeyStep(current());
-        for (const Flight &f : std::as_const(m_ahead))
+        for (const Flight &f : std::as_const(m_window.ahead()))
             keys = keys || isKeyStep(m_plan.steps.at(f.index));
         if (!keys) {
             stopWaiting();
@@ -846,10 +354,10 @@ void TransferRunner::replyArrived(const QString &reply)
         // Fixed pacing waits its length; an answer later than that ends
         // the wait when it comes.
         if (quick()) {
-            m_windowOpen = true;
+            m_window.open();
             // A band change's answer waits for the change.
             if (current().earlyEnd != Step::EarlyEnd::FollowingBn && current().confirmBand < 0)
-                learnRoundTrip(m_clock.now() - m_sentAt);
+                m_window.learnRoundTrip(m_clock.now() - m_sentAt);
             waitEnded(m_clock.now());
         } else if (m_clock.now() >= m_deadline - Epsilon) {
             waitEnded(m_clock.now());
@@ -858,128 +366,6 @@ void TransferRunner::replyArrived(const QString &reply)
     }
     if (answers().busy > m_busy.seen)
         busyAnswered();
-}
-
-void TransferRunner::drain()
-{
-    // Until no answer has come for a while.
-    armTimer(m_clock.now() + roundTripCeiling());
-}
-
-void TransferRunner::learnRoundTrip(double sample)
-{
-    // Up at once, down slowly: a ceiling too long costs time only when
-    // the radio has stopped answering.
-    m_rtt = std::max(sample, 0.875 * m_rtt + 0.125 * sample);
-}
-
-double TransferRunner::roundTripCeiling() const
-{
-    return RoundTripsPerCeiling * m_rtt + RoundTripSlack + m_radio.answerAllowance();
-}
-
-void TransferRunner::busyAnswered()
-{
-    m_busy.seen = answers().busy;
-    if (m_busy.timer)
-        return;
-    // A band change is waited out at its own pace; anything else busy
-    // gets pauses that grow.
-    const Step &step = current();
-    const bool bandChange = step.earlyEnd == Step::EarlyEnd::FollowingBn && step.band >= 0;
-    const double at =
-        bandChange ? BandWait::nextAsk(m_sentAt, m_clock.now(), m_rtt)
-                   : m_clock.now() + FirstBusyPause * std::pow(BusyPauseGrowth, m_busy.count);
-    if (at > m_busy.deadline + Epsilon)
-        return; // the ceiling ends it as busy
-    m_busy.timer = m_clock.callAt(at, [this] {
-        m_busy.timer = 0;
-        askAgain();
-    });
-    const double answerTime =
-        quick() ? std::max(RetryAnswerTime, roundTripCeiling()) : RetryAnswerTime;
-    m_ceiling = std::max(m_ceiling, at + answerTime);
-    if (m_timer && m_timerAt < m_ceiling && (quick() || m_clock.now() >= m_deadline - Epsilon))
-        armTimer(m_ceiling);
-}
-
-void TransferRunner::askAgain()
-{
-    if (!m_running || m_phase != Phase::StepWait)
-        return;
-    if (owedMet()) {
-        if (quick() || m_clock.now() >= m_deadline - Epsilon)
-            waitEnded(m_clock.now());
-        return;
-    }
-    const Step &step = current();
-    ++m_busy.count;
-    m_busy.atLastSend = answers().busy;
-    m_busyOn.remove(m_index);
-    // A query, a band or a recall is sent again whole; key codes never
-    // are (a second press is another key), only the probe behind them.
-    if (step.kind == Step::Kind::Query || step.refusable) {
-        for (const QString &c : std::as_const(m_commands)) {
-            if (!c.isEmpty())
-                sendCommand(c, m_index);
-        }
-    }
-    for (const QString &p : std::as_const(m_owed.probes))
-        sendCommand(p, m_index);
-}
-
-bool TransferRunner::owedMet() const
-{
-    const Answers now = answers();
-    if (m_owed.query && !answeredSince(m_before, m_owed.withDb))
-        return false;
-    // What goes behind commands is answered when the matching has nothing
-    // owed up to this step and no "?" fell on it since it was last asked:
-    // its answer may have come while it was sent ahead.
-    if ((m_owed.fa || m_owed.mc || m_owed.bn || m_owed.db) &&
-        (m_matcher.owedThrough(m_index) > 0 || m_busyOn.contains(m_index) || m_busy.timer))
-        return false;
-    // A band or recall refused when last sent (its "?" came before any
-    // probe's answer) is to be sent again.
-    if (!m_owed.query && m_index < m_plan.steps.size() && current().refusable &&
-        now.busy > m_busy.atLastSend)
-        return false;
-    return true;
-}
-
-bool TransferRunner::lateAnswerCame() const
-{
-    // A query's answer ends with DB (memory query) or FT (VFO query).
-    const Answers now = answers();
-    const Answers &at = m_late.at;
-    const Answers &need = m_late.need;
-    return now.fa - at.fa >= need.fa && now.ft - at.ft >= need.ft && now.db - at.db >= need.db &&
-           now.mc - at.mc >= need.mc && now.bn - at.bn >= need.bn;
-}
-
-void TransferRunner::stopWaiting()
-{
-    if (m_timer) {
-        m_clock.cancel(m_timer);
-        m_timer = 0;
-    }
-    if (m_busy.timer) {
-        m_clock.cancel(m_busy.timer);
-        m_busy.timer = 0;
-    }
-    m_phase = Phase::Idle;
-}
-
-void TransferRunner::waitEnded(double anchor)
-{
-    stopWaiting();
-    // Fixed waits chain from the plan's start; one that ended early or
-    // late starts the next from then.
-    m_anchor = anchor;
-    if (!m_running)
-        return;
-    endStep(current());
-    runSteps();
 }
 
 // --- The end of a step, by kind ----------------------------------------------
@@ -1050,7 +436,7 @@ void TransferRunner::endCommand(const Step &step, const PlannedMemory *memory)
         m_channelOpen = false;
     // The last step of a store: the memory holds what was sent.
     if (memory && memory->write && m_index + 1 == memory->checkStep)
-        m_fates[step.memory] = Fate::StoredUnchecked;
+        m_report.setFate(step.memory, Fate::StoredUnchecked);
     ++m_index;
 }
 
@@ -1077,7 +463,7 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
             stop(TransferOutcome::NoReply,
                  Msg::partlyAnswered({QStringLiteral("FA"), QStringLiteral("FB"),
                                       QStringLiteral("MD"), QStringLiteral("FT")},
-                                     missing, nameOf(step)),
+                                     missing, m_report.nameOf(step)),
                  Msg::partlyAnsweredAdvice());
             return;
         }
@@ -1096,7 +482,8 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
         if (step.withDb)
             reportMemory(step.target, step.use == Step::Use::CopyUnlessEmpty);
         if (memory)
-            m_fates[step.memory] = isHeld(step.target.bank) ? Fate::ReadIntoBackup : Fate::Read;
+            m_report.setFate(step.memory,
+                             isHeld(step.target.bank) ? Fate::ReadIntoBackup : Fate::Read);
         break;
     case Step::Use::Compare:
         compareStored(step, memory);
@@ -1116,7 +503,7 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         m_rewriting = -1;
         reportMemory(step.target, step.expected.empty || isGroupBank(step.target.bank));
         if (memory)
-            m_fates[mem] = Fate::StoredChecked;
+            m_report.setFate(mem, Fate::StoredChecked);
         ++m_index;
         return;
     }
@@ -1145,7 +532,7 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         m_index = memory->firstStep;
         return;
     }
-    m_fates[mem] = Fate::Differs;
+    m_report.setFate(mem, Fate::Differs);
     m_rewriting = -1;
     m_settle.memory = -1;
     ++m_index;
@@ -1153,9 +540,9 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
 
 QString TransferRunner::recalledName(int channel, const PlannedMemory *memory) const
 {
-    QString what = memory ? memory->name : TransferPlanner::channelName(channel);
+    QString what = memory ? memory->name : MemoryName::shownChannel(channel);
     if (!memory || !isGroupBank(memory->ref.bank) || memory->channel != channel)
-        what = Msg::withChannel(what, TransferPlanner::channelName(channel));
+        what = Msg::withChannel(what, MemoryName::shownChannel(channel));
     return what;
 }
 
@@ -1164,20 +551,21 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
     // A quick memory's recall does not change the channel number the radio
     // reports: a general-purpose one there says nothing, and the frequency
     // set before the recall decides. Another quick memory is a wrong one.
-    const bool numberSaysNothing =
-        m_poisonHz > 0 && channel >= 100 && m_lastChannel >= 0 && m_lastChannel < 100;
-    if (channel >= 0 && m_lastChannel != channel && !numberSaysNothing) {
+    const bool numberSaysNothing = m_poisonHz > 0 && channel >= 100 && m_tally.lastChannel() >= 0 &&
+                                   m_tally.lastChannel() < 100;
+    if (channel >= 0 && m_tally.lastChannel() != channel && !numberSaysNothing) {
         const int redo = recallRedoStart(m_index);
         if (redo >= 0 && redoFrom(redo, RedoWhy::NotRecalled))
             return false;
         if (!m_running)
             return false;
         stop(TransferOutcome::NoReply,
-             Msg::notRecalled(recalledName(channel, memory), m_mcReplies ? m_lastChannel : -1),
+             Msg::notRecalled(recalledName(channel, memory),
+                              m_tally.mcReplies() ? m_tally.lastChannel() : -1),
              Msg::notRecalledAdvice());
         return false;
     }
-    if (band >= 0 && m_lastBand != band) {
+    if (band >= 0 && m_tally.lastBand() != band) {
         stopOnWrongBand(band, memory);
         return false;
     }
@@ -1204,7 +592,7 @@ bool TransferRunner::recallShown(const PlannedMemory *memory, int redoStart)
 void TransferRunner::stopUnanswered(const Step &step)
 {
     const Answers now = answers();
-    const QString name = nameOf(step);
+    const QString name = m_report.nameOf(step);
     const bool busy = now.busy > m_before.busy || m_stepBusy;
     if (step.kind == Step::Kind::Query) {
         m_late = LateAnswer();
@@ -1224,32 +612,8 @@ void TransferRunner::stopUnanswered(const Step &step)
         return;
     }
     // Which queries went unanswered, in the order they were sent.
-    struct Letter
-    {
-        const char *name;
-        quint64 before, now;
-        bool asked;
-    };
-    const Letter letters[] = {
-        {"FA", m_before.fa, now.fa, m_owed.query || m_owed.fa},
-        {"FB", m_before.fb, now.fb, m_owed.query},
-        {"MD", m_before.md, now.md, m_owed.query},
-        {"MD$", m_before.mdB, now.mdB, m_owed.query},
-        {"DT", m_before.dt, now.dt, m_owed.query},
-        {"FT", m_before.ft, now.ft, m_owed.query},
-        {"DB", m_before.db, now.db, (m_owed.query && m_owed.withDb) || m_owed.db},
-        {"MC", m_before.mc, now.mc, m_owed.mc},
-        {"BN", m_before.bn, now.bn, m_owed.bn},
-    };
     QStringList answered, missing;
-    for (const Letter &l : letters) {
-        if (!l.asked)
-            continue;
-        if (l.now != l.before)
-            answered << QLatin1String(l.name);
-        else if (qstrcmp(l.name, "DT") != 0) // a radio may leave DT unanswered
-            missing << QLatin1String(l.name);
-    }
+    AnswerTally::sort(m_owed, m_before, now, answered, missing);
     if (answered.isEmpty())
         stop(TransferOutcome::NoReply, Msg::noReplyFor(name), silentAdvice());
     else
@@ -1260,82 +624,15 @@ void TransferRunner::stopUnanswered(const Step &step)
 QString TransferRunner::silentAdvice() const
 {
     // A radio that answered earlier in this transfer is on and cabled.
-    return m_radioAnswered ? Msg::stoppedAnsweringAdvice() : Msg::silentAdvice();
+    return m_tally.radioAnswered() ? Msg::stoppedAnsweringAdvice() : Msg::silentAdvice();
 }
 
 void TransferRunner::stopOnWrongBand(int band, const PlannedMemory *memory)
 {
     stop(TransferOutcome::Refused,
-         Msg::wrongBand(TransferPlanner::bandName(m_lastBand), TransferPlanner::bandName(band),
-                        memory ? memory->write : m_plan.writes()),
+         Msg::wrongBand(TransferPlanner::bandName(m_tally.lastBand()),
+                        TransferPlanner::bandName(band), memory ? memory->write : m_plan.writes()),
          Msg::wrongBandAdvice(TransferPlanner::bandName(band)));
-}
-
-bool TransferRunner::compare(const StoredExpectation &e) const
-{
-    const RadioSnapshot &s = m_radio.snapshot();
-    MemoryDataSet radio;
-    radio.setFrequencyA(double(s.aVfoQrg) / 1000.0);
-    radio.setFrequencyB(double(s.bVfoQrg) / 1000.0);
-    radio.setModeA(s.aMode);
-    radio.setModeB(s.bMode);
-    radio.setSplit(s.splitIsOn);
-    return e.heldBy(radio);
-}
-
-MemoryDataSet &TransferRunner::record(const MemoryRef &ref)
-{
-    switch (ref.bank) {
-    case MemoryRef::Bank::Bands:
-        return m_bands.record(ref.list, ref.slot);
-    case MemoryRef::Bank::HeldBands:
-        return m_heldBands->record(ref.list, ref.slot);
-    case MemoryRef::Bank::HeldGroups:
-        return m_heldGroups->record(ref.list, ref.slot);
-    case MemoryRef::Bank::None:
-    case MemoryRef::Bank::Groups:
-        break;
-    }
-    return m_groups.record(ref.list, ref.slot);
-}
-
-void TransferRunner::copyInto(const MemoryRef &ref, bool unlessEmpty)
-{
-    // Taken as it stands: a field no reply refreshed keeps its old value.
-    const RadioSnapshot &s = m_radio.snapshot();
-    MemoryDataSet &r = record(ref);
-    if (unlessEmpty && !(s.aVfoQrg > 0)) {
-        r.setEmptyForm();
-    } else {
-        r.setFrequencyA(double(s.aVfoQrg) / 1000.0);
-        r.setFrequencyB(double(s.bVfoQrg) / 1000.0);
-        r.setModeA(s.aMode);
-        r.setModeB(s.bMode);
-        r.setSplit(s.splitIsOn);
-    }
-    if (!isHeld(ref.bank))
-        emit listChanged(ref.wholeList());
-}
-
-void TransferRunner::reportMemory(const MemoryRef &ref, bool unlessEmpty)
-{
-    const RadioSnapshot &s = m_radio.snapshot();
-    MemoryDataSet radio;
-    if (unlessEmpty && !(s.aVfoQrg > 0)) {
-        radio.setEmptyForm();
-    } else {
-        radio.setFrequencyA(double(s.aVfoQrg) / 1000.0);
-        radio.setFrequencyB(double(s.bVfoQrg) / 1000.0);
-        radio.setModeA(s.aMode);
-        radio.setModeB(s.bMode);
-        radio.setSplit(s.splitIsOn);
-    }
-    MemoryRef own = ref;
-    if (own.bank == MemoryRef::Bank::HeldBands)
-        own.bank = MemoryRef::Bank::Bands;
-    else if (own.bank == MemoryRef::Bank::HeldGroups)
-        own.bank = MemoryRef::Bank::Groups;
-    emit memoryReported(own, radio);
 }
 
 void TransferRunner::linkLost()
@@ -1352,138 +649,17 @@ void TransferRunner::linkLost()
 
 // --- Outcomes -----------------------------------------------------------------
 
-QString TransferRunner::nameOf(const Step &step) const
-{
-    const PlannedMemory *memory = memoryOf(step);
-    return memory ? memory->name : QString();
-}
-
-QString TransferRunner::describe(const QList<int> &indices) const
-{
-    QStringList parts;
-    int i = 0;
-    while (i < indices.size()) {
-        int j = i;
-        const PlannedMemory &a = m_plan.memories.at(indices.at(i));
-        // A run: consecutive memories of the plan in one kind of bank.
-        while (j + 1 < indices.size() && indices.at(j + 1) == indices.at(j) + 1 &&
-               isGroupBank(m_plan.memories.at(indices.at(j + 1)).ref.bank) ==
-                   isGroupBank(a.ref.bank))
-            ++j;
-        const PlannedMemory &b = m_plan.memories.at(indices.at(j));
-        const bool channels =
-            isGroupBank(a.ref.bank) && isGroupBank(b.ref.bank) && a.channel >= 0 && b.channel >= 0;
-        parts << Msg::run(a.name, b.name, channels,
-                          isBandBank(a.ref.bank) && a.ref.list == b.ref.list, a.channel, b.channel,
-                          b.ref.slot);
-        i = j + 1;
-    }
-    return Msg::runs(parts);
-}
-
-TransferRunner::ByFate TransferRunner::collectFates()
-{
-    ByFate by;
-    for (int i = 0; i < int(m_plan.memories.size()); ++i) {
-        const PlannedMemory &m = m_plan.memories.at(i);
-        switch (m_fates.at(i)) {
-        case Fate::NotTouched:
-            // A write's own read of what the radio held is listed apart.
-            (m_plan.writes() && !m.write ? by.unread : by.untouched) << i;
-            m_result.notTouched << m.name;
-            continue;
-        case Fate::Begun:
-            continue;
-        case Fate::Read:
-            by.read << i;
-            m_result.read << m.name;
-            break;
-        case Fate::ReadIntoBackup:
-            by.backup << i;
-            m_result.readIntoBackup << m.name;
-            break;
-        case Fate::StoredUnchecked:
-            by.unchecked << i;
-            m_result.storedUnchecked << m.name;
-            break;
-        case Fate::StoredChecked:
-            by.checked << i;
-            m_result.storedChecked << m.name;
-            break;
-        case Fate::Differs:
-            by.differs << i;
-            m_result.failedChecks << m.ref;
-            break;
-        }
-        // The window backs up after a read by this list.
-        m_result.done << m.name;
-    }
-    return by;
-}
-
 void TransferRunner::finishPlan()
 {
-    const ByFate by = collectFates();
-    if (by.differs.isEmpty()) {
-        finish(TransferOutcome::Done, m_plan.doneMessage);
-        return;
-    }
-    QStringList names;
-    for (int i : by.differs)
-        names << m_plan.memories.at(i).name;
-    finish(TransferOutcome::CheckFailed, Msg::checksFailed(names));
+    QString message;
+    const TransferOutcome outcome = m_report.ranThrough(m_result, message);
+    finish(outcome, message);
 }
 
 void TransferRunner::stop(TransferOutcome outcome, const QString &why, const QString &advice)
 {
-    const int count = int(m_plan.memories.size());
-    int at = m_index < m_plan.steps.size() ? m_plan.steps.at(m_index).memory : count;
-    at = std::clamp(at, 0, count);
-    // The memory it stopped at counts as begun, unless the stop came
-    // before its first step.
-    const bool atFirst = at < count && m_index <= m_plan.memories.at(at).firstStep &&
-                         m_rewriting != at && m_fates.at(at) == Fate::NotTouched;
-    if (at < count && !atFirst && m_fates.at(at) == Fate::NotTouched)
-        m_fates[at] = Fate::Begun;
-    // A store cut short, or one whose check was: the radio may hold
-    // anything there.
-    if (at < count && !atFirst && m_plan.memories.at(at).write &&
-        (m_fates.at(at) == Fate::Begun ||
-         (m_fates.at(at) == Fate::StoredUnchecked && m_plan.checked)))
-        m_result.stoppedInside = m_plan.memories.at(at).ref;
-    QString message = why;
-    if (at < count) {
-        m_result.stoppedAt = m_plan.memories.at(at).name;
-        if (count > 1 && !why.contains(m_result.stoppedAt))
-            message += atFirst ? Msg::before(m_result.stoppedAt) : Msg::at(m_result.stoppedAt);
-    }
-    const ByFate by = collectFates();
-    if (count > 1) {
-        QStringList parts;
-        if (!by.read.isEmpty())
-            parts << Msg::readInto(describe(by.read));
-        if (!by.backup.isEmpty())
-            parts << Msg::readIntoBackup(describe(by.backup));
-        if (!by.checked.isEmpty())
-            parts << Msg::storedChecked(describe(by.checked));
-        if (!by.unchecked.isEmpty())
-            parts << Msg::storedNotChecked(describe(by.unchecked));
-        if (!by.differs.isEmpty())
-            parts << Msg::readBackDifferently(describe(by.differs));
-        // Once a key went out a store may have landed, whatever was
-        // checked; the memory stopped inside is named and marked.
-        if (m_plan.writes() && by.checked.isEmpty() && by.unchecked.isEmpty() &&
-            by.differs.isEmpty())
-            parts << (m_keySent ? Msg::storeCutShort(m_result.stoppedAt) : Msg::nothingStored());
-        if (!by.unread.isEmpty())
-            parts << Msg::notReadIntoBackup(describe(by.unread));
-        if (!by.untouched.isEmpty())
-            parts << Msg::notTouched(describe(by.untouched));
-        for (const QString &part : std::as_const(parts))
-            message = Msg::sentence(message) + u' ' + part;
-    }
-    if (!advice.isEmpty())
-        message = Msg::sentence(message) + u' ' + advice;
+    const QString message =
+        m_report.stopped(m_result, m_index, m_rewriting, m_keySent, why, advice);
     // A proof's frequency is not left on VFO A.
     if (m_poisonSent && m_vfoAtStart > 0 && m_vfoAtStart <= largestFa &&
         outcome != TransferOutcome::LinkLost && m_radio.isConnected())
@@ -1505,54 +681,4 @@ void TransferRunner::finish(TransferOutcome outcome, const QString &message)
             emit listChanged(list);
     }
     emit finished(outcome, message);
-}
-
-void TransferRunner::noteLateAnswers()
-{
-    // The answers of steps sent ahead may still come, and must not be taken
-    // for the next transfer's.
-    if (m_ahead.isEmpty())
-        return;
-    if (!m_late.pending) {
-        m_late = LateAnswer();
-        m_late.at = answers();
-    }
-    m_late.pending = true;
-    m_late.wait = std::max(m_late.wait, roundTripCeiling());
-    for (const Flight &f : std::as_const(m_ahead)) {
-        if (f.owed.query) {
-            ++m_late.need.ft;
-            m_late.need.db += f.owed.withDb ? 1 : 0;
-        }
-        m_late.need.fa += f.owed.fa ? 1 : 0;
-        m_late.need.mc += f.owed.mc ? 1 : 0;
-        m_late.need.bn += f.owed.bn ? 1 : 0;
-    }
-    m_ahead.clear();
-}
-
-TransferRunner::Answers TransferRunner::answers() const
-{
-    const RadioSnapshot &s = m_radio.snapshot();
-    Answers a;
-    a.fa = s.faReplies;
-    a.fb = s.fbReplies;
-    a.md = s.mdReplies;
-    a.mdB = s.mdBReplies;
-    a.ft = s.ftReplies;
-    a.db = s.dbReplies;
-    a.busy = s.busyReplies;
-    a.bn = m_bnReplies;
-    a.mc = m_mcReplies;
-    a.dt = m_dtReplies;
-    return a;
-}
-
-bool TransferRunner::answeredSince(const Answers &before, bool withDb) const
-{
-    // DT is left out: it only completes a data mode, and a radio may not
-    // answer it in other modes.
-    const Answers now = answers();
-    return now.fa != before.fa && now.fb != before.fb && now.md != before.md &&
-           now.mdB != before.mdB && now.ft != before.ft && (!withDb || now.db != before.db);
 }

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "transfer/AnswerMatcher.h"
+#include "transfer/AnswerTally.h"
+#include "transfer/BusyRetries.h"
+#include "transfer/SendAheadWindow.h"
 #include "transfer/TransferPlan.h"
+#include "transfer/TransferReport.h"
 
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -17,42 +20,12 @@ class MemoryBank;
 class MemoryDataSet;
 class RadioInterface;
 
-enum class TransferOutcome
-{
-    Done,
-    Refused,     // nothing sent: a record that cannot be stored, a radio on the wrong band
-    NoRadio,     // no port open; nothing sent, nothing changed
-    NoReply,     // the radio did not answer in full, refused or ignored a recall or band change
-    LinkLost,    // the port went away mid-transfer; what was done stays
-    Cancelled,   // stopped by the user between two memories
-    CheckFailed, // every memory sent, but some read back differently
-};
-
 // How waits end: at their full length, or as soon as the radio has
 // answered, with the full length as a ceiling.
 enum class TransferPacing
 {
     Fixed,
     Quick,
-};
-
-// How a transfer ended, for the status bar and for marking table rows.
-struct TransferResult
-{
-    TransferOutcome outcome = TransferOutcome::Done;
-    QString message;
-    QString stoppedAt;      // the memory it stopped at; empty when it ran through
-    QStringList done;       // names of the memories read or stored
-    QStringList notTouched; // names of the memories never begun
-    // By what happened to them, in plan order.
-    QStringList read;              // into the tables
-    QStringList readIntoBackup;    // into the held banks, before a write
-    QStringList storedChecked;     // stored and read back as the record says
-    QStringList storedUnchecked;   // stored, not read back
-    QList<MemoryRef> failedChecks; // records whose memory still read back differently
-    // The record whose store a write stopped inside, or whose check it
-    // stopped before it could end: the radio may hold anything there.
-    MemoryRef stoppedInside;
 };
 
 // Executes transfer plans against the radio, one at a time, driven by the
@@ -105,17 +78,17 @@ public:
     // The link's round trip as quick pacing measured it, in seconds: from
     // the link's probe and every answered step, rising at once with a slow
     // answer and falling slowly.
-    double roundTrip() const { return m_rtt; }
+    double roundTrip() const { return m_window.roundTrip(); }
     // The most bytes sent ahead and not yet answered; 0 sends nothing ahead.
-    void setWindowBytes(int bytes) { m_windowBytes = std::max(bytes, 0); }
-    int windowBytes() const { return m_windowBytes; }
+    void setWindowBytes(int bytes) { m_window.setBytes(bytes); }
+    int windowBytes() const { return m_window.bytes(); }
 
     // A busy "?" is asked again after pauses that grow from the first by
     // the factor, until this long after the step began (a band change can
     // take well over a second) or its own wait, whichever is longer.
-    static constexpr double BusyDeadline = 3.0;
-    static constexpr double FirstBusyPause = 0.05;
-    static constexpr double BusyPauseGrowth = 1.5;
+    static constexpr double BusyDeadline = BusyRetries::Deadline;
+    static constexpr double FirstBusyPause = BusyRetries::FirstPause;
+    static constexpr double BusyPauseGrowth = BusyRetries::PauseGrowth;
     // How long an answer owed to a step without a wait of its own may take.
     static constexpr double ConfirmCeiling = 1.0;
     // The pauses before a check tried after a failed quick check.
@@ -123,12 +96,10 @@ public:
     static constexpr double LongestSettle = 1.0;
     // A quick wait's ceiling is at least this many round trips, and this
     // much more, after the step began.
-    static constexpr double RoundTripsPerCeiling = 2.0;
-    static constexpr double RoundTripSlack = 0.1;
-    // What may be sent and not answered yet. The radio's input buffer is
-    // said to hold about 80 characters; what is unanswered may all still be
-    // in it.
-    static constexpr int DefaultWindowBytes = 80;
+    static constexpr double RoundTripsPerCeiling = SendAheadWindow::RoundTripsPerCeiling;
+    static constexpr double RoundTripSlack = SendAheadWindow::RoundTripSlack;
+    // What may be sent and not answered yet.
+    static constexpr int DefaultWindowBytes = SendAheadWindow::DefaultWindowBytes;
 
 signals:
     // A transfer began now (its first command goes out next).
@@ -148,11 +119,11 @@ signals:
     void finished(TransferOutcome outcome, const QString &message);
 
 private:
-    // Replies counted so far, by kind.
-    struct Answers
-    {
-        quint64 fa = 0, fb = 0, md = 0, mdB = 0, ft = 0, db = 0, busy = 0, bn = 0, mc = 0, dt = 0;
-    };
+    using Answers = AnswerCounts;
+    using Owed = OwedAnswers;
+    using Flight = SentStep;
+    using Redo = MemoryRedo;
+    using Fate = TransferReport::Fate;
     enum class Phase
     {
         Idle,
@@ -162,43 +133,6 @@ private:
         Drain,      // a busy "?" with steps sent ahead: their answers pass first
         Redo, // a memory's answers were disturbed: what is owed passes, then it is asked again
     };
-    // What the step under way must hear before it ends.
-    struct Owed
-    {
-        bool query = false; // the step's own query
-        bool withDb = false;
-        bool fa = false;    // "FA;" behind commands, marking them taken
-        bool mc = false;    // "MC;" behind a recall
-        bool db = false;    // "DB;" behind a store's proved recall: "NOT SET" for an empty channel
-        bool bn = false;    // "BN;" behind a band command or a band store's settings
-        QStringList probes; // what goes behind the commands
-        bool any() const { return query || fa || mc || bn || db; }
-    };
-    // A query whose answer had not come when its wait ended: it may still
-    // be on its way and must not be taken for the next one's.
-    struct LateAnswer
-    {
-        bool pending = false;
-        double wait = 0;
-        Answers at;
-        Answers need;      // how many of each are still to come after `at`
-        bool lead = false; // VFO A asked before the first step: ends when it comes
-    };
-    // A step whose commands went out, with what it owes.
-    struct Flight
-    {
-        int index = -1;
-        QStringList commands;
-        Owed owed;
-        double length = 0;
-        double sentAt = 0;
-        int bytes = 0;
-        qint64 poisonHz = 0; // VFO A set before its recall, to prove it
-        // The disturbances counted when it went out, and whether every
-        // answer owed before it could still be matched then.
-        quint64 disturbances = 0;
-        bool clean = true;
-    };
     // The steps of a memory whose answers become its values (a read's, a
     // check's), from the recall that opens them.
     struct Section
@@ -207,29 +141,6 @@ private:
         quint64 disturbances = 0;
         bool clean = true;
         double sentAt = 0;
-    };
-    // A memory's section asked again after a disturbance or an unproved
-    // recall; bounded per memory.
-    enum class RedoWhy
-    {
-        Busy,
-        Unmatched,
-        NotRecalled,
-    };
-    struct Redo
-    {
-        int memory = -1;
-        int start = -1;
-        double since = 0;    // the first redo of this memory
-        int recalls = 0;     // redone for a recall not proved
-        int busy = 0;        // redone for a busy "?"
-        int unmatched = 0;   // redone for an answer out of turn
-        QStringList skipped; // the queries it passed over
-        double pause = 0;    // before asking again, once nothing is owed
-        bool last = false;   // the busy deadline is being waited out
-        QString busyMessage;
-        double began = 0; // the drain under way
-        RedoWhy why = RedoWhy::Busy;
     };
     // A recall or band whose "MC;"/"BN;" had not been answered when its
     // wait ended: the radio answers in order, so the answer must come
@@ -241,21 +152,6 @@ private:
         int band = -1;
         Answers before;
     };
-    struct BusyRetry
-    {
-        int count = 0;    // asked again so far in this step
-        int timer = 0;    // the pause under way
-        quint64 seen = 0; // "?" answers already handled
-        quint64 atLastSend = 0;
-        double deadline = 0;
-    };
-    // How often an unproved recall is tried again before the transfer stops.
-    static constexpr int RecallRetries = 2;
-    // The longest a redo waits for the answers still owed.
-    static constexpr double RedoDrainCeiling = 1.5;
-    // A memory answered busy is asked again at least this often, however
-    // long its fixed waits.
-    static constexpr int LeastBusyRedos = 8;
     // Quick stores made again with a pause before their check, and the
     // pause that worked.
     struct Settle
@@ -265,17 +161,6 @@ private:
         double learned = 0;
         int pausedAt = -1;    // step before which the learned pause was made
         bool useless = false; // a pause was tried and did not help
-    };
-    // What happened to each memory of the plan.
-    enum class Fate
-    {
-        NotTouched,
-        Begun,
-        Read,
-        ReadIntoBackup,
-        StoredUnchecked,
-        StoredChecked,
-        Differs,
     };
 
     // Where the answers that become a memory's values begin for `index`,
@@ -303,7 +188,6 @@ private:
     // The plan's memory `memory` is read, not written.
     bool isRead(int memory) const;
     int bytesInFlight() const;
-    void learnRoundTrip(double sample);
     double roundTripCeiling() const;
     void drain();
     void noteLateAnswers();
@@ -334,22 +218,13 @@ private:
     QString recalledName(int channel, const PlannedMemory *memory) const;
     QString silentAdvice() const;
     void stopOnWrongBand(int band, const PlannedMemory *memory);
-    bool compare(const StoredExpectation &expected) const;
+    bool compare(const StoreEffect &expected) const;
     void copyInto(const MemoryRef &ref, bool unlessEmpty);
     void reportMemory(const MemoryRef &ref, bool unlessEmpty);
     MemoryDataSet &record(const MemoryRef &ref);
-    // The memories by what happened to them, as indices into the plan's;
-    // also fills the result's lists.
-    struct ByFate
-    {
-        QList<int> read, backup, checked, unchecked, differs, unread, untouched;
-    };
-    ByFate collectFates();
     void finishPlan();
     void finish(TransferOutcome outcome, const QString &message);
     void stop(TransferOutcome outcome, const QString &why, const QString &advice);
-    QString describe(const QList<int> &memories) const;
-    QString nameOf(const TransferStep &step) const;
 
     Answers answers() const;
     bool answeredSince(const Answers &before, bool withDb) const;
@@ -386,12 +261,7 @@ private:
     Owed m_owed;
     double m_sentAt = 0; // when the step under way went out
     int m_bytes = 0;     // and how many bytes it sent
-    // Steps after the current one whose commands have gone out, in order.
-    QList<Flight> m_ahead;
-    int m_windowBytes = DefaultWindowBytes;
-    bool m_windowOpen = false;   // an answer has ended a step of this transfer
-    bool m_aheadStopped = false; // a busy radio: one step at a time from now
-    double m_rtt = 0;
+    SendAheadWindow m_window;
     LateAnswer m_late;
     AnswerMatcher m_matcher;
     // A disturbance has left the matching of answers uncertain until the
@@ -410,23 +280,18 @@ private:
     ToConfirm m_toConfirm;
     BusyRetry m_busy;
     Settle m_settle;
-    int m_lastBand = -1;    // of the last "BN" reply
-    int m_lastChannel = -1; // of the last "MC" reply
     // What VFO A was set to before the recall under way; 0 when none.
     qint64 m_poisonHz = 0;
-    quint64 m_bnReplies = 0;
-    quint64 m_mcReplies = 0;
-    quint64 m_dtReplies = 0;
-    bool m_keySent = false;       // a store's key code went out in this transfer
-    bool m_radioAnswered = false; // anything but "?" came in this transfer
-    double m_lastKeyAt = 0;       // when the last key code went out
+    AnswerTally m_tally;
+    bool m_keySent = false; // a store's key code went out in this transfer
+    double m_lastKeyAt = 0; // when the last key code went out
 
     // Set while a storable channel's opening keys have emptied it and its
     // store has not ended.
     bool m_channelOpen = false;
     // The memory being written again after a failed check, with fixed waits.
     int m_rewriting = -1;
-    QList<Fate> m_fates;
+    TransferReport m_report{m_plan};
 
     TransferResult m_result;
 };
