@@ -18,6 +18,9 @@
 //                                        radio answering "?;" during a band change
 //                                        and on one holding commands, against the
 //                                        line's floor
+//   bench_transfers --round-trips        only quick checked writes of one group and of
+//                                        the whole radio at 5, 20, 100 and 250 ms, in
+//                                        round trips per memory (about 5 minutes)
 //
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
@@ -191,6 +194,11 @@ struct LineCount
     int changes = 0;
     double bandWaits = 0;
     double longestBandWait = 0;
+    // Sends that went out after an answer had come in since the last one:
+    // each is a round trip the transfer waited for. Those only about the
+    // band (setting it, asking whether it is there) are counted apart too.
+    int bursts = 0;
+    int bandBursts = 0;
 };
 
 class LineCounter
@@ -200,11 +208,13 @@ public:
     {
         m_clock.start();
         m_connections << QObject::connect(&bench.link(), &TransceiverLink::commandSent,
+                                          &bench.link(), [this](const QString &c) { sent(c); })
+                      << QObject::connect(&bench.link(), &TransceiverLink::replyReceived,
                                           &bench.link(),
-                                          [this](const QString &c) { m_count.bytes += c.size(); })
-                      << QObject::connect(
-                             &bench.link(), &TransceiverLink::replyReceived, &bench.link(),
-                             [this](const QString &r) { m_count.bytes += r.size() + 1; })
+                                          [this](const QString &r) {
+                                              m_count.bytes += r.size() + 1;
+                                              m_answered = true;
+                                          })
                       << QObject::connect(&bench.sim(), &Sim::commandReceived, &bench.sim(),
                                           [this](const QString &c) { arrived(c); });
     }
@@ -216,6 +226,23 @@ public:
     LineCount count() const { return m_count; }
 
 private:
+    void sent(const QString &commands)
+    {
+        m_count.bytes += commands.size();
+        // "BNnn;", "BN;": setting the band and asking whether it is there.
+        const bool bandPoll = commands.startsWith(QLatin1String("BN"), Qt::CaseInsensitive);
+        if (m_answered || m_count.bursts == 0) {
+            ++m_count.bursts;
+            m_burstIsBandPoll = bandPoll;
+            if (bandPoll)
+                ++m_count.bandBursts;
+        } else if (m_burstIsBandPoll && !bandPoll) {
+            m_burstIsBandPoll = false;
+            --m_count.bandBursts;
+        }
+        m_answered = false;
+    }
+
     void arrived(const QString &command)
     {
         const double now = double(m_clock.nsecsElapsed()) / 1e9;
@@ -241,6 +268,8 @@ private:
     QList<QMetaObject::Connection> m_connections;
     LineCount m_count;
     double m_changeAt = -1;
+    bool m_answered = false;
+    bool m_burstIsBandPoll = false;
 };
 
 constexpr double BaudRate = 38400;
@@ -288,6 +317,61 @@ bool benchBandWaits(Bench &bench, const QList<int> &roundTrips)
     return ok;
 }
 
+// Round trips per memory of checked writes (one group, and with
+// `everything` the whole radio) at the round trips given; false when one
+// failed. "waited" counts the sends that followed an answer, but those
+// about the band ("band"); "time" is time / (memories x round trip), and
+// "beyond" (time - line floor) / (memories x round trip), what each memory
+// costs beyond the line itself.
+bool benchRoundTrips(Bench &bench, const QList<int> &roundTrips, bool everything)
+{
+    std::printf("%-28s %8s %8s %7s %5s %7s %7s %7s\n", "quick checked write", "took", "floor",
+                "changes", "band", "waited", "time", "beyond");
+    std::printf("%-28s %8s %8s %7s %5s %7s %7s %7s\n", "", "", "", "", "", "/memory", "/memory",
+                "/memory");
+    bool ok = true;
+    for (const bool whole : {false, true}) {
+        if (whole && !everything)
+            break;
+        for (const int rtt : roundTrips) {
+            bench.resetRadio();
+            bench.sim().setReplyDelayMs(rtt);
+            fillExampleRadio(bench.sim());
+            fillBanks(bench.bands(), bench.groups());
+            LineCounter counter(bench);
+            const Result r = bench.run(TransferPacing::Quick, [whole](MemoryTransfer &t) {
+                return whole ? t.writeEverything() : t.writeGpGroup(3);
+            });
+            const LineCount c = counter.count();
+            const bool same =
+                whole ? sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true)
+                      : sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false);
+            const int memories = whole ? MemoryBank::BandCount * MemoryBank::BandSlots +
+                                             MemoryBank::GroupCount * MemoryBank::GroupSlots
+                                       : MemoryBank::GroupSlots;
+            const double floor =
+                double(c.bytes) * 10.0 / BaudRate + c.changes * BandChangeMs / 1000.0;
+            const QByteArray what =
+                QStringLiteral("%1, %2 ms")
+                    .arg(whole ? QStringLiteral("Write Everything") : QStringLiteral("one group"))
+                    .arg(rtt)
+                    .toUtf8();
+            const double rtts = memories * rtt / 1000.0;
+            std::printf("%-28s %6.2f s %6.2f s %7d %5d %7.2f %7.2f %7.2f\n", what.constData(),
+                        r.seconds, floor, c.changes, c.bandBursts,
+                        double(c.bursts - c.bandBursts) / memories, r.seconds / rtts,
+                        (r.seconds - floor) / rtts);
+            std::fflush(stdout);
+            if (!r.ok || !same) {
+                ok = false;
+                std::printf("FAILED: %s: %s\n", what.constData(), qPrintable(r.message));
+            }
+        }
+    }
+    bench.resetRadio();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -299,6 +383,7 @@ int main(int argc, char *argv[])
     const bool fixedGroup = args.contains(QStringLiteral("--fixed-group"));
     const bool slow = args.contains(QStringLiteral("--slow"));
     const bool bandWaits = args.contains(QStringLiteral("--band-waits"));
+    const bool roundTrips = args.contains(QStringLiteral("--round-trips"));
 
     Bench bench;
     if (!bench.open()) {
@@ -329,6 +414,8 @@ int main(int argc, char *argv[])
     }
     if (bandWaits)
         return benchBandWaits(bench, {5, LatencyMs}) ? 0 : 1;
+    if (roundTrips)
+        return benchRoundTrips(bench, {5, LatencyMs, 100, 250}, true) ? 0 : 1;
     std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
                 BandChangeMs);
     std::printf("%-48s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
@@ -515,6 +602,9 @@ int main(int argc, char *argv[])
     }
     // Both kinds of band change, against the line's floor.
     if (!benchBandWaits(bench, {LatencyMs}))
+        ++failures;
+    // What a checked group write waits for, per memory.
+    if (!benchRoundTrips(bench, {LatencyMs}, false))
         ++failures;
     return failures == 0 ? 0 : 1;
 }

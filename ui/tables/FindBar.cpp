@@ -37,7 +37,8 @@ FindBar::FindBar(MemoryTables &tables, const MemoryBank &bands, const MemoryBank
     auto *label = new QLabel(tr("F&ind:"), this);
     label->setBuddy(m_text);
     m_text->setPlaceholderText(tr("Frequency (kHz or MHz), mode or name"));
-    m_text->setClearButtonEnabled(true);
+    // The clear button when the bar is first shown (showEvent): its icon
+    // loads the icon theme, which the window's first frame does without.
     m_text->setAccessibleName(tr("Find"));
     m_text->setAccessibleDescription(
         tr("Finds a frequency in kHz or MHz, a mode or a name in every table."));
@@ -89,6 +90,13 @@ void FindBar::addTo(QMenu *menu, QAction *before)
 {
     menu->insertActions(before, {m_find, m_next, m_previous});
     menu->insertSeparator(before);
+}
+
+void FindBar::showEvent(QShowEvent *event)
+{
+    if (!m_text->isClearButtonEnabled())
+        m_text->setClearButtonEnabled(true);
+    QWidget::showEvent(event);
 }
 
 void FindBar::open()

@@ -49,6 +49,8 @@ void TestFindBar::findsAcrossTabsByKeys()
     QTest::keyClick(&win, Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(bar.isVisible());
     QVERIFY(bar.textEdit()->hasFocus());
+    // Added on showing, not with the window.
+    QVERIFY(bar.textEdit()->isClearButtonEnabled());
     QTest::keyClicks(bar.textEdit(), QStringLiteral("14.074"));
     QVERIFY(shown(win, TagScheme::bandTable(5), 2));
     QCOMPARE(bar.resultText(), QStringLiteral("1 of 2"));
