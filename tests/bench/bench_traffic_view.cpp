@@ -5,7 +5,7 @@
 //   bench_traffic_view [--scale S]   (default 0.05; much less and the simulated
 //                                     radio cannot answer within the waits)
 
-#include "../radiofaults/RadioRig.h"
+#include "support/RadioRig.h"
 #include "ui/radio/RadioTrafficWindow.h"
 
 #include <QAction>

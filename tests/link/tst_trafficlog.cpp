@@ -2,7 +2,7 @@
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
-#include "persistence/ScratchMount.h"
+#include "support/ScratchMount.h"
 #include "support/SimulatedRadio.h"
 
 #include <QFile>

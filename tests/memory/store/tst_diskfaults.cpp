@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScratchMount.h"
+#include "support/ScratchMount.h"
 #include "memory/archive/MemoryFile.h"
 #include "memory/store/SettingsKeys.h"
 #include "memory/store/StoredBanks.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fixtures.h"
-#include "RadioRig.h"
+#include "support/FaultMemories.h"
+#include "support/RadioRig.h"
 
 #include "link/SerialPortFacility.h"
 #include "ui/tables/MemoryTableModel.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadioRig.h"
+#include "support/RadioRig.h"
 
 #include "ui/radio/SilentRadioWatch.h"
 
