@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/ScratchMount.h"
 #include "memory/archive/MemoryFile.h"
 #include "memory/store/SettingsKeys.h"
 #include "memory/store/StoredBanks.h"
 #include "memory/text/MemdeckCsv.h"
 #include "memory/text/MemoryImport.h"
+#include "support/ScratchMount.h"
 #include "ui/UiRig.h"
 #include "ui/tables/TagScheme.h"
 
