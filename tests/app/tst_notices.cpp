@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "memory/archive/MemoryFile.h"
@@ -108,7 +109,7 @@ void TestNotices::showingAgainRestoresAMinimizedWindow()
     UiRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     win.showMinimized();
     QTRY_VERIFY(win.isMinimized());
     // What a second start asks of the running one.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "support/RadioRig.h"
 
 #include "ui/radio/WinPefs.h"
@@ -51,7 +52,7 @@ struct Helper
     {
         process.start(QCoreApplication::applicationFilePath(), {QLatin1String(action), how, path});
         if (!process.waitForStarted() ||
-            !QTest::qWaitFor([this] { return process.canReadLine(); }, 10000))
+            !waitUntil([this] { return process.canReadLine(); }, 10000))
             return "no answer";
         return process.readLine().trimmed();
     }
@@ -127,7 +128,7 @@ void TestBusyPort::portHeldByAnotherProgram()
     // Asking again while it is still held changes nothing.
     win.serialPortsAdded();
     QVERIFY(!win.link().isOpen());
-    QTest::qWait(50);
+    runReadyEvents();
     QVERIFY(rig.radio->commandLog().isEmpty());
 
     other.release();

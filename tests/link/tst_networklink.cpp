@@ -6,6 +6,7 @@
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/EventWait.h"
 #include "support/SimulatedRadio.h"
 #include "support/TcpBridge.h"
 #include "support/TransferChain.h"
@@ -82,7 +83,7 @@ struct Remote : TransferChain
         if (!sim.isValid() || !bridge.listen())
             return false;
         link.openSerPort(bridge.address(), {});
-        return QTest::qWaitFor([this] { return optionReports > 0; }, 20000);
+        return waitUntil([this] { return optionReports > 0; }, 20000);
     }
     TransferOutcome run(const std::function<bool()> &begin)
     {

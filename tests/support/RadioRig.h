@@ -3,6 +3,7 @@
 
 #include "app/WinMain.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
 #include "ui/radio/StatusLight.h"
 #include "ui/tables/MemoryPages.h"
 
@@ -32,6 +33,8 @@ struct RadioRig
     std::unique_ptr<WinMain> win;
     int beeps = 0;
     HoldableClock *clock = nullptr; // the window's, held by a test
+    int optionReplies = 0;          // OM answers the window has taken
+    int optionRepliesSeen = 0;      // ... when probed() last saw one
 
     static QStringList probe()
     {
@@ -67,16 +70,26 @@ struct RadioRig
         deps.watchDevices = false;
         deps.beep = [this] { ++beeps; };
         win = std::make_unique<WinMain>(std::move(deps));
+        QObject::connect(&win->link(), &TransceiverLink::replyReceived, &win->link(),
+                         [this](const QString &reply) {
+                             optionReplies += reply.startsWith(QLatin1String("OM")) ? 1 : 0;
+                         });
         win->showWindow();
         return *win;
     }
 
-    // The probe has reached the radio (and its OM reply has had time to
-    // come back).
-    bool probed() const
+    // The probe has reached the radio and its OM reply has come back to
+    // the window.
+    bool probed()
     {
-        return QTest::qWaitFor([this] { return radio->commandLog().mid(0, 3) == probe(); }, 5000) &&
-               (QTest::qWait(20), true);
+        const bool done = waitUntil(
+            [this] {
+                return radio->commandLog().mid(0, 3) == probe() &&
+                       optionReplies > optionRepliesSeen;
+            },
+            5000);
+        optionRepliesSeen = optionReplies;
+        return done;
     }
 
     // A button on any tab page (every page is built for it).
@@ -89,7 +102,7 @@ struct RadioRig
     // The transfer under way, if any, has ended.
     bool transferEnded(int timeoutMs = 60000) const
     {
-        return QTest::qWaitFor([this] { return !win->isTransferRunning(); }, timeoutMs);
+        return waitUntil([this] { return !win->isTransferRunning(); }, timeoutMs);
     }
 
     QString statusMessage() const { return win->statusBar()->currentMessage(); }

@@ -33,8 +33,11 @@ struct Line : TransferChain
         sim.setReplyDelayMs(5);
         sim.setBandChangeMs(30);
         sim.setKeyDelayMs(3);
+        // The probe and its answer.
+        QSignalSpy answered(&link, &TransceiverLink::replyReceived);
         link.openSerPort(sim.devicePath(), {});
-        QTest::qWait(50); // the probe and its answer
+        if (link.isOpen() && answered.isEmpty())
+            answered.wait(5000);
         transfer.setPacing(TransferPacing::Quick);
         transfer.setCheckWrites(true);
     }

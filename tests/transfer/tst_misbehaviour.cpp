@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "support/FaultMemories.h"
 #include "support/RadioRig.h"
 
@@ -125,7 +126,8 @@ void TestMisbehaviour::readsFromAMisbehavingRadio()
     QVERIFY(rig.transferEnded());
     stream.stop();
     // Late answers still arriving change the snapshot only.
-    QTest::qWait(int(3000 * scale));
+    QVERIFY(waitUntil([&] { return !radio.hasRepliesDue(); }, 30000));
+    runReadyEvents();
 
     QVERIFY(rig.win->link().isOpen());
     QVERIFY2(mostHeld <= 2 * ReplyFramer::MaxPending, qPrintable(QString::number(mostHeld)));

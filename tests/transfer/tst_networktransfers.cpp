@@ -3,6 +3,7 @@
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/EventWait.h"
 #include "support/SimulatedRadio.h"
 #include "support/StockedRadio.h"
 #include "support/TransferChain.h"
@@ -56,7 +57,7 @@ struct Remote : TransferChain
         if (!sim.isValid() || !sim.listen())
             return false;
         link.openSerPort(sim.address(), {});
-        return QTest::qWaitFor([this] { return probed; }, 20000);
+        return waitUntil([this] { return probed; }, 20000);
     }
     TransferOutcome run(const std::function<bool()> &begin)
     {

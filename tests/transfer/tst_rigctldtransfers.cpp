@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
 #include "support/StockedRadio.h"
@@ -60,7 +61,7 @@ struct Shared : TransferChain
         if (!rigctld.start(sim.devicePath()))
             return QStringLiteral("rigctld did not come up: ") + rigctld.output();
         link.openSerPort(rigctld.address(), {});
-        if (!QTest::qWaitFor([this] { return probed; }, 20000))
+        if (!waitUntil([this] { return probed; }, 20000))
             return QStringLiteral("no answer through rigctld");
         sim.clearCommandLog();
         return {};
@@ -206,7 +207,7 @@ void TestRigctldTransfers::pollingLoggerSpoilsNothing()
     RigctlLogger logger;
     QVERIFY(logger.start(shared.rigctld.port()));
     logger.pollFrequency(200);
-    QVERIFY(QTest::qWaitFor([&] { return logger.answers() > 0; }, 20000));
+    QVERIFY(waitUntil([&] { return logger.answers() > 0; }, 20000));
     const int before = logger.answers();
 
     QCOMPARE(shared.run([&] { return shared.transfer.writeEverything(); }), TransferOutcome::Done);

@@ -2,6 +2,7 @@
 #include "app/WinMain.h"
 #include "link/EventLoopClock.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
 #include "ui/tables/MemoryPages.h"
 #include "ui/tables/TagScheme.h"
 
@@ -78,7 +79,7 @@ void TestInputDuringTransfer::clickDuringAReadIsRefused()
     Scratch scratch(radio);
     WinMain win(std::move(scratch.deps));
     win.showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QVERIFY(win.link().isOpen());
 
     auto *read = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand0"));
@@ -127,7 +128,7 @@ void TestInputDuringTransfer::pageBuiltDuringAReadIsDisabledToo()
     Scratch scratch(radio);
     WinMain win(std::move(scratch.deps));
     win.showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QVERIFY(win.link().isOpen());
     auto *read = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand0"));
     auto *tabs = win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"));

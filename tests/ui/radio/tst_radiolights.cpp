@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "support/RadioRig.h"
 
 #include "ui/radio/SilentRadioWatch.h"
@@ -39,7 +40,10 @@ void TestRadioLights::amberWhileTheRadioIsSilent()
         // Quiet for longer than the radio has to answer, then a read it
         // does not answer.
         rig.radio->setSilent(true);
-        QTest::qWait(int(SilentRadioWatch::AnswerWait * 1000 * 0.1) + 100);
+        const double quietFrom = rig.clock->now();
+        QVERIFY(waitUntil(
+            [&] { return rig.clock->now() > quietFrom + SilentRadioWatch::AnswerWait + 1.0; },
+            30000));
         rig.click(QStringLiteral("buttonReadBand5"));
         QVERIFY(rig.transferEnded());
         QVERIFY2(rig.lightsAmber(), qPrintable(rig.lightTip()));

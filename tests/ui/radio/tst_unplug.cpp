@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "support/FaultMemories.h"
 #include "support/RadioRig.h"
 
@@ -242,7 +243,8 @@ void TestUnplug::unplugMidTransfer()
     QVERIFY(rig.lightsGreen());
     QCOMPARE(rig.lightTip(), StatusLight::toolTip(win.link().status()));
     QVERIFY(rig.probed());
-    QTest::qWait(50);
+    // Whatever the window sent on taking the reply has reached the radio.
+    runReadyEvents();
     QCOMPARE(rig.radio->commandLog(), RadioRig::probe());
     QVERIFY(win.bandBank() == bandsAfter);
     QVERIFY(win.gpBank() == groupsAfter);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "memory/archive/MemoryFile.h"
@@ -487,11 +488,11 @@ void TestEditing::shortcutsInATableReachTheEditMenu()
 {
     UiRig rig;
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     fill(win.bandBank().record(0, 0), 1840.0, 1, false, 0.0, -1);
     QTableView *view = workIn(win, TagScheme::bandTable(0), {0});
     view->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     QGuiApplication::clipboard()->clear();
     // The table's own copy would put the current cell's text alone there.
     QTest::keySequence(view, QKeySequence::Copy);

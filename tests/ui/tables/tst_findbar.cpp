@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 #include "ui/tables/FindBar.h"
 #include "ui/tables/TagScheme.h"
@@ -37,7 +38,7 @@ void TestFindBar::findsAcrossTabsByKeys()
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     win.bandBank().record(5, 2).setFrequencyA(14074.0);
     win.gpBank().record(7, 3).setFrequencyA(14074.2);
     win.gpBank().record(1, 2).setFrequencyA(3573.0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/model/RadioKnownState.h"
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/tables/RowArrangeActions.h"
@@ -88,7 +89,7 @@ void TestRowArranging::moveOverAGroupsEndFollowsTheRow()
     }
     WinMain &win = rig.start();
     win.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     channel(win, 9) = usb(7009.0, QStringLiteral("Net"));
     channel(win, 10) = usb(7010.0, QStringLiteral("Club"));
     const qint64 id9 = channel(win, 9).idNumber();
@@ -217,7 +218,7 @@ void TestRowArranging::aCellBeingTypedInIsTakenBeforeTheMove()
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     channel(win, 4) = usb(7004.0, QStringLiteral("four"));
     channel(win, 5) = usb(7005.0, QStringLiteral("five"));
     win.tables().reloadAll();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "ui/files/RecentFiles.h"
@@ -217,7 +218,7 @@ void TestAccessibility::namesSayTheVisibleLabels()
     ComparedMemory differing;
     CompareDialog compare(QStringLiteral("20 m M1\u2013M4"), {differing}, 3, &win);
     compare.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    QVERIFY(waitExposed(&compare));
     QCOMPARE(namesNotSayingTheLabel(&compare).join(QLatin1String(", ")), QString());
 }
 

@@ -3,6 +3,7 @@
 // picks, every text shown in the main window, its menus and Preferences in
 // German, numbers in the tables as the German locale writes them, and files
 // written as they are in every language.
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "app/Translations.h"
@@ -224,7 +225,7 @@ void TestGerman::everyTextShownAtStartIsGerman()
     UiRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
 
     const QStringList window = visibleTexts(&win);
     QVERIFY(window.contains(QStringLiteral("&Datei")));

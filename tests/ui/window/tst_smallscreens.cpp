@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "support/ScriptedRadio.h"
@@ -65,7 +66,7 @@ void TestSmallScreens::everythingIsReachable()
     QVERIFY(win.screen()->availableGeometry().contains(win.frameGeometry()));
     const QSize area = clientArea();
     win.resize(area);
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QVERIFY2(win.size() == area,
              qPrintable(QStringLiteral("%1x%2").arg(win.width()).arg(win.height())));
     QVERIFY(withinWindow(win.statusBar()));
@@ -112,7 +113,7 @@ void TestSmallScreens::sizeAndSplitAreKept()
     {
         WinMain &win = rig.start();
         win.resize(clientArea() - QSize(40, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY(waitExposed(&win));
         auto *splitter = win.findChild<QSplitter *>(QStringLiteral("splitterBanks"));
         QVERIFY(splitter);
         // A split of the user's own, a third of the spare room to the bands.
@@ -131,7 +132,7 @@ void TestSmallScreens::sizeAndSplitAreKept()
     QFile::remove(again.settingsPath);
     QVERIFY(QFile::copy(rig.settingsPath, again.settingsPath));
     WinMain &win = again.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QCOMPARE(win.size(), clientArea() - QSize(40, 0));
     QCOMPARE(win.findChild<QSplitter *>(QStringLiteral("splitterBanks"))->sizes(), split);
 }
@@ -142,7 +143,7 @@ void TestSmallScreens::statusMessagesReadWhole()
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.resize(clientArea());
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     auto *label = win.statusBar()->findChild<QLabel *>(QStringLiteral("statusMessage"));
     QVERIFY(label);
     // The end names the fix; a plain status bar cut it off at the edge.
@@ -182,11 +183,11 @@ void TestSmallScreens::preferencesGrowWithWhatTheySay()
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.resize(clientArea());
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     win.menuPreferencesWin();
     WinPefs *prefs = win.winPrefs();
     QVERIFY(prefs);
-    QVERIFY(QTest::qWaitForWindowExposed(prefs));
+    QVERIFY(waitExposed(prefs));
     // A network port's description and a long Find Radio result.
     prefs->popSerialPort()->lineEdit()->setText(QStringLiteral("shack-pi:3001"));
     prefs->findStatus()->setText(
@@ -227,7 +228,7 @@ void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
     sized.resize(clientArea());
     rig.settings()->setValue(QStringLiteral("WindowGeometry"), sized.saveGeometry());
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QCOMPARE(win.size(), clientArea());
     auto *splitter = win.findChild<QSplitter *>(QStringLiteral("splitterBanks"));
     QVERIFY(splitter);

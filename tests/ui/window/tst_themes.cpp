@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "ui/radio/WinPefs.h"
@@ -144,7 +145,7 @@ void TestThemes::textReads()
     WinMain &win = rig.start();
     win.resize(1000, 700);
     win.statusBar()->showMessage(QStringLiteral("Read 20 m from the radio (2 of 4)"));
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     const bool pale = win.palette().color(QPalette::Window) == QColor(243, 244, 255);
 
     const auto check = [](QWidget *w, const QRect &area = QRect()) {
@@ -174,7 +175,7 @@ void TestThemes::textReads()
     win.menuPreferencesWin();
     WinPefs *prefs = win.winPrefs();
     QVERIFY(prefs);
-    QVERIFY(QTest::qWaitForWindowExposed(prefs));
+    QVERIFY(waitExposed(prefs));
     QCOMPARE(prefs->palette().color(QPalette::Window) == QColor(243, 244, 255), paleBackground);
     const auto labels = prefs->findChildren<QLabel *>();
     for (QLabel *label : labels) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
 #include "ui/UiRig.h"
 
 #include "memory/archive/MemoryFile.h"
@@ -372,7 +373,7 @@ void TestWinMain::closingHidesAndShowingAgainDoesNotReload()
     rig.settings()->setValue(QStringLiteral("PortName"), QStringLiteral("ttyUSB0"));
     rig.facility->ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"), {}}};
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QSignalSpy closed(&win, &WinMain::windowClosed);
     win.bandBank().record(0, 0).setFrequencyA(1840.0);
     win.close();
@@ -501,7 +502,7 @@ void TestWinMain::rowButtonsReachTheirRecord()
     radio.setVfos(vfos);
     UiRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
 
     const auto clickCell = [&](int tag, int row, const char *column) {
         QTableView *view = win.tableWithTag(tag);
