@@ -156,8 +156,8 @@ void TestUnplug::unplugMidTransfer()
     RadioRig rig;
     QVERIFY(rig.plugIn());
     auto *facility = new WatchedFacility;
-    // Fixed waits at half their length: room for a busy machine's answers.
-    WinMain &win = rig.start(0.5, facility);
+    // Fixed waits at a quarter of their length: room for a busy machine's answers.
+    WinMain &win = rig.start(0.25, facility);
     QVERIFY(rig.probed());
 
     Fixtures::stock(*rig.radio, win.bandBank(), win.gpBank());
