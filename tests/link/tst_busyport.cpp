@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "support/RadioRig.h"
+#include "support/WindowRig.h"
 
 #include "ui/radio/WinPefs.h"
 
@@ -106,13 +106,13 @@ void TestBusyPort::portHeldByAnotherProgram()
     QFETCH(QString, how);
     QFETCH(int, reopen);
 
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     Helper other;
     QCOMPARE(other.run("--hold", how, rig.portPath), QByteArray("held"));
     rig.radio->clearCommandLog();
 
-    WinMain &win = rig.start();
+    WinMain &win = rig.startOnPort();
     QVERIFY(!win.link().isOpen());
     QCOMPARE(win.link().status().problem, LinkStatus::Problem::Busy);
     QVERIFY(!rig.lightsGreen());
@@ -161,9 +161,9 @@ void TestBusyPort::othersCannotTakeMemdecksPort_data()
 void TestBusyPort::othersCannotTakeMemdecksPort()
 {
     QFETCH(QString, how);
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
-    WinMain &win = rig.start();
+    WinMain &win = rig.startOnPort();
     QVERIFY(win.link().isOpen());
     QVERIFY(rig.probed());
 

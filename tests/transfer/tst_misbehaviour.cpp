@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
 #include "support/FaultMemories.h"
-#include "support/RadioRig.h"
+#include "support/WindowRig.h"
 
 #include "link/ReplyFramer.h"
 
@@ -61,11 +61,11 @@ void TestMisbehaviour::readsFromAMisbehavingRadio()
     QFETCH(Misbehaviour, misbehaviour);
     QFETCH(int, readRight); // -1: whatever gets through
 
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     // The late answers are timed against the waits, so they get more room.
     const double scale = misbehaviour == LateAnswers ? 0.2 : 0.1;
-    WinMain &win = rig.start(scale);
+    WinMain &win = rig.startOnPort(scale);
     QVERIFY(rig.probed());
     SimulatedRadio &radio = *rig.radio;
     Fixtures::stock(radio, win.bandBank(), win.gpBank());

@@ -4,9 +4,9 @@
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
 #include "support/EventWait.h"
+#include "support/PortRig.h"
 #include "support/SimulatedRadio.h"
 #include "support/StockedRadio.h"
-#include "support/TransferChain.h"
 #include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
 
@@ -35,7 +35,7 @@ namespace {
 
 using Sim = SimulatedRadio;
 
-struct Remote : TransferChain
+struct Remote : PortRig
 {
     explicit Remote(int roundTripMs)
     {
@@ -59,10 +59,7 @@ struct Remote : TransferChain
         link.openSerPort(sim.address(), {});
         return waitUntil([this] { return probed; }, 20000);
     }
-    TransferOutcome run(const std::function<bool()> &begin)
-    {
-        return TransferChain::run(begin, 120000);
-    }
+    TransferOutcome run(const std::function<bool()> &begin) { return PortRig::run(begin, 120000); }
 
     bool probed = false;
 };

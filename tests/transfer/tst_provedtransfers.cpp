@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SerialLine.h"
+#include "support/PortRig.h"
 
 // Radios that do not do what they are told, over the real serial path:
 // nothing may be reported read, stored or checked that was not, no store

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
+#include "support/PortRig.h"
 #include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
 #include "support/StockedRadio.h"
-#include "support/TransferChain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,7 +31,7 @@ namespace {
 
 using Sim = SimulatedRadio;
 
-struct Shared : TransferChain
+struct Shared : PortRig
 {
     explicit Shared(Sim::Model model = Sim::Model::K3)
     {
@@ -66,10 +66,7 @@ struct Shared : TransferChain
         sim.clearCommandLog();
         return {};
     }
-    TransferOutcome run(const std::function<bool()> &begin)
-    {
-        return TransferChain::run(begin, 240000);
-    }
+    TransferOutcome run(const std::function<bool()> &begin) { return PortRig::run(begin, 240000); }
 
     Rigctld rigctld;
     bool probed = false;

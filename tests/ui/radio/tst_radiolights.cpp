@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "support/RadioRig.h"
+#include "support/WindowRig.h"
 
 #include "ui/radio/SilentRadioWatch.h"
 
@@ -27,10 +27,10 @@ void TestRadioLights::amberWhileTheRadioIsSilent_data()
 void TestRadioLights::amberWhileTheRadioIsSilent()
 {
     QFETCH(bool, silentFromTheStart);
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     rig.radio->setSilent(silentFromTheStart);
-    WinMain &win = rig.start(0.1);
+    WinMain &win = rig.startOnPort(0.1);
     QVERIFY(win.link().isOpen());
     if (silentFromTheStart) {
         QTRY_VERIFY_WITH_TIMEOUT(rig.lightsAmber(), 5000);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 #include "ui/tables/FindBar.h"
 #include "ui/tables/TagScheme.h"
 
@@ -34,7 +34,7 @@ private slots:
 
 void TestFindBar::findsAcrossTabsByKeys()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.activateWindow();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/model/RadioKnownState.h"
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/tables/RowArrangeActions.h"
 #include "ui/tables/RowDrag.h"
@@ -76,7 +76,7 @@ private slots:
 
 void TestRowArranging::moveOverAGroupsEndFollowsTheRow()
 {
-    UiRig rig;
+    WindowRig rig;
     {
         // The radio holds channels 09 and 10 as the tables do.
         RadioKnownState known;
@@ -122,7 +122,7 @@ void TestRowArranging::moveOverAGroupsEndFollowsTheRow()
 
 void TestRowArranging::dragAndDropMovesWholeRows()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (int ch = 0; ch < 5; ++ch)
         channel(win, ch) = usb(7000.0 + ch, QStringLiteral("ch%1").arg(ch));
@@ -214,7 +214,7 @@ void TestRowArranging::dragAndDropMovesWholeRows()
 
 void TestRowArranging::aCellBeingTypedInIsTakenBeforeTheMove()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.activateWindow();
@@ -241,7 +241,7 @@ void TestRowArranging::aCellBeingTypedInIsTakenBeforeTheMove()
 
 void TestRowArranging::rowNumbersPickTheSelectionUp()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QTableView *view = workIn(win, TagScheme::groupTable(0), {2, 3});
     QWidget *numbers = view->verticalHeader()->viewport();
@@ -260,7 +260,7 @@ void TestRowArranging::rowNumbersPickTheSelectionUp()
 
 void TestRowArranging::refusalsSayWhy()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (int ch = 0; ch < 100; ++ch)
         channel(win, ch) = usb(7000.0 + ch);
@@ -288,7 +288,7 @@ void TestRowArranging::refusalsSayWhy()
 
 void TestRowArranging::contextMenuOffersTheRowsCommands()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const int tag = TagScheme::bandTable(5);
     QTableView *view = workIn(win, tag, {2});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "ui/files/RecentFiles.h"
 #include "ui/radio/CompareDialog.h"
@@ -117,7 +117,7 @@ private slots:
 
 void TestAccessibility::mainWindowControlsAreNamed()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     // The find bar's controls too.
@@ -146,7 +146,7 @@ void TestAccessibility::dialogsTellTheirText_data()
 void TestAccessibility::dialogsTellTheirText()
 {
     QFETCH(QString, dialog);
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     if (dialog == QLatin1String("preferences"))
@@ -177,7 +177,7 @@ void TestAccessibility::dialogsTellTheirText()
 
 void TestAccessibility::writeEverythingWarningIsReadWhole()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.findChild<QAction *>(QStringLiteral("actionWriteEverything"))->trigger();
@@ -193,7 +193,7 @@ void TestAccessibility::writeEverythingWarningIsReadWhole()
 
 void TestAccessibility::namesSayTheVisibleLabels()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     rig.settings()->setValue(QStringLiteral("PortName"), QStringLiteral("/dev/ttyUSB0"));
     WinMain &win = rig.start();

@@ -4,7 +4,7 @@
 // German, numbers in the tables as the German locale writes them, and files
 // written as they are in every language.
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "app/Translations.h"
 #include "memory/archive/MemoryFile.h"
@@ -222,7 +222,7 @@ static QStringList visibleTexts(QWidget *top)
 
 void TestGerman::everyTextShownAtStartIsGerman()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     QVERIFY(waitExposed(&win));
@@ -246,7 +246,7 @@ void TestGerman::everyTextShownAtStartIsGerman()
 
 void TestGerman::tableNumbersFollowTheLocale()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     rig.start();
     QAbstractItemModel *model = rig.model(1);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "link/EventLoopClock.h"
 #include "link/SerialPortFacility.h"
@@ -53,7 +53,7 @@ struct Rig
     std::unique_ptr<VirtualClock> ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio{clock};
-    UiRig ui;
+    WindowRig ui;
 
     WinMain &start()
     {
@@ -293,7 +293,7 @@ void TestKeyboard::readEditWriteUndoByKeysAlone()
     stored.modeB = 2;
     radio.setChannel(3, SimulatedRadio::Channel::stored(stored));
 
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("PortName"), radio.devicePath());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
@@ -59,7 +59,7 @@ void TestSmallScreens::everythingIsReachable()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start(&radio, std::move(ownClock));
     // The first start, with no size stored, fits the screen.
@@ -107,7 +107,7 @@ void TestSmallScreens::everythingIsReachable()
 
 void TestSmallScreens::sizeAndSplitAreKept()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     QList<int> split;
     {
@@ -128,7 +128,7 @@ void TestSmallScreens::sizeAndSplitAreKept()
         win.close();
         rig.win.reset();
     }
-    UiRig again;
+    WindowRig again;
     QFile::remove(again.settingsPath);
     QVERIFY(QFile::copy(rig.settingsPath, again.settingsPath));
     WinMain &win = again.start();
@@ -139,7 +139,7 @@ void TestSmallScreens::sizeAndSplitAreKept()
 
 void TestSmallScreens::statusMessagesReadWhole()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.resize(clientArea());
@@ -179,7 +179,7 @@ void TestSmallScreens::statusMessagesReadWhole()
 
 void TestSmallScreens::preferencesGrowWithWhatTheySay()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.resize(clientArea());
@@ -220,7 +220,7 @@ void TestSmallScreens::preferencesGrowWithWhatTheySay()
 
 void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     // A window as large as the desktop lets it be, with no split stored: a
     // first start on that screen, or one after the user sized the window.

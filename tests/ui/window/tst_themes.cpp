@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EventWait.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/FindBar.h"
@@ -141,7 +141,7 @@ void TestThemes::textReads()
     QFETCH(bool, dark);
     QFETCH(bool, paleBackground);
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     win.resize(1000, 700);
     win.statusBar()->showMessage(QStringLiteral("Read 20 m from the radio (2 of 4)"));
@@ -224,7 +224,7 @@ void TestThemes::textReads()
 
 void TestThemes::followsAThemeChange()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QCOMPARE(win.palette().color(QPalette::Window), QColor(243, 244, 255));
     QApplication::setPalette(darkPalette());
