@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "memory/archive/MemoryFile.h"
 #include "memory/model/MemoryBank.h"
@@ -49,7 +50,7 @@ private slots:
 
 void TestNotices::importQuestionAndSetupNoticeTakeTurns()
 {
-    UiRig rig;
+    WindowRig rig;
     // As when a file is opened from the file manager and memdeck starts
     // with it: the setup notice comes at once, with the keyboard, and the
     // file's question after it.
@@ -86,7 +87,7 @@ void TestNotices::importQuestionAndSetupNoticeTakeTurns()
 
 void TestNotices::noticeWaitsForPreferences()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.menuPreferencesWin();
@@ -105,10 +106,10 @@ void TestNotices::noticeWaitsForPreferences()
 
 void TestNotices::showingAgainRestoresAMinimizedWindow()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     win.showMinimized();
     QTRY_VERIFY(win.isMinimized());
     // What a second start asks of the running one.
@@ -120,7 +121,7 @@ void TestNotices::showingAgainRestoresAMinimizedWindow()
 
 void TestNotices::longReasonsGoIntoTheDetails()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     const QString path = QStringLiteral("/home/user/memories/plan.csv");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "memory/archive/MemoryFile.h"
 #include "memory/model/FrequencyPolicy.h"
@@ -43,7 +43,7 @@ QString writeMemoryFile(const QTemporaryDir &dir, const QString &name, MemoryFil
     return path;
 }
 
-QDialog *question(const UiRig &rig)
+QDialog *question(const WindowRig &rig)
 {
     const auto dialogs = rig.win->findChildren<QDialog *>(QStringLiteral("openFileQuestion"));
     for (QDialog *d : dialogs) {
@@ -127,7 +127,7 @@ void TestOpenFiles::asksBeforeImporting()
     QFETCH(int, group);
     const auto fileKind = MemoryFileKind(kind);
 
-    UiRig rig;
+    WindowRig rig;
     {
         rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     }
@@ -177,7 +177,7 @@ void TestOpenFiles::anEmptyFileChangesNothingShown()
 {
     // A fresh window's memories hold mode 0 and no frequency; an empty file
     // holds no mode. Both are blank rows, so the question counts nothing.
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     MemoryBank empty = MemoryBank::emptyBandBank();
@@ -202,7 +202,7 @@ void TestOpenFiles::anEmptyFileChangesNothingShown()
 
 void TestOpenFiles::asksOneFileAtATime()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     const QString bands =
@@ -229,7 +229,7 @@ void TestOpenFiles::asksOneFileAtATime()
 
 void TestOpenFiles::refusesOtherFiles()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     const QString wrongKind =
@@ -257,7 +257,7 @@ void TestOpenFiles::refusesOtherFiles()
 
 void TestOpenFiles::refusesAFileBeforeAskingAboutIt()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     // Every band memory at 7040 kHz: 40 m frequencies in ten other bands.
@@ -296,7 +296,7 @@ void TestOpenFiles::manyFilesGetOneQuestion()
 {
     QFETCH(QString, button);
     QFETCH(bool, imported);
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     const QStringList files = {
@@ -341,7 +341,7 @@ void TestOpenFiles::manyFilesGetOneQuestion()
 void TestOpenFiles::thousandsOfFilesAreSkippedAtOnce()
 {
     // 5,000 files on a command line: one question, and Skip All means all.
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     QStringList files;
@@ -373,7 +373,7 @@ void TestOpenFiles::refusalsOfABatchAreToldOnce_data()
 void TestOpenFiles::refusalsOfABatchAreToldOnce()
 {
     QFETCH(int, files);
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     // Every one of them a channel bank whose channel 00 no radio holds.
@@ -414,7 +414,7 @@ void TestOpenFiles::refusalsOfABatchAreToldOnce()
 
 void TestOpenFiles::theRestCanBeSkipped()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     const QStringList files = {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "link/EventLoopClock.h"
 #include "link/RadioFinder.h"
@@ -61,7 +61,7 @@ private:
 };
 
 // The window over the system's serial ports and the real event loop.
-WinMain &startOnTheSystemsPorts(UiRig &rig)
+WinMain &startOnTheSystemsPorts(WindowRig &rig)
 {
     rig.ownFacility.reset();
     WinMain::Dependencies deps;
@@ -214,7 +214,7 @@ void TestWinPefs::findRadioThroughARealPort()
     if (!radio.isValid())
         QSKIP("no pseudo-terminal available");
     radio.setLineSpeed(9600);
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("AlertSeen"), true);
@@ -244,7 +244,7 @@ void TestWinPefs::radioAtAnotherSpeedIsToldOfIt()
     if (!radio.isValid())
         QSKIP("no pseudo-terminal available");
     radio.setLineSpeed(4800);
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("AlertSeen"), true);
@@ -269,7 +269,7 @@ void TestWinPefs::silentRadioIsToldOfTheSpeed_data()
 void TestWinPefs::silentRadioIsToldOfTheSpeed()
 {
     QFETCH(bool, answers);
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("AlertSeen"), true);
@@ -485,7 +485,7 @@ void TestWinPefs::windowStoresTransferKeys()
     QFETCH(QVariant, pacingAfter);
     QFETCH(QVariant, checkAfter);
 
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("AlertSeen"), true);

@@ -11,11 +11,11 @@
 //
 // Exits non-zero when a backup or a read does not end as it should.
 
-#include "ExampleRadio.h"
 #include "link/EventLoopClock.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/PortRig.h"
 #include "support/SimulatedRadio.h"
 #include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"

@@ -21,11 +21,11 @@
 // Exits non-zero when a transfer at 5 ms does not end as it should; at the
 // longer round trips a failure is reported as the figure.
 
-#include "ExampleRadio.h"
 #include "link/EventLoopClock.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/PortRig.h"
 #include "support/SimulatedRadio.h"
 #include "support/TcpBridge.h"
 #include "transfer/LinkedRadio.h"

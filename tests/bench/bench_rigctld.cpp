@@ -18,11 +18,11 @@
 // Exits non-zero when a transfer does not end as it should; prints SKIP
 // and exits 0 when rigctld is not installed (package libhamlib-utils).
 
-#include "ExampleRadio.h"
 #include "link/EventLoopClock.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/PortRig.h"
 #include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
 #include "transfer/LinkedRadio.h"

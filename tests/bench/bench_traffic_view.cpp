@@ -5,7 +5,7 @@
 //   bench_traffic_view [--scale S]   (default 0.05; much less and the simulated
 //                                     radio cannot answer within the waits)
 
-#include "../radiofaults/RadioRig.h"
+#include "support/WindowRig.h"
 #include "ui/radio/RadioTrafficWindow.h"
 
 #include <QAction>
@@ -35,10 +35,10 @@ enum class View
 // CPU seconds of one Read Everything; negative when it did not run.
 double readEverything(View view, double scale)
 {
-    RadioRig rig;
+    WindowRig rig;
     if (!rig.plugIn())
         return -1;
-    WinMain &win = rig.start(scale);
+    WinMain &win = rig.startOnPort(scale);
     if (!rig.probed())
         return -1;
     auto *traffic = win.findChild<QAction *>(QStringLiteral("actionRadioTraffic"));

@@ -25,12 +25,12 @@
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
 
-#include "ExampleRadio.h"
 #include "link/EventLoopClock.h"
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
 #include "memory/model/RadioKnownState.h"
+#include "support/PortRig.h"
 #include "support/Records.h"
 #include "support/SimulatedRadio.h"
 #include "transfer/LinkedRadio.h"

@@ -6,9 +6,10 @@
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/EventWait.h"
+#include "support/PortRig.h"
 #include "support/SimulatedRadio.h"
 #include "support/TcpBridge.h"
-#include "support/TransferChain.h"
 #include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
 #include "ui/radio/StatusLight.h"
@@ -60,7 +61,7 @@ quint16 closedPort()
 
 // The radio behind a bridge, and the link, the parser and a transfer on
 // the real event loop.
-struct Remote : TransferChain
+struct Remote : PortRig
 {
     explicit Remote(int oneWayMs = 0) : bridge(sim.devicePath())
     {
@@ -82,12 +83,9 @@ struct Remote : TransferChain
         if (!sim.isValid() || !bridge.listen())
             return false;
         link.openSerPort(bridge.address(), {});
-        return QTest::qWaitFor([this] { return optionReports > 0; }, 20000);
+        return waitUntil([this] { return optionReports > 0; }, 20000);
     }
-    TransferOutcome run(const std::function<bool()> &begin)
-    {
-        return TransferChain::run(begin, 60000);
-    }
+    TransferOutcome run(const std::function<bool()> &begin) { return PortRig::run(begin, 60000); }
 
     TcpBridge bridge;
     int optionReports = 0;

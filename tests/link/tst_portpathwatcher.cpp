@@ -2,6 +2,7 @@
 #include "link/PortPathWatcher.h"
 #include "link/SerialPortFacility.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
 #include "support/SimulatedRadio.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ struct VirtualPort
     }
     bool probed() const
     {
-        return QTest::qWaitFor([this] { return radio->commandLog().mid(0, 3) == probe; }, 10000);
+        return waitUntil([this] { return radio->commandLog().mid(0, 3) == probe; }, 10000);
     }
 };
 
@@ -53,7 +54,7 @@ struct VirtualPort
 bool looks(PortPathWatcher &watcher, int times)
 {
     QSignalSpy looked(&watcher, &PortPathWatcher::looked);
-    return QTest::qWaitFor([&] { return looked.size() >= times; }, 20000);
+    return waitUntil([&] { return looked.size() >= times; }, 20000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "link/RigctldPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -213,7 +214,8 @@ void TestRigctldLink::answersBecomeReplies()
     for (const QByteArray &piece : answer.split('|')) {
         fake.client->write(piece);
         fake.client->flush();
-        QTest::qWait(5);
+        // The link takes each piece before the next is sent.
+        runReadyEvents();
     }
     // A query behind it shows the answer has been taken whole.
     fake.answers << "send_cmd_rx: BN; ;\nReply: BN05;\nRPRT 0\n";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
 #include "support/SimulatedRadio.h"
 #include "transfer/LinkedRadio.h"
 
@@ -31,7 +32,7 @@ struct Bench
     {
         link.openSerPort(sim.devicePath(), {});
         // The probe's answer.
-        probed = QTest::qWaitFor([this] { return parser.snapshot().replies > 0; }, 10000);
+        probed = waitUntil([this] { return parser.snapshot().replies > 0; }, 10000);
     }
     // Sends each command string once the one before it is taken; true
     // when every answer to them is in.
@@ -40,13 +41,13 @@ struct Bench
         for (const QString &s : steps) {
             const qsizetype taken = sim.commandLog().size() + s.count(u';');
             radio.send(s);
-            if (!QTest::qWaitFor([&] { return sim.commandLog().size() >= taken; }, 10000))
+            if (!waitUntil([&] { return sim.commandLog().size() >= taken; }, 10000))
                 return false;
         }
         // The simulator answers as it takes a command, so these bytes go out
         // behind every answer; with no ";" they are never a reply themselves.
         sim.sendRaw("~");
-        return QTest::qWaitFor([this] { return link.pendingText().endsWith(u'~'); }, 10000);
+        return waitUntil([this] { return link.pendingText().endsWith(u'~'); }, 10000);
     }
     bool probed = false;
     Sim sim;

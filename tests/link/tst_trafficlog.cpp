@@ -2,7 +2,8 @@
 #include "link/SerialPortFacility.h"
 #include "link/TrafficLog.h"
 #include "link/TransceiverLink.h"
-#include "persistence/ScratchMount.h"
+#include "support/EventWait.h"
+#include "support/ScratchMount.h"
 #include "support/SimulatedRadio.h"
 
 #include <QFile>
@@ -200,10 +201,10 @@ void TestTrafficLog::overARealPort()
     log.attach(&link);
     link.openSerPort(radio.devicePath(), QString());
     QVERIFY(link.isOpen());
-    QVERIFY(QTest::qWaitFor([&] { return log.lines().size() >= 3; }, 3000));
+    QVERIFY(waitUntil([&] { return log.lines().size() >= 3; }, 3000));
     log.transferBegan();
     link.writeToTrx(QStringLiteral("FA;FB;"));
-    QVERIFY(QTest::qWaitFor([&] { return log.lines().size() >= 7; }, 3000));
+    QVERIFY(waitUntil([&] { return log.lines().size() >= 7; }, 3000));
 
     QStringList lines;
     for (const TrafficLog::Line &line : log.lines())

@@ -2,6 +2,7 @@
 #include "link/ReplyParser.h"
 #include "link/SerialPortFacility.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
 #include "support/SimulatedRadio.h"
 #include "transfer/TransferMessages.h"
 
@@ -35,7 +36,7 @@ public:
 
 bool waitForLog(const SimulatedRadio &sim, const QStringList &log)
 {
-    return QTest::qWaitFor([&] { return sim.commandLog() == log; }, 3000);
+    return waitUntil([&] { return sim.commandLog() == log; }, 3000);
 }
 
 QList<Problem> problems(const QSignalSpy &spy)
@@ -317,7 +318,7 @@ void TestTransceiverLink::writeToTrx()
     link.writeToTrx(text);
     link.writeToTrx(QStringLiteral("ID;"));
     // The marker comes last over the line: once it is in, so is all before it.
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(waitUntil(
         [&] {
             return !sim.commandLog().isEmpty() &&
                    sim.commandLog().constLast().endsWith(QLatin1String("ID;"));
@@ -431,7 +432,7 @@ void TestTransceiverLink::portHeldElsewhereIsBusy()
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {mode, sim.devicePath()});
     QVERIFY(holder.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return holder.canReadLine(); }, 10000));
+    QVERIFY(waitUntil([&] { return holder.canReadLine(); }, 10000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
 
     TransceiverLink link;

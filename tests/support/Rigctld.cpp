@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Rigctld.h"
+#include "support/EventWait.h"
 
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -53,7 +54,7 @@ bool Rigctld::start(const QString &devicePath, int timeoutMs)
             return false;
         // Up once it takes a connection; gone when the port was taken.
         bool up = false;
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 if (m_process.state() == QProcess::NotRunning)
                     return true;

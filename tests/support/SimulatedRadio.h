@@ -121,6 +121,8 @@ public:
     // Each reply goes out this long after its command came in: the
     // latency of the link's round trip, over either port.
     void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
+    // Replies held back by that delay and not yet sent.
+    bool hasRepliesDue() const { return !m_pending.isEmpty(); }
     // Handling a command takes this long; those behind it wait in the
     // input buffer meanwhile. 0 (the default): at once.
     void setCommandTimeMs(int ms) { m_commandTimeMs = ms; }

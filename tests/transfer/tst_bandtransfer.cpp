@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransferRig.h"
+#include "support/CoreRig.h"
 
 #include <limits>
 
@@ -37,7 +37,7 @@ private slots:
 
 void TestBandTransfer::readAllBandSequence()
 {
-    TransferRig rig;
+    CoreRig rig;
     QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
 
     QCOMPARE(rig.radio.timedLog(), lines({
@@ -78,7 +78,7 @@ void TestBandTransfer::bandAndChannelCommands()
     QFETCH(QString, bandCommand);
     QFETCH(QStringList, channels);
 
-    TransferRig reading;
+    CoreRig reading;
     reading.run([&] { reading.transfer.readAllBand(band); });
     QStringList expected{bandCommand};
     for (const QString &channel : channels)
@@ -86,18 +86,18 @@ void TestBandTransfer::bandAndChannelCommands()
     QCOMPARE(reading.radio.commands(), expected);
     QCOMPARE(reading.tables, QList<MemoryRef>(4, MemoryRef::bandList(band)));
 
-    TransferRig writing;
+    CoreRig writing;
     writing.run([&] { writing.transfer.writeAllBand(band); });
     QCOMPARE(writing.radio.commands().value(0), bandCommand);
 
-    TransferRig vfo;
+    CoreRig vfo;
     vfo.run([&] { vfo.transfer.readVfoIntoBandMem(band, 0); });
     QCOMPARE(vfo.radio.commands().value(0), bandCommand);
 }
 
 void TestBandTransfer::readAllBandCopiesReplies()
 {
-    TransferRig rig;
+    CoreRig rig;
     // 20 m: M1 CW/USB split, M2 DATA FSK D on both VFOs, M3 empty, M4 LSB/AM.
     rig.radio.setChannel(120, contents(14060123, 14061500, 3, 2, 0, true));
     rig.radio.setChannel(121, contents(14070000, 14070500, 6, 6, 2, true));
@@ -188,7 +188,7 @@ void TestBandTransfer::writeAllBand()
     QFETCH(QList<MemoryDataSet>, records);
     QFETCH(QStringList, log);
 
-    TransferRig rig;
+    CoreRig rig;
     rig.radio.identifyAs(model);
     for (int s = 0; s < 4; ++s)
         rig.bands.record(band, s) = records[s];
@@ -209,7 +209,7 @@ void TestBandTransfer::keyCodesFollowTheModelAtEachStore()
 {
     // The option report comes in late, during M1's store wait: M1 is stored
     // with K3 keys throughout, M2 to M4 with KX3 keys.
-    TransferRig rig;
+    CoreRig rig;
     for (int s = 0; s < 4; ++s)
         rig.bands.record(1, s) = emptyForm();
     rig.radio.replyDuringWait(2, QStringLiteral("OM APF---TB--02"));
@@ -229,7 +229,7 @@ void TestBandTransfer::keyCodesFollowTheModelAtEachStore()
 
 void TestBandTransfer::readVfoIntoBandMem()
 {
-    TransferRig rig;
+    CoreRig rig;
     // DATA PSK D on VFO A, LSB on VFO B, split on.
     rig.radio.setVfos(contents(14060000, 14061000, 6, 1, 3, true));
     rig.bands.record(3, 0) = makeRecord(7000.0, 7000.0, 2, 2);
@@ -314,7 +314,7 @@ void TestBandTransfer::writeBandMem()
     QFETCH(QStringList, log);
     QFETCH(double, waited);
 
-    TransferRig rig;
+    CoreRig rig;
     rig.radio.identifyAs(model);
     rig.bands.record(5, slot) = record;
     const MemoryBank before = rig.bands;
@@ -347,7 +347,7 @@ void TestBandTransfer::writeBandMemRefused()
     QFETCH(MemoryDataSet, record);
     QFETCH(bool, connected);
 
-    TransferRig rig;
+    CoreRig rig;
     rig.radio.setConnected(connected);
     rig.bands.record(5, 1) = record;
     const MemoryBank before = rig.bands;

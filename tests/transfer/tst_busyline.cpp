@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SerialLine.h"
+#include "support/PortRig.h"
 
 #include "transfer/TransferRunner.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransferRig.h"
+#include "support/CoreRig.h"
 
 #include <limits>
 
@@ -49,7 +49,7 @@ private slots:
 
 void TestGpTransfer::readGpGroupSequence()
 {
-    TransferRig rig;
+    CoreRig rig;
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::Done);
 
     QCOMPARE(rig.radio.timedLog(), lines({
@@ -90,12 +90,12 @@ void TestGpTransfer::channelCommands()
     QFETCH(int, slot);
     QFETCH(QString, command);
 
-    TransferRig reading;
+    CoreRig reading;
     reading.run([&] { reading.transfer.readGpGroup(group); });
     QCOMPARE(reading.radio.commands().value(2 * slot), command);
     QCOMPARE(reading.tables.value(0), MemoryRef::groupList(group));
 
-    TransferRig writing;
+    CoreRig writing;
     writing.run([&] { writing.transfer.writeGpGroup(group); });
     QStringList recalls;
     for (const QString &c : writing.radio.commands()) {
@@ -108,7 +108,7 @@ void TestGpTransfer::channelCommands()
 
 void TestGpTransfer::readGpGroupCopiesReplies()
 {
-    TransferRig rig;
+    CoreRig rig;
     for (int s = 0; s < 10; ++s)
         fill(rig.groups.record(3, s), makeRecord(21000.0, 21000.0, 2, 2));
     rig.radio.setChannel(30, contents(14060123, 14061500, 3, 2, 0, true));
@@ -214,7 +214,7 @@ void TestGpTransfer::writeGpMem()
     QFETCH(double, waited);
     QFETCH(QString, message);
 
-    TransferRig rig;
+    CoreRig rig;
     rig.radio.identifyAs(model);
     MemoryDataSet &target = rig.groups.record(3, 7);
     fill(target, record);
@@ -232,7 +232,7 @@ void TestGpTransfer::writeGpMem()
 
 void TestGpTransfer::writeGpGroup()
 {
-    TransferRig rig;
+    CoreRig rig;
     const MemoryDataSet first = makeRecord(14074.0, 7040.5, 2, 3, true);
     const MemoryDataSet sixth = makeRecord(7040.0, 0.0, 1, -1);
     fill(rig.groups.record(2, 0), first);
@@ -266,7 +266,7 @@ void TestGpTransfer::writeGpGroup()
 
 void TestGpTransfer::readVfoIntoGpMem()
 {
-    TransferRig rig;
+    CoreRig rig;
     // VFO A reports no frequency: copied as it stands, modes included.
     rig.radio.setVfos(contents(0, 14000000, 2, 4, 0, true));
 

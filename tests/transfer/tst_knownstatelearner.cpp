@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransferRig.h"
+#include "support/CoreRig.h"
 
 #include "memory/model/RadioKnownState.h"
 #include "transfer/KnownStateLearner.h"
@@ -23,7 +23,7 @@ const QDateTime learnedAt = QDateTime(QDate(2026, 12, 19), QTime(2, 55), Qt::UTC
 
 struct LearnerRig
 {
-    TransferRig rig;
+    CoreRig rig;
     RadioKnownState known;
     KnownStateLearner learner{rig.transfer, known, [] { return learnedAt; }};
     int changes = 0;

@@ -3,9 +3,10 @@
 #include "link/ReplyParser.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
+#include "support/EventWait.h"
+#include "support/PortRig.h"
 #include "support/SimulatedRadio.h"
 #include "support/StockedRadio.h"
-#include "support/TransferChain.h"
 #include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
 
@@ -34,7 +35,7 @@ namespace {
 
 using Sim = SimulatedRadio;
 
-struct Remote : TransferChain
+struct Remote : PortRig
 {
     explicit Remote(int roundTripMs)
     {
@@ -56,12 +57,9 @@ struct Remote : TransferChain
         if (!sim.isValid() || !sim.listen())
             return false;
         link.openSerPort(sim.address(), {});
-        return QTest::qWaitFor([this] { return probed; }, 20000);
+        return waitUntil([this] { return probed; }, 20000);
     }
-    TransferOutcome run(const std::function<bool()> &begin)
-    {
-        return TransferChain::run(begin, 120000);
-    }
+    TransferOutcome run(const std::function<bool()> &begin) { return PortRig::run(begin, 120000); }
 
     bool probed = false;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SerialLine.h"
+#include "support/PortRig.h"
 
 // Radios that do not do what they are told, over the real serial path:
 // nothing may be reported read, stored or checked that was not, no store
@@ -35,6 +35,14 @@ enum Op
     CompareBandMemory,
     CompareChannel,
 };
+
+// Fixed pacing waits each of its waits out in full; a quarter of each still
+// leaves the simulated radio, which answers within milliseconds, ample room.
+// Quick pacing is bounded by the answers and keeps its ceilings as they stand.
+double timeScale(bool quick)
+{
+    return quick ? 1.0 : 0.25;
+}
 
 bool start(Line &line, int op)
 {
@@ -73,7 +81,7 @@ void TestProvedTransfers::ignoredRecallIsNeverChecked()
 {
     QFETCH(bool, quick);
     QFETCH(int, op);
-    Line line;
+    Line line(timeScale(quick));
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
@@ -116,7 +124,7 @@ void TestProvedTransfers::ignoredRecallFillsNoRow()
 {
     QFETCH(bool, quick);
     QFETCH(int, op);
-    Line line;
+    Line line(timeScale(quick));
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
@@ -148,7 +156,7 @@ void TestProvedTransfers::refusedRecallStopsAsBusy_data()
 void TestProvedTransfers::refusedRecallStopsAsBusy()
 {
     QFETCH(bool, quick);
-    Line line;
+    Line line(timeScale(quick));
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
@@ -179,7 +187,7 @@ void TestProvedTransfers::radioOnAnotherBandGetsNoStore()
 {
     QFETCH(bool, quick);
     QFETCH(int, op);
-    Line line;
+    Line line(timeScale(quick));
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
@@ -220,13 +228,13 @@ void TestProvedTransfers::slowBandChangeIsWaitedOut()
     QFETCH(bool, quick);
     QFETCH(bool, check);
     QFETCH(int, changeMs);
-    Line line;
+    Line line(timeScale(quick));
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
     line.transfer.setCheckWrites(check);
     // Answered "?;" until the band change is done.
-    line.sim.setBandChangeMs(changeMs);
+    line.sim.setBandChangeMs(int(changeMs * timeScale(quick)));
     for (int s = 0; s < 4; ++s)
         line.sim.setChannel(Sim::quickChannel(3, s),
                             Sim::Channel::stored(vfos(7020000 + 1000 * s, 7030000, 3, 3)));
@@ -255,7 +263,7 @@ void TestProvedTransfers::quickRecallIsProvedByFrequency()
     QFETCH(bool, quick);
     QFETCH(bool, write);
     QFETCH(bool, keepsNumber);
-    Line line;
+    Line line(timeScale(quick));
     if (!line.open())
         QSKIP("no pseudo-terminal available");
     line.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);

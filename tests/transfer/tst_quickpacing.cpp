@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransferRig.h"
+#include "support/CoreRig.h"
 #include "transfer/BandWait.h"
 
 // Quick pacing and checked writes on virtual time: what ends each wait,
@@ -44,7 +44,7 @@ private slots:
 
 namespace {
 
-void storableGroup(TransferRig &rig, int group)
+void storableGroup(CoreRig &rig, int group)
 {
     for (int s = 0; s < 10; ++s)
         rig.groups.record(group, s) = makeRecord(7000.0 + s, 7100.0 + s, 2, 1, s % 2 == 1);
@@ -67,7 +67,7 @@ int count(const QStringList &commands, const QString &text)
 
 void TestQuickPacing::quickReadEndsEachWaitOnItsAnswer()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setLatency(0.02);
     QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
@@ -84,9 +84,9 @@ void TestQuickPacing::quickReadEndsEachWaitOnItsAnswer()
 
 void TestQuickPacing::quickReadCopiesWhatFixedCopies()
 {
-    TransferRig fixed, quick;
+    CoreRig fixed, quick;
     quick.transfer.setPacing(TransferPacing::Quick);
-    for (TransferRig *rig : {&fixed, &quick}) {
+    for (CoreRig *rig : {&fixed, &quick}) {
         rig->radio.setChannel(30, contents(14060123, 14061500, 3, 2, 0, true));
         rig->radio.setChannel(32, contents(7040000, 7040000, 6, 6, 1));
         rig->radio.setVfos(contents(28000000, 28100000, 5, 4));
@@ -99,7 +99,7 @@ void TestQuickPacing::quickReadCopiesWhatFixedCopies()
 
 void TestQuickPacing::silentRadioStopsAtTheCeiling()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setSilent(true);
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
@@ -113,7 +113,7 @@ void TestQuickPacing::silentRadioStopsAtTheCeiling()
 
 void TestQuickPacing::busyAnswerIsAskedAgainUntilTheDeadline()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setRefused({QStringLiteral("FA"), QStringLiteral("FB"), QStringLiteral("MD"),
                           QStringLiteral("DT"), QStringLiteral("FT"), QStringLiteral("DB")});
@@ -153,7 +153,7 @@ void TestQuickPacing::bandChangeIsAskedAboutWhenDue()
     QFETCH(bool, quick);
     QFETCH(double, change);
     QFETCH(double, latency);
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
     rig.transfer.setCheckWrites(true);
     rig.radio.setLatency(latency);
@@ -189,7 +189,7 @@ void TestQuickPacing::bandChangeIsAskedAboutWhenDue()
 
 void TestQuickPacing::refusedRecallStopsTheRead()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setRefused({QStringLiteral("MC")});
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(3); }), TransferOutcome::NoReply);
@@ -203,7 +203,7 @@ void TestQuickPacing::anotherQuickMemoryNamedStopsTheRead()
 {
     // A radio whose "MC;" names quick memories too: naming another one than
     // the one recalled is a recall that did not happen, whatever VFO A shows.
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setQuickRecallsKeepChannelNumber(false);
     QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
@@ -231,7 +231,7 @@ void TestQuickPacing::checkedWriteReadsBackEveryMemory()
 {
     QFETCH(bool, quick);
     QFETCH(ScriptedRadio::Model, model);
-    TransferRig rig;
+    CoreRig rig;
     rig.radio.identifyAs(model);
     rig.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
     rig.transfer.setCheckWrites(true);
@@ -256,7 +256,7 @@ void TestQuickPacing::checkedWriteReadsBackEveryMemory()
 
 void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.transfer.setCheckWrites(true);
     rig.radio.setIgnoresStoreKeys(true);
@@ -280,7 +280,7 @@ void TestQuickPacing::failedCheckIsWrittenOnceMoreThenNamed()
 
 void TestQuickPacing::lateKeysTeachAPauseBeforeTheCheck()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.transfer.setCheckWrites(true);
     rig.radio.setLatency(0.02);
@@ -305,7 +305,7 @@ void TestQuickPacing::lateKeysTeachAPauseBeforeTheCheck()
 
 void TestQuickPacing::emptiedChannelIsCheckedByNotSet()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.transfer.setCheckWrites(true);
     rig.radio.setChannel(37, contents(7000000, 7000000, 2, 2));
@@ -316,7 +316,7 @@ void TestQuickPacing::emptiedChannelIsCheckedByNotSet()
     QCOMPARE(count(rig.radio.commands(), QStringLiteral("MC037;")), 2);
 
     // A radio that keeps the channel fails the check.
-    TransferRig kept;
+    CoreRig kept;
     kept.transfer.setCheckWrites(true);
     kept.radio.setIgnoresStoreKeys(true);
     kept.radio.setChannel(37, contents(7000000, 7000000, 2, 2));
@@ -326,7 +326,7 @@ void TestQuickPacing::emptiedChannelIsCheckedByNotSet()
 
 void TestQuickPacing::bandMemoryWithoutFrequencyIsNotCompared()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setCheckWrites(true);
     for (int s = 0; s < 4; ++s)
         rig.bands.record(1, s) = makeRecord(3550.0 + s, 0.0, 2, -1);
@@ -339,7 +339,7 @@ void TestQuickPacing::bandMemoryWithoutFrequencyIsNotCompared()
 
 void TestQuickPacing::wrongBandStopsTheVfoRead()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setIgnoresBandCommands(true); // stays on 160 m
     rig.radio.setVfos(contents(1830000, 1830000, 3, 3));
@@ -355,7 +355,7 @@ void TestQuickPacing::wrongBandStopsTheVfoRead()
 
 void TestQuickPacing::cancelStopsBetweenMemories()
 {
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setCheckWrites(false);
     storableGroup(rig, 2);
     rig.transfer.writeGpGroup(2);
@@ -381,7 +381,7 @@ void TestQuickPacing::cancelStopsBetweenMemories()
 
 void TestQuickPacing::linkLostInAStoreSaysTheChannelMayBeEmpty()
 {
-    TransferRig rig;
+    CoreRig rig;
     storableGroup(rig, 3);
     // Waits of channel 30: recall, three opening keys, FB, FA ...
     rig.radio.loseLinkDuringWait(5);
@@ -391,7 +391,7 @@ void TestQuickPacing::linkLostInAStoreSaysTheChannelMayBeEmpty()
              qPrintable(rig.messages.value(0)));
 
     // Before the opening keys nothing was erased.
-    TransferRig early;
+    CoreRig early;
     storableGroup(early, 3);
     early.radio.loseLinkDuringWait(1);
     QCOMPARE(early.run([&] { early.transfer.writeGpGroup(3); }), TransferOutcome::LinkLost);
@@ -414,7 +414,7 @@ void TestQuickPacing::refusedTransferGivesTheLinksReason()
 {
     QFETCH(int, problem);
     QFETCH(QString, says);
-    TransferRig rig;
+    CoreRig rig;
     rig.radio.setConnected(false);
     rig.radio.setClosedBecause(LinkStatus::Problem(problem));
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(0); }), TransferOutcome::NoRadio);
@@ -438,7 +438,7 @@ void TestQuickPacing::slowLinkIsSlowNotSilent()
     // that keep coming, however late, carry every operation through.
     QFETCH(double, roundTrip);
     QFETCH(bool, probed);
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.transfer.setCheckWrites(true);
     rig.radio.setLatency(roundTrip);
@@ -475,9 +475,9 @@ void TestQuickPacing::readSendsTheNextMemoryAhead()
     // The same commands in the same order as one step at a time, and the
     // same records, in about one round trip a memory instead of two.
     QFETCH(double, roundTrip);
-    TransferRig ahead, oneByOne;
+    CoreRig ahead, oneByOne;
     oneByOne.transfer.runner().setWindowBytes(0);
-    for (TransferRig *rig : {&ahead, &oneByOne}) {
+    for (CoreRig *rig : {&ahead, &oneByOne}) {
         rig->transfer.setPacing(TransferPacing::Quick);
         rig->radio.setLatency(roundTrip);
         for (int n = 30; n < 40; n += 2)
@@ -501,9 +501,9 @@ void TestQuickPacing::writeSendsTheSameCommandsAhead()
     // Keys and settings of a store go out together once its recall is
     // answered; the commands and their order stay those of one step at a
     // time, an emptied channel's included.
-    TransferRig ahead, oneByOne;
+    CoreRig ahead, oneByOne;
     oneByOne.transfer.runner().setWindowBytes(0);
-    for (TransferRig *rig : {&ahead, &oneByOne}) {
+    for (CoreRig *rig : {&ahead, &oneByOne}) {
         rig->transfer.setPacing(TransferPacing::Quick);
         rig->transfer.setCheckWrites(true);
         rig->radio.setLatency(0.1);
@@ -539,8 +539,8 @@ void TestQuickPacing::busyAnswerAmongStepsSentAhead()
     // store goes on without pressing any key twice, and its check judges it.
     QFETCH(bool, write);
     QFETCH(int, wait);
-    TransferRig busy, calm;
-    for (TransferRig *rig : {&busy, &calm}) {
+    CoreRig busy, calm;
+    for (CoreRig *rig : {&busy, &calm}) {
         rig->transfer.setPacing(TransferPacing::Quick);
         rig->transfer.setCheckWrites(true);
         rig->radio.setLatency(0.05);
@@ -549,7 +549,7 @@ void TestQuickPacing::busyAnswerAmongStepsSentAhead()
         storableGroup(*rig, 2);
     }
     busy.radio.replyDuringWait(wait, QStringLiteral("?"));
-    for (TransferRig *rig : {&busy, &calm}) {
+    for (CoreRig *rig : {&busy, &calm}) {
         QCOMPARE(
             rig->run([&] { write ? rig->transfer.writeGpGroup(2) : rig->transfer.readGpGroup(3); }),
             TransferOutcome::Done);
@@ -580,7 +580,7 @@ void TestQuickPacing::windowBeyondTheRadiosBufferLosesCommands()
     QFETCH(int, buffer);
     QFETCH(int, window);
     QFETCH(bool, fits);
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.transfer.setCheckWrites(true);
     rig.transfer.runner().setWindowBytes(window);
@@ -613,9 +613,9 @@ void TestQuickPacing::readsPipelineWithinTheWindow()
     // commands in the same order as one step at a time, the same records,
     // nothing dropped, in well under a round trip a memory.
     QFETCH(double, roundTrip);
-    TransferRig ahead, oneByOne;
+    CoreRig ahead, oneByOne;
     oneByOne.transfer.runner().setWindowBytes(0);
-    for (TransferRig *rig : {&ahead, &oneByOne}) {
+    for (CoreRig *rig : {&ahead, &oneByOne}) {
         rig->transfer.setPacing(TransferPacing::Quick);
         rig->radio.setLatency(roundTrip);
         // Each command takes about what 38400 baud needs for it.
@@ -645,7 +645,7 @@ void TestQuickPacing::cancelAmongReadsSentAheadReadsNoMore()
     // have gone out ahead: nothing more is sent, what went ahead is answered
     // before the transfer ends and read into nothing, so the next transfer
     // reads its own.
-    TransferRig rig;
+    CoreRig rig;
     rig.transfer.setPacing(TransferPacing::Quick);
     rig.radio.setLatency(0.1);
     for (int n = 30; n < 50; ++n)

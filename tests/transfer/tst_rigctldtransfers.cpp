@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/EventWait.h"
+#include "support/PortRig.h"
 #include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
 #include "support/StockedRadio.h"
-#include "support/TransferChain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +31,7 @@ namespace {
 
 using Sim = SimulatedRadio;
 
-struct Shared : TransferChain
+struct Shared : PortRig
 {
     explicit Shared(Sim::Model model = Sim::Model::K3)
     {
@@ -60,15 +61,12 @@ struct Shared : TransferChain
         if (!rigctld.start(sim.devicePath()))
             return QStringLiteral("rigctld did not come up: ") + rigctld.output();
         link.openSerPort(rigctld.address(), {});
-        if (!QTest::qWaitFor([this] { return probed; }, 20000))
+        if (!waitUntil([this] { return probed; }, 20000))
             return QStringLiteral("no answer through rigctld");
         sim.clearCommandLog();
         return {};
     }
-    TransferOutcome run(const std::function<bool()> &begin)
-    {
-        return TransferChain::run(begin, 240000);
-    }
+    TransferOutcome run(const std::function<bool()> &begin) { return PortRig::run(begin, 240000); }
 
     Rigctld rigctld;
     bool probed = false;
@@ -206,7 +204,7 @@ void TestRigctldTransfers::pollingLoggerSpoilsNothing()
     RigctlLogger logger;
     QVERIFY(logger.start(shared.rigctld.port()));
     logger.pollFrequency(200);
-    QVERIFY(QTest::qWaitFor([&] { return logger.answers() > 0; }, 20000));
+    QVERIFY(waitUntil([&] { return logger.answers() > 0; }, 20000));
     const int before = logger.answers();
 
     QCOMPARE(shared.run([&] { return shared.transfer.writeEverything(); }), TransferOutcome::Done);

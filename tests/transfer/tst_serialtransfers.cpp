@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SerialLine.h"
+#include "support/PortRig.h"
 
 // The runner over the real serial path: the link opens the simulated
 // radio's pseudo-terminal, and quick pacing meets a radio that takes time

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransferRig.h"
+#include "support/CoreRig.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ enum LinkLoss
 // Band 5 (20 m) and group 3 (channels 30 to 39) hold storable records,
 // except channel 37, which has no mode; the radio's memories and VFOs hold
 // something else, so every copy shows.
-void stock(TransferRig &rig)
+void stock(CoreRig &rig)
 {
     for (int s = 0; s < 4; ++s) {
         rig.bands.record(5, s) = makeRecord(21000.0 + s, 21001.0 + s, 2, 2);
@@ -42,7 +42,7 @@ void stock(TransferRig &rig)
     rig.radio.setVfos(contents(28000000, 28100000, 5, 4));
 }
 
-void start(TransferRig &rig, int op, int list, int slot)
+void start(CoreRig &rig, int op, int list, int slot)
 {
     MemoryTransfer &t = rig.transfer;
     bool started = false;
@@ -75,7 +75,7 @@ void start(TransferRig &rig, int op, int list, int slot)
     (void)started;
 }
 
-TransferOutcome run(TransferRig &rig, int op, int list, int slot)
+TransferOutcome run(CoreRig &rig, int op, int list, int slot)
 {
     return rig.run([&] { start(rig, op, list, slot); });
 }
@@ -86,7 +86,7 @@ bool isBandOp(int op)
 }
 
 // The usual arguments: 20 m M2, or channel 37.
-TransferOutcome run(TransferRig &rig, int op)
+TransferOutcome run(CoreRig &rig, int op)
 {
     return isBandOp(op) ? run(rig, op, 5, 1) : run(rig, op, 3, 7);
 }
@@ -135,7 +135,7 @@ private slots:
 void TestTransferFaults::noRadio()
 {
     QFETCH(int, op);
-    TransferRig rig;
+    CoreRig rig;
     stock(rig);
     rig.radio.setConnected(false);
     const MemoryBank bands = rig.bands;
@@ -188,7 +188,7 @@ void TestTransferFaults::noReply()
     QFETCH(int, copied);
     QFETCH(QString, message);
 
-    TransferRig rig;
+    CoreRig rig;
     stock(rig);
     rig.radio.goSilentAfterWaits(answeredWaits);
     const MemoryBank bands = rig.bands;
@@ -243,7 +243,7 @@ void TestTransferFaults::stoppedWriteSaysWhatWasStored()
     QFETCH(QStringList, says);
     QFETCH(QStringList, saysNot);
 
-    TransferRig rig;
+    CoreRig rig;
     stock(rig);
     rig.transfer.setCheckWrites(true);
     rig.transfer.setPacing(quick ? TransferPacing::Quick : TransferPacing::Fixed);
@@ -315,7 +315,7 @@ void TestTransferFaults::linkLost()
     QFETCH(int, changed);
     QFETCH(QList<MemoryRef>, tables);
 
-    TransferRig rig;
+    CoreRig rig;
     stock(rig);
     if (loss == DuringWait)
         rig.radio.loseLinkDuringWait(wait);
@@ -357,7 +357,7 @@ void TestTransferFaults::outOfRange()
     QFETCH(int, op);
     QFETCH(int, list);
     QFETCH(int, slot);
-    TransferRig rig;
+    CoreRig rig;
     const MemoryBank bands = rig.bands;
     const MemoryBank groups = rig.groups;
 

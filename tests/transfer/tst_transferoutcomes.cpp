@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SerialLine.h"
+#include "support/PortRig.h"
 
 // Slow radios and how a transfer tells what it did, over the real serial
 // path: keys that act late, queries left

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TransferRig.h"
+#include "support/CoreRig.h"
 
 #include "transfer/TransferPlanner.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/archive/MemoryFile.h"
 #include "memory/store/BackupFolder.h"
-#include "persistence/ScratchMount.h"
+#include "support/ScratchMount.h"
 
 #include <QDir>
 #include <QFile>

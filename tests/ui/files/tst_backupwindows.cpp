@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/TrafficLog.h"
+#include "support/EventWait.h"
 #include "ui/files/FilePanels.h"
 #include "ui/files/RestoreBackupDialog.h"
 #include "ui/radio/RadioTrafficWindow.h"
@@ -119,7 +120,7 @@ void TestBackupWindows::dialogReturnsTheChoice()
 
     RestoreBackupDialog dialog({entry(18, 1, 1), entry(17, 2, 2), entry(16, 3, 3)});
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(waitExposed(&dialog));
     QTreeWidget *list = dialog.listBackups();
     list->setCurrentItem(list->topLevelItem(row));
     if (button == QLatin1String("activate"))
@@ -165,7 +166,7 @@ void TestBackupWindows::trafficWindowShowsTheLogLive()
     QVERIFY(window.isWindow());
     QCOMPARE(window.windowModality(), Qt::NonModal);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitExposed(&window));
     QPlainTextEdit *text = window.textTraffic();
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->toPlainText(), QStringLiteral("       0 ms  TX  FA;"));
@@ -206,7 +207,7 @@ void TestBackupWindows::trafficWindowAddsInBatchesOnlyWhileShown()
     AnsweringPanels panels;
     RadioTrafficWindow window(&log, &panels);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitExposed(&window));
     QPlainTextEdit *text = window.textTraffic();
     QSignalSpy changes(text->document(), &QTextDocument::contentsChange);
     for (int i = 0; i < 1000; ++i)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "ui/editing/BankEditor.h"
 
@@ -82,7 +82,7 @@ void TestCsvFiles::exportsWhatTheBanksHold_data()
 void TestCsvFiles::exportsWhatTheBanksHold()
 {
     QFETCH(QString, action);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fillSome(win);
     win.findChild<QTabWidget *>(QStringLiteral("tabViewGroups"))->setCurrentIndex(3);
@@ -105,7 +105,7 @@ void TestCsvFiles::exportsWhatTheBanksHold()
 
 void TestCsvFiles::importChangesTablesAndStoredBanks()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const QString path = rig.dir.filePath(QStringLiteral("plan.csv"));
     writeFile(path, "Memory,VFO A MHz,Mode A,Split\r\n20 m M3,\"14,074\",DATA A,off\r\n"
@@ -134,7 +134,7 @@ void TestCsvFiles::importChangesTablesAndStoredBanks()
 
 void TestCsvFiles::chirpImportSaysWhatItLeftOut()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const QString path = rig.dir.filePath(QStringLiteral("nets.csv"));
     QFile fixture(QStringLiteral(MEMDECK_SOURCE_DIR "/tests/fixtures/csv/chirp-quirks.csv"));
@@ -159,7 +159,7 @@ void TestCsvFiles::chirpImportSaysWhatItLeftOut()
 
 void TestCsvFiles::importIntoTheGroupShown()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     MemoryBank source = MemoryBank::emptyGpBank();
     source.record(2, 1).setFrequencyA(3573.0);
@@ -220,7 +220,7 @@ void TestCsvFiles::importsTellWhatTheyTookOtherwise()
     QFETCH(QByteArray, data);
     QFETCH(QString, message);
     QFETCH(QString, details);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const QString path = rig.dir.filePath(file);
     writeFile(path, data);
@@ -266,7 +266,7 @@ void TestCsvFiles::refusedImportChangesNothing()
     QFETCH(QString, action);
     QFETCH(QByteArray, data);
     QFETCH(QString, reason);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fillSome(win);
     const MemoryBank bands = win.bandBank();
@@ -290,7 +290,7 @@ void TestCsvFiles::refusedImportChangesNothing()
 
 void TestCsvFiles::importIsOneUndoStep()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QUndoStack &stack = win.editor().undoStack();
     fillSome(win);
@@ -314,7 +314,7 @@ void TestCsvFiles::importIsOneUndoStep()
 
 void TestCsvFiles::failedExportNamesTheFile()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     rig.panels->answer = rig.dir.filePath(QStringLiteral("no/such/folder/plan.csv"));
     trigger(win, "actionExportChirp");
@@ -326,7 +326,7 @@ void TestCsvFiles::failedExportNamesTheFile()
 
 void TestCsvFiles::cancelledPanelsChangeNothing()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fillSome(win);
     const MemoryBank groups = win.gpBank();
@@ -348,7 +348,7 @@ void TestCsvFiles::noImportDuringATransfer()
     SimulatedRadio radio(SimulatedRadio::Model::K3);
     if (!radio.isValid())
         QSKIP("no pseudo-terminal available");
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("PortName"), radio.devicePath());

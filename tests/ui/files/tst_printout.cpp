@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 #include "ui/files/MemoryPrintout.h"
 #include "ui/files/PrintActions.h"
 
@@ -156,7 +156,7 @@ void TestPrintout::pdfTextIsTheTables()
     QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     const QString mark = QLocale().decimalPoint();
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fill(win, firstChannel, lastChannel);
     const QString pdf = rig.dir.filePath(QStringLiteral("list.pdf"));
@@ -225,7 +225,7 @@ void TestPrintout::paperFollowsTheLocale()
 
 void TestPrintout::printOpensThePreview()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QCOMPARE(win.printing().printAction()->shortcut(), QKeySequence(QKeySequence::Print));
     win.printing().printAction()->trigger();

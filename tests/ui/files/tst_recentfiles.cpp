@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/files/RecentFiles.h"
 
@@ -35,7 +35,7 @@ private slots:
 
 void TestRecentFiles::filesUsedAreOfferedAgain()
 {
-    UiRig rig;
+    WindowRig rig;
     const QString kx2 = rig.dir.filePath(QStringLiteral("channels.kx2"));
     const QString csv = rig.dir.filePath(QStringLiteral("all & sundry.csv"));
     {
@@ -76,7 +76,7 @@ void TestRecentFiles::filesUsedAreOfferedAgain()
 
 void TestRecentFiles::aVanishedFileIsShownAndRemovable()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const QString kept = rig.dir.filePath(QStringLiteral("kept.kx3"));
     const QString gone = rig.dir.filePath(QStringLiteral("gone.kx3"));
@@ -109,7 +109,7 @@ void TestRecentFiles::aVanishedFileIsShownAndRemovable()
 
 void TestRecentFiles::entriesRoundTripAndStayTen()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (int i = 0; i < 12; ++i)
         win.recentFiles().add(RecentFiles::Kind::ChirpGroup,

@@ -5,7 +5,7 @@
 #include "memory/store/BackupFolder.h"
 #include "memory/store/StoredBanks.h"
 #include "support/SimulatedRadio.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/files/RestoreBackupDialog.h"
 #include "ui/radio/RadioTrafficWindow.h"
@@ -59,7 +59,7 @@ private:
 
 void TestWinMainBackups::menuItems()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QMenu *file = win.menuBar()->findChild<QMenu *>(QStringLiteral("menuFile"));
     QMenu *window = win.menuBar()->findChild<QMenu *>(QStringLiteral("menuWindow"));
@@ -76,7 +76,7 @@ void TestWinMainBackups::menuItems()
 
 void TestWinMainBackups::restoreReplacesBothBanksAndKeepsWhatItReplaced()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     // What the backup holds.
     win.bandBank().record(3, 2).setFrequencyA(7040.0);
@@ -136,7 +136,7 @@ void TestWinMainBackups::restoreReplacesBothBanksAndKeepsWhatItReplaced()
 
 void TestWinMainBackups::restoreTakesTheNamesOfTheBackup()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     win.bandBank().record(3, 2).setFrequencyA(7040.0);
     win.bandBank().record(3, 2).setName(QStringLiteral("Club net"));
@@ -172,7 +172,7 @@ void TestWinMainBackups::restoreTakesTheNamesOfTheBackup()
 
 void TestWinMainBackups::restoreOfAVanishedBackupChangesNothing()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     win.bandBank().record(1, 1).setFrequencyA(3573.0);
     QCOMPARE(win.backups().save(win.bandBank(), win.gpBank()), QString());
@@ -194,7 +194,7 @@ void TestWinMainBackups::restoreOfAVanishedBackupChangesNothing()
 
 void TestWinMainBackups::showBackupsOpensTheFolder()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
@@ -214,7 +214,7 @@ void TestWinMainBackups::trafficWindowShowsATransfer()
     SimulatedRadio radio(SimulatedRadio::Model::K3);
     if (!radio.isValid())
         QSKIP("no pseudo-terminal available");
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("PortName"), radio.devicePath());

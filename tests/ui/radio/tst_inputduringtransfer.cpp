@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WinMain.h"
-#include "link/EventLoopClock.h"
 #include "link/TransceiverLink.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 #include "ui/tables/MemoryPages.h"
 #include "ui/tables/TagScheme.h"
 
@@ -34,27 +35,6 @@ private slots:
 
 namespace {
 
-struct Scratch
-{
-    QTemporaryDir dir;
-    WinMain::Dependencies deps;
-
-    explicit Scratch(const SimulatedRadio &radio)
-    {
-        const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
-        {
-            QSettings s(settingsPath, QSettings::IniFormat);
-            s.setValue(QStringLiteral("PortName"), radio.devicePath());
-            s.setValue(QStringLiteral("AlertSeen"), true);
-        }
-        deps.settingsFile = settingsPath;
-        deps.backupDir = dir.filePath(QStringLiteral("backups"));
-        deps.clock = std::make_unique<EventLoopClock>(0.1);
-        deps.watchDevices = false;
-        deps.beep = [] {};
-    }
-};
-
 void clickThroughWindowSystem(QWidget *button)
 {
     QWindow *window = button->window()->windowHandle();
@@ -71,14 +51,12 @@ void clickThroughWindowSystem(QWidget *button)
 
 void TestInputDuringTransfer::clickDuringAReadIsRefused()
 {
-    SimulatedRadio radio(SimulatedRadio::Model::K3);
-    if (!radio.isValid())
+    WindowRig rig;
+    if (!rig.plugIn())
         QSKIP("no pseudo-terminal available");
-
-    Scratch scratch(radio);
-    WinMain win(std::move(scratch.deps));
-    win.showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    SimulatedRadio &radio = *rig.radio;
+    WinMain &win = rig.startOnPort(0.1);
+    QVERIFY(waitExposed(&win));
     QVERIFY(win.link().isOpen());
 
     auto *read = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand0"));
@@ -121,13 +99,12 @@ void TestInputDuringTransfer::clickDuringAReadIsRefused()
 
 void TestInputDuringTransfer::pageBuiltDuringAReadIsDisabledToo()
 {
-    SimulatedRadio radio(SimulatedRadio::Model::K3);
-    if (!radio.isValid())
+    WindowRig rig;
+    if (!rig.plugIn())
         QSKIP("no pseudo-terminal available");
-    Scratch scratch(radio);
-    WinMain win(std::move(scratch.deps));
-    win.showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    SimulatedRadio &radio = *rig.radio;
+    WinMain &win = rig.startOnPort(0.1);
+    QVERIFY(waitExposed(&win));
     QVERIFY(win.link().isOpen());
     auto *read = win.findChild<QAbstractButton *>(QStringLiteral("buttonReadBand0"));
     auto *tabs = win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "memory/model/RadioKnownState.h"
 #include "support/ScriptedRadio.h"
@@ -44,7 +44,7 @@ struct Rig
     std::unique_ptr<VirtualClock> ownClock = std::make_unique<VirtualClock>();
     VirtualClock *clock = ownClock.get();
     std::unique_ptr<ScriptedRadio> radio = std::make_unique<ScriptedRadio>(*clock);
-    UiRig ui;
+    WindowRig ui;
 
     WinMain &start()
     {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "memory/store/BackupFolder.h"
 #include "support/ScriptedRadio.h"
@@ -41,7 +41,7 @@ struct Rig
     std::unique_ptr<VirtualClock> ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio{clock};
-    UiRig ui;
+    WindowRig ui;
 
     WinMain &start(bool quick = true, bool check = true)
     {

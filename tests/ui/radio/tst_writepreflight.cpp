@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
@@ -72,7 +72,7 @@ void TestWritePreflight::refusedWriteSendsNothing()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     // The other rows are fine; one row spoils the write.
     for (int s = 0; s < 4; ++s)
@@ -102,7 +102,7 @@ void TestWritePreflight::transverterChannelIsAskedAboutFirst()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     fill(win.gpBank().record(2, 0), 145500.0, 7, 145500.0, 7);
 
@@ -139,7 +139,7 @@ void TestWritePreflight::theWriteAskedAboutIsTheWriteSent()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     fill(win.gpBank().record(2, 0), 145500.0, 7, 145500.0, 7);
     fill(win.gpBank().record(2, 1), 7050.0, 2, 7050.0, 2);
@@ -187,7 +187,7 @@ void TestWritePreflight::typedValuesAreJudgedWhereTheyGo()
     QFETCH(int, tag);
     QFETCH(QString, typed);
     QFETCH(QString, told);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const BankKind kind = MemoryTables::bankOfTable(tag);
     fill(win.bank(kind).record(TagScheme::listOfTable(tag), 0), 0.0, 2);
@@ -213,7 +213,7 @@ void TestWritePreflight::readKeepsWhatTheRadioReportsAndMarksIt()
     fortyMetres.aMode = 3;
     for (int ch = 120; ch < 124; ++ch)
         radio.setChannel(ch, fortyMetres);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     rig.button(QStringLiteral("buttonReadBand5"))->click();
     clock.runUntilIdle();

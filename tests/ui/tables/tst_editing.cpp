@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "memory/archive/MemoryFile.h"
 #include "memory/store/StoredBanks.h"
@@ -66,7 +67,7 @@ QTableView *workIn(WinMain &win, int tag, QList<int> rows = {})
     return view;
 }
 
-std::optional<MemoryBank> stored(const UiRig &rig, BankKind kind)
+std::optional<MemoryBank> stored(const WindowRig &rig, BankKind kind)
 {
     auto s = rig.settings();
     return kind == BankKind::Bands
@@ -130,7 +131,7 @@ void TestEditing::initTestCase()
 
 void TestEditing::editMenuHasTheStandardShortcuts()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const struct
     {
@@ -180,7 +181,7 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
         c.aMode = 1;
         radio.setChannel(ch, c);
     }
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     fillBanks(win);
     win.tables().reloadAll();
@@ -252,7 +253,7 @@ void TestEditing::eachChangeIsUndoneAndRedoneWhole()
 
 void TestEditing::copyPutsBothFormsAndPastesBackExactly()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fill(win.bandBank().record(5, 1), 14060.123456789, 3, true, 14061.000000001, 4);
     fill(win.bandBank().record(5, 2), 0.0, -1, false, 0.0, -1);
@@ -303,7 +304,7 @@ void TestEditing::copyPutsBothFormsAndPastesBackExactly()
 
 void TestEditing::pasteTakesSpreadsheetRowsAndCountsThoseLeftOut()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     // Its reversed mode is refused (refusedPasteChangesNothing).
     const QByteArray calc = fixture("calc-khz.tsv").replace("CW-REV", "CW");
@@ -360,7 +361,7 @@ void TestEditing::refusedPasteChangesNothing()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, told);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fillBanks(win);
     const MemoryBank before = win.gpBank();
@@ -397,7 +398,7 @@ void TestEditing::privateFormIsCheckedLikeText()
     QFETCH(double, frequencyA);
     QFETCH(qint64, modeA);
     QFETCH(QString, told);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     // Any program can offer memdeck's own type: here, one that memdeck
     // itself would never write.
@@ -428,7 +429,7 @@ void TestEditing::singleColumnPasteKeepsTheOtherColumns()
 {
     QFETCH(QString, text);
     QFETCH(int, firstColumn);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fill(win.gpBank().record(1, 2), 7000.0, 3, true, 7001.0, 4);
     fill(win.gpBank().record(1, 3), 7010.0, 1, false, 7011.0, 2);
@@ -485,13 +486,13 @@ void TestEditing::editorRefusesStepsDuringAnInPlaceChange()
 
 void TestEditing::shortcutsInATableReachTheEditMenu()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     fill(win.bandBank().record(0, 0), 1840.0, 1, false, 0.0, -1);
     QTableView *view = workIn(win, TagScheme::bandTable(0), {0});
     view->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     QGuiApplication::clipboard()->clear();
     // The table's own copy would put the current cell's text alone there.
     QTest::keySequence(view, QKeySequence::Copy);
@@ -504,7 +505,7 @@ void TestEditing::shortcutsInATableReachTheEditMenu()
 
 void TestEditing::namesAreEditedUndoneAndStoredApart()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const int tag = TagScheme::groupTable(2);
     const MemoryBank before = win.gpBank();
@@ -556,7 +557,7 @@ void TestEditing::namesAreEditedUndoneAndStoredApart()
 
 void TestEditing::namesTravelOnTheClipboard()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fill(win.bandBank().record(5, 1), 14060.0, 0, false, 0.0, -1);
     win.bandBank().record(5, 1).setName(QStringLiteral("=QRP"));
@@ -628,7 +629,7 @@ void TestEditing::namesStayOnTheComputer()
         c.aMode = 1;
         radio.setChannel(ch, c);
     }
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     win.bandBank().record(5, 1).setName(QStringLiteral("QRPNAME"));
     fill(win.gpBank().record(3, 4), 7040.0, 0, false, 0.0, -1);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 #include "ui/tables/FindBar.h"
 #include "ui/tables/TagScheme.h"
 
@@ -33,11 +34,11 @@ private slots:
 
 void TestFindBar::findsAcrossTabsByKeys()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     win.bandBank().record(5, 2).setFrequencyA(14074.0);
     win.gpBank().record(7, 3).setFrequencyA(14074.2);
     win.gpBank().record(1, 2).setFrequencyA(3573.0);

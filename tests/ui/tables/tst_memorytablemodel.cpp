@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/model/MemoryBank.h"
+#include "support/EventWait.h"
 #include "ui/tables/MemoryDelegates.h"
 #include "ui/tables/MemoryTableDataSource.h"
 #include "ui/tables/MemoryTableModel.h"
@@ -264,7 +265,7 @@ void TestMemoryTableModel::buttonCellsReportClicksWithAValue()
     view.setItemDelegateForColumn(col(model, "writeTrx"), buttons);
     view.resize(900, 500);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(waitExposed(&view));
 
     const QModelIndex read = model.index(6, col(model, "readVfo"));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(read).center());

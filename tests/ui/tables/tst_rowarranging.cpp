@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/model/RadioKnownState.h"
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 #include "ui/editing/BankEditor.h"
 #include "ui/tables/RowArrangeActions.h"
 #include "ui/tables/RowDrag.h"
@@ -75,7 +76,7 @@ private slots:
 
 void TestRowArranging::moveOverAGroupsEndFollowsTheRow()
 {
-    UiRig rig;
+    WindowRig rig;
     {
         // The radio holds channels 09 and 10 as the tables do.
         RadioKnownState known;
@@ -88,7 +89,7 @@ void TestRowArranging::moveOverAGroupsEndFollowsTheRow()
     }
     WinMain &win = rig.start();
     win.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     channel(win, 9) = usb(7009.0, QStringLiteral("Net"));
     channel(win, 10) = usb(7010.0, QStringLiteral("Club"));
     const qint64 id9 = channel(win, 9).idNumber();
@@ -121,7 +122,7 @@ void TestRowArranging::moveOverAGroupsEndFollowsTheRow()
 
 void TestRowArranging::dragAndDropMovesWholeRows()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (int ch = 0; ch < 5; ++ch)
         channel(win, ch) = usb(7000.0 + ch, QStringLiteral("ch%1").arg(ch));
@@ -213,11 +214,11 @@ void TestRowArranging::dragAndDropMovesWholeRows()
 
 void TestRowArranging::aCellBeingTypedInIsTakenBeforeTheMove()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     channel(win, 4) = usb(7004.0, QStringLiteral("four"));
     channel(win, 5) = usb(7005.0, QStringLiteral("five"));
     win.tables().reloadAll();
@@ -240,7 +241,7 @@ void TestRowArranging::aCellBeingTypedInIsTakenBeforeTheMove()
 
 void TestRowArranging::rowNumbersPickTheSelectionUp()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QTableView *view = workIn(win, TagScheme::groupTable(0), {2, 3});
     QWidget *numbers = view->verticalHeader()->viewport();
@@ -259,7 +260,7 @@ void TestRowArranging::rowNumbersPickTheSelectionUp()
 
 void TestRowArranging::refusalsSayWhy()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (int ch = 0; ch < 100; ++ch)
         channel(win, ch) = usb(7000.0 + ch);
@@ -287,7 +288,7 @@ void TestRowArranging::refusalsSayWhy()
 
 void TestRowArranging::contextMenuOffersTheRowsCommands()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const int tag = TagScheme::bandTable(5);
     QTableView *view = workIn(win, tag, {2});

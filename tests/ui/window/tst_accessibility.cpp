@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "ui/files/RecentFiles.h"
 #include "ui/radio/CompareDialog.h"
@@ -116,7 +117,7 @@ private slots:
 
 void TestAccessibility::mainWindowControlsAreNamed()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     // The find bar's controls too.
@@ -145,7 +146,7 @@ void TestAccessibility::dialogsTellTheirText_data()
 void TestAccessibility::dialogsTellTheirText()
 {
     QFETCH(QString, dialog);
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     if (dialog == QLatin1String("preferences"))
@@ -176,7 +177,7 @@ void TestAccessibility::dialogsTellTheirText()
 
 void TestAccessibility::writeEverythingWarningIsReadWhole()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.findChild<QAction *>(QStringLiteral("actionWriteEverything"))->trigger();
@@ -192,7 +193,7 @@ void TestAccessibility::writeEverythingWarningIsReadWhole()
 
 void TestAccessibility::namesSayTheVisibleLabels()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     rig.settings()->setValue(QStringLiteral("PortName"), QStringLiteral("/dev/ttyUSB0"));
     WinMain &win = rig.start();
@@ -217,7 +218,7 @@ void TestAccessibility::namesSayTheVisibleLabels()
     ComparedMemory differing;
     CompareDialog compare(QStringLiteral("20 m M1\u2013M4"), {differing}, 3, &win);
     compare.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    QVERIFY(waitExposed(&compare));
     QCOMPARE(namesNotSayingTheLabel(&compare).join(QLatin1String(", ")), QString());
 }
 

@@ -3,7 +3,8 @@
 // picks, every text shown in the main window, its menus and Preferences in
 // German, numbers in the tables as the German locale writes them, and files
 // written as they are in every language.
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "app/Translations.h"
 #include "memory/archive/MemoryFile.h"
@@ -221,10 +222,10 @@ static QStringList visibleTexts(QWidget *top)
 
 void TestGerman::everyTextShownAtStartIsGerman()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
 
     const QStringList window = visibleTexts(&win);
     QVERIFY(window.contains(QStringLiteral("&Datei")));
@@ -245,7 +246,7 @@ void TestGerman::everyTextShownAtStartIsGerman()
 
 void TestGerman::tableNumbersFollowTheLocale()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     rig.start();
     QAbstractItemModel *model = rig.model(1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu: the manual it opens, wherever memdeck runs from, and the
 // About box.
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include "ui/window/AboutBox.h"
 #include "ui/window/UserManual.h"
@@ -114,7 +114,7 @@ void TestHelpMenu::manualThatCannotBeShownIsReported()
 
 void TestHelpMenu::helpMenuOffersTheManual()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     auto *help = win.findChild<QMenu *>(QStringLiteral("menuHelp"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "link/EventLoopClock.h"
 #include "link/SerialPortFacility.h"
@@ -52,7 +53,7 @@ struct Rig
     std::unique_ptr<VirtualClock> ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio{clock};
-    UiRig ui;
+    WindowRig ui;
 
     WinMain &start()
     {
@@ -63,7 +64,7 @@ struct Rig
         }
         WinMain &win = ui.start(&radio, std::move(ownClock));
         win.activateWindow();
-        [&win] { QVERIFY(QTest::qWaitForWindowActive(&win)); }();
+        [&win] { QVERIFY(waitActive(&win)); }();
         return win;
     }
 };
@@ -200,16 +201,16 @@ void TestKeyboard::escapeCancelsOnlyInTheMainWindow()
     if (first == QLatin1String("preferences")) {
         press(Qt::Key_Comma, Qt::ControlModifier);
         QVERIFY(win.winPrefs());
-        QVERIFY(QTest::qWaitForWindowActive(win.winPrefs()));
+        QVERIFY(waitActive(win.winPrefs()));
     } else if (first == QLatin1String("menu")) {
         QMenu *menu = win.findChild<QMenu *>(QStringLiteral("menuFile"));
         menu->popup(win.mapToGlobal(QPoint(10, 10)));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(waitExposed(menu));
         QTRY_COMPARE(QApplication::activePopupWidget(), menu);
     } else if (first == QLatin1String("inactive")) {
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(waitActive(&other));
     }
     press(Qt::Key_Escape);
     if (first == QLatin1String("preferences"))
@@ -292,7 +293,7 @@ void TestKeyboard::readEditWriteUndoByKeysAlone()
     stored.modeB = 2;
     radio.setChannel(3, SimulatedRadio::Channel::stored(stored));
 
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         s->setValue(QStringLiteral("PortName"), radio.devicePath());
@@ -312,7 +313,7 @@ void TestKeyboard::readEditWriteUndoByKeysAlone()
     rig.win = std::make_unique<WinMain>(std::move(deps));
     WinMain &win = *rig.win;
     win.showWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&win));
+    QVERIFY(waitActive(&win));
     QVERIFY(win.link().isOpen());
 
     // Read channels 00-09.
@@ -395,7 +396,7 @@ void TestKeyboard::radioTrafficByKeys()
     QVERIFY(traffic);
     QVERIFY(traffic->isVisible());
     traffic->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(traffic));
+    QVERIFY(waitActive(traffic));
     // Window > Main Window from the traffic window.
     QSignalSpy front(win.findChild<QAction *>(QStringLiteral("actionWindowFront")),
                      &QAction::triggered);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "support/ScriptedRadio.h"
 #include "support/VirtualClock.h"
@@ -58,14 +59,14 @@ void TestSmallScreens::everythingIsReachable()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start(&radio, std::move(ownClock));
     // The first start, with no size stored, fits the screen.
     QVERIFY(win.screen()->availableGeometry().contains(win.frameGeometry()));
     const QSize area = clientArea();
     win.resize(area);
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QVERIFY2(win.size() == area,
              qPrintable(QStringLiteral("%1x%2").arg(win.width()).arg(win.height())));
     QVERIFY(withinWindow(win.statusBar()));
@@ -106,13 +107,13 @@ void TestSmallScreens::everythingIsReachable()
 
 void TestSmallScreens::sizeAndSplitAreKept()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     QList<int> split;
     {
         WinMain &win = rig.start();
         win.resize(clientArea() - QSize(40, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY(waitExposed(&win));
         auto *splitter = win.findChild<QSplitter *>(QStringLiteral("splitterBanks"));
         QVERIFY(splitter);
         // A split of the user's own, a third of the spare room to the bands.
@@ -127,22 +128,22 @@ void TestSmallScreens::sizeAndSplitAreKept()
         win.close();
         rig.win.reset();
     }
-    UiRig again;
+    WindowRig again;
     QFile::remove(again.settingsPath);
     QVERIFY(QFile::copy(rig.settingsPath, again.settingsPath));
     WinMain &win = again.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QCOMPARE(win.size(), clientArea() - QSize(40, 0));
     QCOMPARE(win.findChild<QSplitter *>(QStringLiteral("splitterBanks"))->sizes(), split);
 }
 
 void TestSmallScreens::statusMessagesReadWhole()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.resize(clientArea());
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     auto *label = win.statusBar()->findChild<QLabel *>(QStringLiteral("statusMessage"));
     QVERIFY(label);
     // The end names the fix; a plain status bar cut it off at the edge.
@@ -178,15 +179,15 @@ void TestSmallScreens::statusMessagesReadWhole()
 
 void TestSmallScreens::preferencesGrowWithWhatTheySay()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.resize(clientArea());
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     win.menuPreferencesWin();
     WinPefs *prefs = win.winPrefs();
     QVERIFY(prefs);
-    QVERIFY(QTest::qWaitForWindowExposed(prefs));
+    QVERIFY(waitExposed(prefs));
     // A network port's description and a long Find Radio result.
     prefs->popSerialPort()->lineEdit()->setText(QStringLiteral("shack-pi:3001"));
     prefs->findStatus()->setText(
@@ -219,7 +220,7 @@ void TestSmallScreens::preferencesGrowWithWhatTheySay()
 
 void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     // A window as large as the desktop lets it be, with no split stored: a
     // first start on that screen, or one after the user sized the window.
@@ -227,7 +228,7 @@ void TestSmallScreens::firstSplitShowsRowsOfBothBanks()
     sized.resize(clientArea());
     rig.settings()->setValue(QStringLiteral("WindowGeometry"), sized.saveGeometry());
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QCOMPARE(win.size(), clientArea());
     auto *splitter = win.findChild<QSplitter *>(QStringLiteral("splitterBanks"));
     QVERIFY(splitter);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "ui/radio/WinPefs.h"
 #include "ui/tables/FindBar.h"
@@ -140,11 +141,11 @@ void TestThemes::textReads()
     QFETCH(bool, dark);
     QFETCH(bool, paleBackground);
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     win.resize(1000, 700);
     win.statusBar()->showMessage(QStringLiteral("Read 20 m from the radio (2 of 4)"));
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     const bool pale = win.palette().color(QPalette::Window) == QColor(243, 244, 255);
 
     const auto check = [](QWidget *w, const QRect &area = QRect()) {
@@ -174,7 +175,7 @@ void TestThemes::textReads()
     win.menuPreferencesWin();
     WinPefs *prefs = win.winPrefs();
     QVERIFY(prefs);
-    QVERIFY(QTest::qWaitForWindowExposed(prefs));
+    QVERIFY(waitExposed(prefs));
     QCOMPARE(prefs->palette().color(QPalette::Window) == QColor(243, 244, 255), paleBackground);
     const auto labels = prefs->findChildren<QLabel *>();
     for (QLabel *label : labels) {
@@ -223,7 +224,7 @@ void TestThemes::textReads()
 
 void TestThemes::followsAThemeChange()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QCOMPARE(win.palette().color(QPalette::Window), QColor(243, 244, 255));
     QApplication::setPalette(darkPalette());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/UiRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "memory/archive/MemoryFile.h"
 #include "memory/store/StoredBanks.h"
@@ -137,7 +138,7 @@ void TestWinMain::initTestCase()
 
 void TestWinMain::tablesAndButtonsCarryTheTagScheme()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
 
     auto *bands = win.findChild<QTabWidget *>(QStringLiteral("tabViewBands"));
@@ -186,7 +187,7 @@ void TestWinMain::tablesAndButtonsCarryTheTagScheme()
 
 void TestWinMain::hiddenPagesAreBuiltWhenFirstShown()
 {
-    UiRig rig;
+    WindowRig rig;
     MemoryBank bands = MemoryBank::emptyBandBank();
     fill(bands.record(5, 2), 14060.0, 0, false, 0.0, -1);
     StoredBanks::store(*rig.settings(), StoredBanks::bandKey(), bands);
@@ -243,7 +244,7 @@ void TestWinMain::hiddenPagesAreBuiltWhenFirstShown()
 
 void TestWinMain::everyControlHasAnAccessibleName()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     win.pages().buildAll();
     const auto widgets = win.findChildren<QWidget *>();
@@ -265,7 +266,7 @@ void TestWinMain::everyControlHasAnAccessibleName()
 
 void TestWinMain::windowFitsTheScreen()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const QSize needed = win.minimumSizeHint().expandedTo(win.sizeHint());
     // Room left for a desktop panel.
@@ -301,7 +302,7 @@ void TestWinMain::loadsWhatIsStoredAndBuildsTheRest()
 {
     QFETCH(bool, bandsStored);
     QFETCH(bool, gpStored);
-    UiRig rig;
+    WindowRig rig;
     MemoryBank bands = MemoryBank::emptyBandBank();
     fill(bands.record(10, 3), 50125.0, 2, true, 50200.0, 2);
     MemoryBank gp = MemoryBank::emptyGpBank();
@@ -326,7 +327,7 @@ void TestWinMain::loadsWhatIsStoredAndBuildsTheRest()
 
 void TestWinMain::reportsAnUnreadableStoredBankOnce()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(StoredBanks::gpKey(), QByteArray("not an archive"));
     WinMain &win = rig.start();
     QCOMPARE(win.gpBank(), MemoryBank::emptyGpBank());
@@ -342,7 +343,7 @@ void TestWinMain::reportsAnUnreadableStoredBankOnce()
 
 void TestWinMain::storesEditsAtOnceAndBanksAtQuit()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QVERIFY(rig.model(TagScheme::bandTable(5))
                 ->setData(rig.cell(TagScheme::bandTable(5), 2, "frequencyA"),
@@ -368,11 +369,11 @@ void TestWinMain::storesEditsAtOnceAndBanksAtQuit()
 
 void TestWinMain::closingHidesAndShowingAgainDoesNotReload()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("PortName"), QStringLiteral("ttyUSB0"));
     rig.facility->ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"), {}}};
     WinMain &win = rig.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
     QSignalSpy closed(&win, &WinMain::windowClosed);
     win.bandBank().record(0, 0).setFrequencyA(1840.0);
     win.close();
@@ -386,7 +387,7 @@ void TestWinMain::closingHidesAndShowingAgainDoesNotReload()
 
 void TestWinMain::showsCellsByTheBlankRules()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fill(win.bandBank().record(3, 0), 0.0, 2, true, 7000.0, 1);
     fill(win.bandBank().record(3, 1), 7000.0, 0, false, 0.0, -1);
@@ -420,7 +421,7 @@ void TestWinMain::showsCellsByTheBlankRules()
 
 void TestWinMain::refusedEditExplainsInTheStatusBar()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     fill(win.gpBank().record(2, 5), 10125.0, 0, false, 10126.0, 0);
     win.reloadTableWithTag(TagScheme::groupTable(2));
@@ -466,7 +467,7 @@ void TestWinMain::buttonsStartTheirTransfers()
     memory.bHz = 14061000;
     for (int ch = 0; ch < 144; ++ch)
         radio.setChannel(ch, memory);
-    UiRig rig;
+    WindowRig rig;
     rig.start(&radio, std::move(ownClock));
 
     QSignalSpy redrawn(rig.model(reloadedTag > 0 ? reloadedTag : TagScheme::bandTable(0)),
@@ -499,9 +500,9 @@ void TestWinMain::rowButtonsReachTheirRecord()
     vfos.bHz = 7041000;
     vfos.aMode = 2; // USB
     radio.setVfos(vfos);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
-    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(waitExposed(&win));
 
     const auto clickCell = [&](int tag, int row, const char *column) {
         QTableView *view = win.tableWithTag(tag);
@@ -552,7 +553,7 @@ void TestWinMain::refusedBandRowWriteBeepsAndSendsNothing()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     fill(win.bandBank().record(2, 1), 0.5, 0, false, 0.0, 0);
     fill(win.bandBank().record(2, 2), 5357.0, -1, false, 0.0, 0);
@@ -573,7 +574,7 @@ void TestWinMain::showsProgressAndOutcome()
     auto ownClock = std::make_unique<VirtualClock>();
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start(&radio, std::move(ownClock));
     QSignalSpy messages(win.statusBar(), &QStatusBar::messageChanged);
     rig.button(QStringLiteral("buttonReadBand5"))->click();
@@ -633,7 +634,7 @@ void TestWinMain::statusLightsTellWhyThePortIsClosed()
     QFETCH(int, problem);
     QFETCH(QString, opened);
     QFETCH(QStringList, tipContains);
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         if (!portName.isNull())
@@ -708,7 +709,7 @@ void TestWinMain::preferencesStoreOnOkOnly()
     QFETCH(QString, preselectedPort);
     QFETCH(QString, portAfter);
     QFETCH(QString, baudAfter);
-    UiRig rig;
+    WindowRig rig;
     {
         auto s = rig.settings();
         if (!storedPort.isNull())
@@ -780,7 +781,7 @@ void TestWinMain::setupNoticeAnswers()
 {
     QFETCH(QString, answer);
     QFETCH(bool, seenAfter);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     QTimer *timer = win.startTimer();
     QVERIFY(timer);
@@ -810,7 +811,7 @@ void TestWinMain::setupNoticeAnswers()
 
 void TestWinMain::noNoticeOnceSeen()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     QVERIFY(!win.startTimer());
@@ -818,7 +819,7 @@ void TestWinMain::noNoticeOnceSeen()
 
 void TestWinMain::helpShowsTheNoticeWithOkayOnly()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
     win.findChild<QAction *>(QStringLiteral("actionHelp"))->trigger();
@@ -854,7 +855,7 @@ void TestWinMain::exportThenImportGivesBackTheMemories()
     QFETCH(QString, exportButton);
     QFETCH(QString, importButton);
     QFETCH(QString, extension);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const bool bands = extension == QLatin1String("kx3");
     MemoryBank &bank = bands ? win.bandBank() : win.gpBank();
@@ -901,7 +902,7 @@ void TestWinMain::exportThenImportGivesBackTheMemories()
 
 void TestWinMain::groupFileGoesIntoAnyGroup()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (int s = 0; s < 10; ++s)
         fill(win.gpBank().record(3, s), 7000.0 + s, s % 9, s == 4, 7100.0 + s, (s + 1) % 9);
@@ -946,7 +947,7 @@ void TestWinMain::importProblemsAreShown()
     QFETCH(QByteArray, content);
     QFETCH(int, beeps);
     QFETCH(QString, title);
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     const QString path = rig.dir.filePath(QStringLiteral("bad.kx1"));
     if (!content.isNull()) {
@@ -969,7 +970,7 @@ void TestWinMain::importProblemsAreShown()
 
 void TestWinMain::failedExportIsShown()
 {
-    UiRig rig;
+    WindowRig rig;
     rig.start();
     rig.panels->answer = rig.dir.filePath(QStringLiteral("no/such/dir/bands.kx3"));
     rig.button(QStringLiteral("buttonExportBands"))->click();
@@ -981,7 +982,7 @@ void TestWinMain::failedExportIsShown()
 
 void TestWinMain::cancelledPanelsChangeNothing()
 {
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     rig.panels->answer = QString();
     const QStringList before = QDir(rig.dir.path()).entryList(QDir::Files);

@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/WinMain.h"
 #include "memory/archive/MemoryFile.h"
+#include "support/EventWait.h"
 
 #include <QLockFile>
 #include <QMessageBox>
@@ -60,7 +61,7 @@ SingleInstance::Role claimElsewhere(const QString &folder, const QStringList &fi
             *note = later.handOffNote() + later.errorString();
     }));
     thread->start();
-    if (!QTest::qWaitFor([&] { return thread->isFinished(); }, 20000))
+    if (!waitUntil([&] { return thread->isFinished(); }, 20000))
         qFatal("the later start did not end");
     thread->wait();
     return role;
@@ -87,7 +88,7 @@ int connectTo(const QString &socketPath)
 bool answersShow(const QString &socketPath)
 {
     int fd = -1;
-    if (!QTest::qWaitFor([&] { return (fd = connectTo(socketPath)) >= 0; }, 20000))
+    if (!waitUntil([&] { return (fd = connectTo(socketPath)) >= 0; }, 20000))
         return false;
     ::send(fd, "show\n", 5, MSG_NOSIGNAL);
     QByteArray reply;
@@ -375,7 +376,8 @@ void TestSingleInstance::strayClientsDoNotBlockTheNext()
     ::send(garbage, junk.constData(), size_t(junk.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
     const int unknown = connectTo(instance.serverPath());
     ::send(unknown, "rm -rf /\nshow\n", 15, MSG_NOSIGNAL);
-    QTest::qWait(100);
+    // The instance has taken the strays and what they sent.
+    runReadyEvents();
 
     QCOMPARE(claimElsewhere(dir.path()), SingleInstance::Role::HandedOff);
     QTRY_COMPARE(shown.size(), 1);

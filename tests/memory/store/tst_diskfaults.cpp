@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScratchMount.h"
 #include "memory/archive/MemoryFile.h"
 #include "memory/store/SettingsKeys.h"
 #include "memory/store/StoredBanks.h"
 #include "memory/text/MemdeckCsv.h"
 #include "memory/text/MemoryImport.h"
-#include "ui/UiRig.h"
+#include "support/ScratchMount.h"
+#include "support/WindowRig.h"
 #include "ui/tables/TagScheme.h"
 
 #include <QPushButton>
@@ -54,7 +54,7 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-bool editBand(UiRig &rig, int row, double kHz)
+bool editBand(WindowRig &rig, int row, double kHz)
 {
     const int table = TagScheme::bandTable(5);
     return rig.model(table)->setData(rig.cell(table, row, "frequencyA"),
@@ -148,7 +148,7 @@ void TestDiskFaults::failedExportKeepsTheEarlierFile()
     QFETCH(QString, button);
     QFETCH(bool, earlierFile);
 
-    UiRig rig;
+    WindowRig rig;
     WinMain &win = rig.start();
     for (MemoryBank *bank : {&win.bandBank(), &win.gpBank()})
         bank->record(3, 2).setFrequencyA(7074.0);
@@ -238,7 +238,7 @@ void TestDiskFaults::unreadableValueIsKeptAndToldOnce()
     QFETCH(QVariant, value);
     const bool badBand = key == StoredBanks::bandKey();
 
-    UiRig rig;
+    WindowRig rig;
     // The other bank is fine and must come back as stored.
     MemoryBank good = badBand ? MemoryBank::emptyGpBank() : MemoryBank::emptyBandBank();
     good.record(2, 1).setFrequencyA(5357.0);
@@ -272,7 +272,7 @@ void TestDiskFaults::unreadableValueIsKeptAndToldOnce()
     rig.win.reset();
 
     // The next start reads everything and says nothing.
-    UiRig next;
+    WindowRig next;
     next.settingsPath = rig.settingsPath;
     WinMain &again = next.start();
     settle();
@@ -313,7 +313,7 @@ void TestDiskFaults::unreadableFileIsCopiedBeforeStoring()
 {
     QFETCH(QByteArray, file);
 
-    UiRig rig;
+    WindowRig rig;
     QVERIFY(writeContents(rig.settingsPath, file));
     WinMain &win = rig.start();
     QTRY_COMPARE(visibleBoxes(win, QStringLiteral("unreadableNotice")), 1);
@@ -335,7 +335,7 @@ void TestDiskFaults::unreadableFileIsCopiedBeforeStoring()
     QCOMPARE(stored->record(5, 2).frequencyA(), 14061.0);
     rig.win.reset();
 
-    UiRig next;
+    WindowRig next;
     next.settingsPath = rig.settingsPath;
     WinMain &again = next.start();
     settle();
@@ -348,7 +348,7 @@ void TestDiskFaults::unreadableFileIsCopiedBeforeStoring()
 // that read and write settings later must use those, not the ones before.
 void TestDiskFaults::preferencesUseTheSettingsReplacedAtLoad()
 {
-    UiRig rig;
+    WindowRig rig;
     QVERIFY(writeContents(rig.settingsPath, QByteArray("[General\nAllBandMemories=@ByteArray(")));
     WinMain &win = rig.start();
     QTRY_COMPARE(visibleBoxes(win, QStringLiteral("unreadableNotice")), 1);
@@ -364,7 +364,7 @@ void TestDiskFaults::uncopyableUnreadableFileIsLeftAlone()
 {
     ScratchMount mount;
     QVERIFY(mount.isValid());
-    UiRig rig;
+    WindowRig rig;
     rig.settingsPath = mount.filePath(QStringLiteral("memdeck.ini"));
     QByteArray garbage(1000, '\0');
     QRandomGenerator rng(3);
@@ -404,7 +404,7 @@ void TestDiskFaults::failedStoresAreToldOncePerStreak()
     QFETCH(Fault, fault);
     ScratchMount mount;
     QVERIFY(mount.isValid());
-    UiRig rig;
+    WindowRig rig;
     rig.settingsPath = mount.filePath(QStringLiteral("memdeck.ini"));
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();
@@ -468,7 +468,7 @@ void TestDiskFaults::quitAfterAFailedStoreAsks()
     QFETCH(bool, quits);
     ScratchMount mount;
     QVERIFY(mount.isValid());
-    UiRig rig;
+    WindowRig rig;
     rig.settingsPath = mount.filePath(QStringLiteral("memdeck.ini"));
     rig.settings()->setValue(QStringLiteral("AlertSeen"), true);
     WinMain &win = rig.start();

@@ -11,7 +11,7 @@
 
 // A transfer wired to a scripted radio on a virtual clock, with everything
 // it signals collected in order.
-struct TransferRig
+struct CoreRig
 {
     VirtualClock clock;
     ScriptedRadio radio{clock};
@@ -37,7 +37,7 @@ struct TransferRig
         return outcomes.last();
     }
 
-    TransferRig()
+    CoreRig()
     {
         QObject::connect(&transfer, &MemoryTransfer::listChanged, &transfer,
                          [this](const MemoryRef &list) { tables.append(list); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fixtures.h"
-#include "RadioRig.h"
+#include "support/EventWait.h"
+#include "support/FaultMemories.h"
+#include "support/WindowRig.h"
 
 #include "link/ReplyFramer.h"
 
@@ -60,11 +61,11 @@ void TestMisbehaviour::readsFromAMisbehavingRadio()
     QFETCH(Misbehaviour, misbehaviour);
     QFETCH(int, readRight); // -1: whatever gets through
 
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     // The late answers are timed against the waits, so they get more room.
     const double scale = misbehaviour == LateAnswers ? 0.2 : 0.1;
-    WinMain &win = rig.start(scale);
+    WinMain &win = rig.startOnPort(scale);
     QVERIFY(rig.probed());
     SimulatedRadio &radio = *rig.radio;
     Fixtures::stock(radio, win.bandBank(), win.gpBank());
@@ -125,7 +126,8 @@ void TestMisbehaviour::readsFromAMisbehavingRadio()
     QVERIFY(rig.transferEnded());
     stream.stop();
     // Late answers still arriving change the snapshot only.
-    QTest::qWait(int(3000 * scale));
+    QVERIFY(waitUntil([&] { return !radio.hasRepliesDue(); }, 30000));
+    runReadyEvents();
 
     QVERIFY(rig.win->link().isOpen());
     QVERIFY2(mostHeld <= 2 * ReplyFramer::MaxPending, qPrintable(QString::number(mostHeld)));

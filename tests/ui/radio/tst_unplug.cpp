@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fixtures.h"
-#include "RadioRig.h"
+#include "support/EventWait.h"
+#include "support/FaultMemories.h"
+#include "support/WindowRig.h"
 
 #include "link/SerialPortFacility.h"
 #include "ui/tables/MemoryTableModel.h"
@@ -28,7 +29,7 @@ enum Op
 
 // Starts the operation the way the user does: a button, or a row's
 // read/write cell of band 3 or group 2.
-void run(RadioRig &rig, Op op)
+void run(WindowRig &rig, Op op)
 {
     auto cell = [&](int tag, int row, const char *column) {
         auto *model = qobject_cast<MemoryTableModel *>(rig.win->tableWithTag(tag)->model());
@@ -152,11 +153,11 @@ void TestUnplug::unplugMidTransfer()
     QFETCH(int, done);
     QFETCH(Unplug, how);
 
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     auto *facility = new WatchedFacility;
-    // Fixed waits at half their length: room for a busy machine's answers.
-    WinMain &win = rig.start(0.5, facility);
+    // Fixed waits at a quarter of their length: room for a busy machine's answers.
+    WinMain &win = rig.startOnPort(0.25, facility);
     QVERIFY(rig.probed());
 
     Fixtures::stock(*rig.radio, win.bandBank(), win.gpBank());
@@ -242,8 +243,9 @@ void TestUnplug::unplugMidTransfer()
     QVERIFY(rig.lightsGreen());
     QCOMPARE(rig.lightTip(), StatusLight::toolTip(win.link().status()));
     QVERIFY(rig.probed());
-    QTest::qWait(50);
-    QCOMPARE(rig.radio->commandLog(), RadioRig::probe());
+    // Whatever the window sent on taking the reply has reached the radio.
+    runReadyEvents();
+    QCOMPARE(rig.radio->commandLog(), WindowRig::probe());
     QVERIFY(win.bandBank() == bandsAfter);
     QVERIFY(win.gpBank() == groupsAfter);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadioRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "ui/radio/SilentRadioWatch.h"
 
@@ -26,10 +27,10 @@ void TestRadioLights::amberWhileTheRadioIsSilent_data()
 void TestRadioLights::amberWhileTheRadioIsSilent()
 {
     QFETCH(bool, silentFromTheStart);
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     rig.radio->setSilent(silentFromTheStart);
-    WinMain &win = rig.start(0.1);
+    WinMain &win = rig.startOnPort(0.1);
     QVERIFY(win.link().isOpen());
     if (silentFromTheStart) {
         QTRY_VERIFY_WITH_TIMEOUT(rig.lightsAmber(), 5000);
@@ -39,7 +40,10 @@ void TestRadioLights::amberWhileTheRadioIsSilent()
         // Quiet for longer than the radio has to answer, then a read it
         // does not answer.
         rig.radio->setSilent(true);
-        QTest::qWait(int(SilentRadioWatch::AnswerWait * 1000 * 0.1) + 100);
+        const double quietFrom = rig.clock->now();
+        QVERIFY(waitUntil(
+            [&] { return rig.clock->now() > quietFrom + SilentRadioWatch::AnswerWait + 1.0; },
+            30000));
         rig.click(QStringLiteral("buttonReadBand5"));
         QVERIFY(rig.transferEnded());
         QVERIFY2(rig.lightsAmber(), qPrintable(rig.lightTip()));

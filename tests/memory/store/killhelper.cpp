@@ -5,7 +5,7 @@
 
 #include "KillScript.h"
 #include "support/VirtualClock.h"
-#include "ui/UiRig.h"
+#include "support/WindowRig.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     VirtualClock &clock = *ownClock;
     ScriptedRadio radio(clock);
     KillScript::fillRadio(radio);
-    UiRig rig;
+    WindowRig rig;
     rig.settingsPath = args.at(1);
     rig.panels->answer = args.value(3);
     rig.start(&radio, std::move(ownClock));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadioRig.h"
+#include "support/EventWait.h"
+#include "support/WindowRig.h"
 
 #include "ui/radio/WinPefs.h"
 
@@ -51,7 +52,7 @@ struct Helper
     {
         process.start(QCoreApplication::applicationFilePath(), {QLatin1String(action), how, path});
         if (!process.waitForStarted() ||
-            !QTest::qWaitFor([this] { return process.canReadLine(); }, 10000))
+            !waitUntil([this] { return process.canReadLine(); }, 10000))
             return "no answer";
         return process.readLine().trimmed();
     }
@@ -105,13 +106,13 @@ void TestBusyPort::portHeldByAnotherProgram()
     QFETCH(QString, how);
     QFETCH(int, reopen);
 
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
     Helper other;
     QCOMPARE(other.run("--hold", how, rig.portPath), QByteArray("held"));
     rig.radio->clearCommandLog();
 
-    WinMain &win = rig.start();
+    WinMain &win = rig.startOnPort();
     QVERIFY(!win.link().isOpen());
     QCOMPARE(win.link().status().problem, LinkStatus::Problem::Busy);
     QVERIFY(!rig.lightsGreen());
@@ -127,7 +128,7 @@ void TestBusyPort::portHeldByAnotherProgram()
     // Asking again while it is still held changes nothing.
     win.serialPortsAdded();
     QVERIFY(!win.link().isOpen());
-    QTest::qWait(50);
+    runReadyEvents();
     QVERIFY(rig.radio->commandLog().isEmpty());
 
     other.release();
@@ -160,9 +161,9 @@ void TestBusyPort::othersCannotTakeMemdecksPort_data()
 void TestBusyPort::othersCannotTakeMemdecksPort()
 {
     QFETCH(QString, how);
-    RadioRig rig;
+    WindowRig rig;
     QVERIFY(rig.plugIn());
-    WinMain &win = rig.start();
+    WinMain &win = rig.startOnPort();
     QVERIFY(win.link().isOpen());
     QVERIFY(rig.probed());
 
