@@ -86,6 +86,14 @@ bool AnswerMatcher::disturbedThrough(quint64 since, int step) const
     return false;
 }
 
+QStringList AnswerMatcher::owedQueries() const
+{
+    QStringList q;
+    for (const Owed &o : m_owed)
+        q << o.query;
+    return q;
+}
+
 int AnswerMatcher::owedThrough(int step) const
 {
     int n = 0;

@@ -29,6 +29,8 @@ public:
     void clear() { m_owed.clear(); }
 
     int owed() const { return int(m_owed.size()); }
+    // The queries still owed, in the order sent.
+    QStringList owedQueries() const;
     // Answers still owed to plan steps up to `step`.
     int owedThrough(int step) const;
     // Busy and unmatched replies since the transfer began.

@@ -293,6 +293,12 @@ void TransferRunner::endRedo()
         stop(TransferOutcome::NoReply, m_redo.busyMessage, Msg::busyAdvice());
         return;
     }
+    // What is still owed now was never answered: not to be listed among
+    // the answered if the memory ends up stopped.
+    for (const QString &q : m_matcher.owedQueries()) {
+        if (!m_redo.skipped.contains(q))
+            m_redo.skipped << q;
+    }
     m_matcher.clear();
     m_busyOn.clear();
     m_uncertain = false;
