@@ -105,6 +105,10 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_cancelRequested = false;
     m_channelOpen = false;
     m_rewriting = -1;
+    m_recheck = Recheck();
+    m_lastRead = Reported();
+    m_echoReads = QList<int>(plan.memories.size(), 0);
+    m_rechecks = QList<int>(plan.memories.size(), 0);
     m_toConfirm = ToConfirm();
     m_ahead.clear();
     m_windowOpen = false;
@@ -1097,6 +1101,8 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
         break;
     case Step::Use::Copy:
     case Step::Use::CopyUnlessEmpty:
+        if (step.withDb && rereadOnEcho(memory, step.memory))
+            return;
         copyInto(step.target, step.use == Step::Use::CopyUnlessEmpty);
         // A VFO query reports no memory.
         if (step.withDb)
@@ -1111,9 +1117,53 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
     ++m_index;
 }
 
+bool TransferRunner::rereadOnEcho(const PlannedMemory *memory, int index)
+{
+    const RadioSnapshot &s = m_radio.snapshot();
+    Reported now{index, s.aVfoQrg, s.bVfoQrg, s.aMode, s.bMode, s.splitIsOn};
+    const Reported before = std::exchange(m_lastRead, now);
+    // An empty memory reports nothing of its own to echo; and with the
+    // commands as planned (fixed pacing, nothing checked) nothing is added.
+    if (!memory || !proving() || !(now.a > 0) || before.memory != index - 1 || !(before == now) ||
+        m_echoReads.at(index) >= EchoRereads || isRead(index) != isRead(before.memory))
+        return false;
+    // The same values twice in a row: the recall of this one, or of the
+    // one before, may not have shown yet. Both are read again before
+    // either counts; the same values each time are what they hold.
+    const PlannedMemory &earlier = m_plan.memories.at(before.memory);
+    ++m_echoReads[index];
+    if (!redoFrom(earlier.firstStep, RedoWhy::NotRecalled))
+        return !m_running; // its recall was tried often enough: the values count
+    m_lastRead = Reported();
+    m_fates[before.memory] = Fate::Begun;
+    return true;
+}
+
 void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory)
 {
     const int mem = step.memory;
+    if (memory && m_recheck.memory == mem) {
+        // Checked again for the store after it; that store's own tries
+        // go on as they stood.
+        const int resume = m_recheck.resume;
+        m_recheck = Recheck();
+        if (compare(step.expected)) {
+            reportMemory(step.target, step.expected.empty || isGroupBank(step.target.bank));
+            m_fates[mem] = Fate::StoredChecked;
+            m_index = resume;
+            return;
+        }
+        // The later store landed here: this one is stored again with the
+        // fixed waits and checked, and the plan goes on from the store
+        // after it.
+        m_progressed = -1;
+        m_settle.pausedAt = -1;
+        m_settle.memory = -1;
+        m_rewriting = mem;
+        m_fates[mem] = Fate::Begun;
+        m_index = memory->firstStep;
+        return;
+    }
     if (compare(step.expected)) {
         // A store that checked after a pause teaches the pause.
         if (m_settle.memory == mem && m_rewriting != mem)
@@ -1142,19 +1192,41 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         m_settle.memory = mem;
         m_settle.trying =
             m_settle.learned > 0 ? std::min(2 * m_settle.learned, LongestSettle) : FirstSettle;
-        m_index = memory->firstStep;
+        recheckBefore(mem, memory->firstStep);
         return;
     }
     if (m_rewriting != mem) {
         // Once more, with the fixed waits, then checked again.
         m_rewriting = mem;
-        m_index = memory->firstStep;
+        recheckBefore(mem, memory->firstStep);
         return;
     }
     m_fates[mem] = Fate::Differs;
     m_rewriting = -1;
     m_settle.memory = -1;
-    ++m_index;
+    recheckBefore(mem, memory->endStep);
+}
+
+bool TransferRunner::recheckBefore(int memory, int resume)
+{
+    m_index = resume;
+    const int before = memory - 1;
+    if (before < 0 || m_fates.at(before) != Fate::StoredChecked)
+        return false;
+    const PlannedMemory &m = m_plan.memories.at(before);
+    if (!m.write || m.uncheckable || m.checkStep >= m.endStep)
+        return false;
+    if (m_rechecks.at(memory) >= MostRechecks) {
+        // Asked too often: its check no longer says what it holds.
+        m_fates[before] = Fate::Differs;
+        return false;
+    }
+    ++m_rechecks[memory];
+    m_recheck = {before, resume};
+    // Not called checked until it has been checked again.
+    m_fates[before] = Fate::StoredUnchecked;
+    m_index = m.checkStep;
+    return true;
 }
 
 QString TransferRunner::recalledName(int channel, const PlannedMemory *memory) const

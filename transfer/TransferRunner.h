@@ -426,6 +426,37 @@ private:
     bool m_channelOpen = false;
     // The memory being written again after a failed check, with fixed waits.
     int m_rewriting = -1;
+    // A store that fails its check may have landed one slot off, in the
+    // memory stored just before: that one is checked again, then the plan
+    // goes on from `resume`. Bounded per failing memory.
+    struct Recheck
+    {
+        int memory = -1;
+        int resume = -1;
+    };
+    Recheck m_recheck;
+    // What the memory read last reported, to tell a read that echoes it.
+    struct Reported
+    {
+        int memory = -1;
+        qint64 a = 0, b = 0, modeA = 0, modeB = 0;
+        bool split = false;
+        bool operator==(const Reported &o) const
+        {
+            return a == o.a && b == o.b && modeA == o.modeA && modeB == o.modeB && split == o.split;
+        }
+    };
+    Reported m_lastRead;
+    QList<int> m_echoReads; // by memory: read again with the one before for echoing it
+    static constexpr int EchoRereads = 2;
+    // A read that reports what the memory read just before did: both are
+    // read again, when recalls are proved. False when it counts.
+    bool rereadOnEcho(const PlannedMemory *memory, int index);
+    QList<int> m_rechecks; // by memory: checks of the one before asked for it
+    static constexpr int MostRechecks = 2;
+    // Whether the memory stored just before `memory` is checked again, and
+    // from where the plan goes on after it.
+    bool recheckBefore(int memory, int resume);
     QList<Fate> m_fates;
 
     TransferResult m_result;
