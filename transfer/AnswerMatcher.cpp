@@ -51,7 +51,7 @@ AnswerMatcher::Match AnswerMatcher::arrived(const QString &reply)
         m_owed.removeFirst();
     if (!m_owed.isEmpty() && reply != QLatin1String("?") &&
         answers(reply, m_owed.constFirst().query)) {
-        m_owed.removeFirst();
+        m_answered = m_owed.takeFirst();
         return Match::Answer;
     }
     m_disturbedStep = m_owed.isEmpty() ? -1 : m_owed.constFirst().step;
@@ -109,4 +109,5 @@ void AnswerMatcher::reset()
     m_kinds.clear();
     m_disturbedStep = -1;
     m_skipped.clear();
+    m_answered = {QString(), -1};
 }

@@ -116,6 +116,9 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     // The probe's round trip, until this transfer's answers tell more.
     m_rtt = std::max(m_radio.probeRoundTrip(), 0.0);
     m_poisonHz = 0;
+    m_proofStep = -1;
+    m_proofShown.clear();
+    m_proofAsked.clear();
     m_busy = BusyRetry();
     m_settle = Settle();
     m_matcher.reset();
@@ -207,6 +210,11 @@ void TransferRunner::sendCommand(const QString &command, int step)
 {
     m_radio.send(command);
     m_matcher.sent(command, step);
+    // A proof set: the "FA;" behind it must show it.
+    if (step >= 0 && command.size() > 3 && command.startsWith(QLatin1String("FA"))) {
+        m_proofShown.remove(step);
+        m_proofAsked.insert(step);
+    }
 }
 
 bool TransferRunner::redoFrom(int start, RedoWhy why)
@@ -400,8 +408,10 @@ bool TransferRunner::beginStep(const Step &step)
     // The query after a recall checks its frequency; any other step ends that.
     if (step.kind != Step::Kind::Query)
         m_poisonHz = 0;
-    if (flight.poisonHz > 0)
+    if (flight.poisonHz > 0) {
         m_poisonHz = flight.poisonHz;
+        m_proofStep = m_index;
+    }
     const int section = sectionStart(m_index);
     if (section < 0)
         m_section = Section();
@@ -479,7 +489,10 @@ TransferRunner::Flight TransferRunner::prepare(int index)
     }
     if (f.poisonHz > 0) {
         // Sent again with the recall when the radio is busy: a VFO A left
-        // as it was would let an ignored recall pass.
+        // as it was would let an ignored recall pass. Asked at once: a
+        // radio whose reports lag behind shows the value from before, and
+        // nothing it reports after the recall could be told from older.
+        f.commands.prepend(FaProbe);
         f.commands.prepend(QStringLiteral("FA%1;").arg(f.poisonHz, 11, 10, QLatin1Char('0')));
     }
     f.owed = owedFor(step, f.length);
@@ -780,6 +793,9 @@ void TransferRunner::replyArrived(const QString &reply)
     if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
         m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     const AnswerMatcher::Match match = m_matcher.arrived(reply);
+    if (match == AnswerMatcher::Match::Answer && m_matcher.answeredQuery() == QLatin1String("FA") &&
+        m_proofAsked.remove(m_matcher.answeredStep()))
+        m_proofShown.insert(m_matcher.answeredStep(), m_radio.snapshot().aVfoQrg);
     const bool disturbed =
         match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
     if (disturbed)
@@ -1265,8 +1281,21 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
 bool TransferRunner::recallShown(const PlannedMemory *memory, int redoStart)
 {
     const qint64 poison = std::exchange(m_poisonHz, 0);
+    if (poison <= 0)
+        return true;
+    if (m_proofShown.value(m_proofStep, -1) != poison) {
+        // The setting was not shown: ignored, or the reports lag behind.
+        // Set and recalled again; still not shown, nothing is taken.
+        if (redoStart >= 0 && redoFrom(redoStart, RedoWhy::NotRecalled))
+            return false;
+        if (!m_running)
+            return false;
+        stop(TransferOutcome::NoReply, Msg::reportsLag(nameOf(current())),
+             Msg::notRecalledAdvice());
+        return false;
+    }
     // "NOT SET" (an empty memory recalled) zeroes the frequency reported.
-    if (poison <= 0 || m_radio.snapshot().aVfoQrg != poison)
+    if (m_radio.snapshot().aVfoQrg != poison)
         return true;
     // A recall the radio did not carry out yet, or at all: once more.
     if (redoStart >= 0 && redoFrom(redoStart, RedoWhy::NotRecalled))

@@ -4,6 +4,7 @@
 #include "transfer/AnswerMatcher.h"
 #include "transfer/TransferPlan.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -414,6 +415,11 @@ private:
     int m_lastChannel = -1; // of the last "MC" reply
     // What VFO A was set to before the recall under way; 0 when none.
     qint64 m_poisonHz = 0;
+    int m_proofStep = -1; // the step that set it
+    // By step: what "FA;" asked right after a proof was set reported; a
+    // report older than the setting cannot show it, nor prove anything after.
+    QHash<int, qint64> m_proofShown;
+    QSet<int> m_proofAsked;
     quint64 m_bnReplies = 0;
     quint64 m_mcReplies = 0;
     quint64 m_dtReplies = 0;
@@ -448,7 +454,7 @@ private:
     };
     Reported m_lastRead;
     QList<int> m_echoReads; // by memory: read again with the one before for echoing it
-    static constexpr int EchoRereads = 2;
+    static constexpr int EchoRereads = 1;
     // A read that reports what the memory read just before did: both are
     // read again, when recalls are proved. False when it counts.
     bool rereadOnEcho(const PlannedMemory *memory, int index);

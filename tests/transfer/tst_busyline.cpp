@@ -256,10 +256,11 @@ void TestBusyLine::otherFaults_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("fault");
-    for (Kind kind : {GroupRead, GroupWrite}) {
+    for (Kind kind : {GroupRead, GroupWrite, BandRead}) {
         QTest::addRow("%s, every third recall does nothing", kindName(kind)) << int(kind) << 0;
         QTest::addRow("%s, every seventh reply late", kindName(kind)) << int(kind) << 1;
         QTest::addRow("%s, 40 ms jitter", kindName(kind)) << int(kind) << 2;
+        QTest::addRow("%s, reports 1 s behind", kindName(kind)) << int(kind) << 5;
     }
     // Channel 34's first store lands in 33, already checked: 34's check
     // fails, and 33 is checked again before it is called checked.
@@ -293,6 +294,9 @@ void TestBusyLine::otherFaults()
     case 3:
         line.sim.setStoreSlipOnce(34);
         break;
+    case 5:
+        line.sim.setReportLagMs(1000);
+        break;
     case 4:
         // An empty channel shows "NOT SET" whether its recall was carried
         // out or not: none here.
@@ -310,6 +314,10 @@ void TestBusyLine::otherFaults()
     line.run([&] { return start(line, Kind(kind)); }, 120000);
     QVERIFY(!line.transfer.isRunning());
     checkProperty(line, bands, groups);
+    // Reports from before a recall are never taken for its memory's.
+    if (fault == 5)
+        QVERIFY2(line.transfer.lastResult().message.contains(QLatin1String("reports lag behind")),
+                 qPrintable(line.transfer.lastResult().message));
     // Jitter is no missing answer; a slipped store is stored again.
     if (fault == 2 || fault == 3)
         QCOMPARE(line.transfer.lastResult().outcome, TransferOutcome::Done);
