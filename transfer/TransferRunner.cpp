@@ -1161,12 +1161,14 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
     if (memory && m_recheck.memory == mem) {
         // Checked again for the store after it; that store's own tries
         // go on as they stood.
-        const int resume = m_recheck.resume;
-        m_recheck = Recheck();
+        const Recheck r = std::exchange(m_recheck, Recheck());
         if (compare(step.expected)) {
             reportMemory(step.target, step.expected.empty || isGroupBank(step.target.bank));
             m_fates[mem] = Fate::StoredChecked;
-            m_index = resume;
+            // The later one is stored again, as it was to be.
+            if (r.resume < m_plan.memories.at(r.asker).endStep)
+                m_fates[r.asker] = Fate::StoredUnchecked;
+            m_index = r.resume;
             return;
         }
         // The later store landed here: this one is stored again with the
@@ -1238,7 +1240,9 @@ bool TransferRunner::recheckBefore(int memory, int resume)
         return false;
     }
     ++m_rechecks[memory];
-    m_recheck = {before, resume};
+    m_recheck = {before, resume, memory};
+    // Its check failed: said so if the transfer stops meanwhile.
+    m_fates[memory] = Fate::Differs;
     // Not called checked until it has been checked again.
     m_fates[before] = Fate::StoredUnchecked;
     m_index = m.checkStep;

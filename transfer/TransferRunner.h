@@ -439,6 +439,7 @@ private:
     {
         int memory = -1;
         int resume = -1;
+        int asker = -1; // the memory whose check failed
     };
     Recheck m_recheck;
     // What the memory read last reported, to tell a read that echoes it.
