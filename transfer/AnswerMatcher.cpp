@@ -51,7 +51,7 @@ AnswerMatcher::Match AnswerMatcher::arrived(const QString &reply)
         m_owed.removeFirst();
     if (!m_owed.isEmpty() && reply != QLatin1String("?") &&
         answers(reply, m_owed.constFirst().query)) {
-        m_owed.removeFirst();
+        m_answered = m_owed.takeFirst();
         return Match::Answer;
     }
     m_disturbedStep = m_owed.isEmpty() ? -1 : m_owed.constFirst().step;
@@ -86,6 +86,14 @@ bool AnswerMatcher::disturbedThrough(quint64 since, int step) const
     return false;
 }
 
+QStringList AnswerMatcher::owedQueries() const
+{
+    QStringList q;
+    for (const Owed &o : m_owed)
+        q << o.query;
+    return q;
+}
+
 int AnswerMatcher::owedThrough(int step) const
 {
     int n = 0;
@@ -101,4 +109,5 @@ void AnswerMatcher::reset()
     m_kinds.clear();
     m_disturbedStep = -1;
     m_skipped.clear();
+    m_answered = {QString(), -1};
 }

@@ -29,6 +29,8 @@ public:
     void clear() { m_owed.clear(); }
 
     int owed() const { return int(m_owed.size()); }
+    // The queries still owed, in the order sent.
+    QStringList owedQueries() const;
     // Answers still owed to plan steps up to `step`.
     int owedThrough(int step) const;
     // Busy and unmatched replies since the transfer began.
@@ -36,6 +38,9 @@ public:
     // Whether any disturbance after the first `since` fell on a plan step
     // up to `step`, or on none known.
     bool disturbedThrough(quint64 since, int step) const;
+    // The query the last Answer answered, and its plan step.
+    QString answeredQuery() const { return m_answered.query; }
+    int answeredStep() const { return m_answered.step; }
     // The plan step the last disturbance fell on; -1 when unknown.
     int disturbedStep() const { return m_disturbedStep; }
     // The queries passed over by the last unmatched reply: unanswered, or
@@ -55,6 +60,7 @@ private:
     static bool answers(const QString &reply, const QString &query);
 
     QList<Owed> m_owed;
+    Owed m_answered{QString(), -1};
     QList<int> m_disturbed; // the step each disturbance fell on, -1 for none known
     int m_disturbedStep = -1;
     QStringList m_skipped;

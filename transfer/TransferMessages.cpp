@@ -53,6 +53,14 @@ QString TransferMessages::notRecalled(const QString &memory, int reported)
     return tr("The radio did not recall %1: it stayed on channel %2").arg(memory).arg(reported);
 }
 
+QString TransferMessages::reportsLag(const QString &memory)
+{
+    return tr("VFO A did not show the frequency set before the recall of %1: the radio ignored "
+              "the setting or its reports lag behind, so its answers could be older than the "
+              "recall")
+        .arg(memory);
+}
+
 QString TransferMessages::recallLeftVfo(const QString &memory)
 {
     return tr("The radio did not recall %1: VFO A still held the frequency set before the recall")

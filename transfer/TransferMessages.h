@@ -30,6 +30,7 @@ public:
     static QString notRecalled(const QString &memory, int reported);
     // VFO A still held the frequency set before the recall.
     static QString recallLeftVfo(const QString &memory);
+    static QString reportsLag(const QString &memory);
     static QString wrongBand(const QString &onBand, const QString &askedBand, bool write);
     static QString linkLost();
     static QString checksFailed(const QStringList &memories);

@@ -75,10 +75,17 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_cancelRequested = false;
     m_channelOpen = false;
     m_rewriting = -1;
+    m_recheck = Recheck();
+    m_lastRead = Reported();
+    m_echoReads = QList<int>(plan.memories.size(), 0);
+    m_rechecks = QList<int>(plan.memories.size(), 0);
     m_toConfirm = ToConfirm();
     // The probe's round trip, until this transfer's answers tell more.
     m_window.reset(m_radio.probeRoundTrip());
     m_poisonHz = 0;
+    m_proofStep = -1;
+    m_proofShown.clear();
+    m_proofAsked.clear();
     m_busy = BusyRetry();
     m_settle = Settle();
     m_matcher.reset();
@@ -170,6 +177,11 @@ void TransferRunner::sendCommand(const QString &command, int step)
 {
     m_radio.send(command);
     m_matcher.sent(command, step);
+    // A proof set: the "FA;" behind it must show it.
+    if (step >= 0 && command.size() > 3 && command.startsWith(QLatin1String("FA"))) {
+        m_proofShown.remove(step);
+        m_proofAsked.insert(step);
+    }
 }
 
 bool TransferRunner::redoFrom(int start, RedoWhy why)
@@ -260,6 +272,12 @@ void TransferRunner::endRedo()
         stop(TransferOutcome::NoReply, m_redo.busyMessage, Msg::busyAdvice());
         return;
     }
+    // What is still owed now was never answered: not to be listed among
+    // the answered if the memory ends up stopped.
+    for (const QString &q : m_matcher.owedQueries()) {
+        if (!m_redo.skipped.contains(q))
+            m_redo.skipped << q;
+    }
     m_matcher.clear();
     m_busyOn.clear();
     m_uncertain = false;
@@ -278,6 +296,9 @@ void TransferRunner::replyArrived(const QString &reply)
     if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
         m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     const AnswerMatcher::Match match = m_matcher.arrived(reply);
+    if (match == AnswerMatcher::Match::Answer && m_matcher.answeredQuery() == QLatin1String("FA") &&
+        m_proofAsked.remove(m_matcher.answeredStep()))
+        m_proofShown.insert(m_matcher.answeredStep(), m_radio.snapshot().aVfoQrg);
     const bool disturbed =
         match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
     if (disturbed)
@@ -477,6 +498,8 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
         break;
     case Step::Use::Copy:
     case Step::Use::CopyUnlessEmpty:
+        if (step.withDb && rereadOnEcho(memory, step.memory))
+            return;
         copyInto(step.target, step.use == Step::Use::CopyUnlessEmpty);
         // A VFO query reports no memory.
         if (step.withDb)
@@ -492,9 +515,55 @@ void TransferRunner::endQuery(const Step &step, const PlannedMemory *memory)
     ++m_index;
 }
 
+bool TransferRunner::rereadOnEcho(const PlannedMemory *memory, int index)
+{
+    const RadioSnapshot &s = m_radio.snapshot();
+    Reported now{index, s.aVfoQrg, s.bVfoQrg, s.aMode, s.bMode, s.splitIsOn};
+    const Reported before = std::exchange(m_lastRead, now);
+    // An empty memory reports nothing of its own to echo; and with the
+    // commands as planned (fixed pacing, nothing checked) nothing is added.
+    if (!memory || !proving() || !(now.a > 0) || before.memory != index - 1 || !(before == now) ||
+        m_echoReads.at(index) >= EchoRereads || isRead(index) != isRead(before.memory))
+        return false;
+    // The same values twice in a row: the recall of this one, or of the
+    // one before, may not have shown yet. Both are read again before
+    // either counts; the same values each time are what they hold.
+    const PlannedMemory &earlier = m_plan.memories.at(before.memory);
+    ++m_echoReads[index];
+    if (!redoFrom(earlier.firstStep, RedoWhy::NotRecalled))
+        return !m_running; // its recall was tried often enough: the values count
+    m_lastRead = Reported();
+    m_report.setFate(before.memory, Fate::Begun);
+    return true;
+}
+
 void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory)
 {
     const int mem = step.memory;
+    if (memory && m_recheck.memory == mem) {
+        // Checked again for the store after it; that store's own tries
+        // go on as they stood.
+        const Recheck r = std::exchange(m_recheck, Recheck());
+        if (compare(step.expected)) {
+            reportMemory(step.target, step.expected.empty || isGroupBank(step.target.bank));
+            m_report.setFate(mem, Fate::StoredChecked);
+            // The later one is stored again, as it was to be.
+            if (r.resume < m_plan.memories.at(r.asker).endStep)
+                m_report.setFate(r.asker, Fate::StoredUnchecked);
+            m_index = r.resume;
+            return;
+        }
+        // The later store landed here: this one is stored again with the
+        // fixed waits and checked, and the plan goes on from the store
+        // after it.
+        m_progressed = -1;
+        m_settle.pausedAt = -1;
+        m_settle.memory = -1;
+        m_rewriting = mem;
+        m_report.setFate(mem, Fate::Begun);
+        m_index = memory->firstStep;
+        return;
+    }
     if (compare(step.expected)) {
         // A store that checked after a pause teaches the pause.
         if (m_settle.memory == mem && m_rewriting != mem)
@@ -523,19 +592,43 @@ void TransferRunner::compareStored(const Step &step, const PlannedMemory *memory
         m_settle.memory = mem;
         m_settle.trying =
             m_settle.learned > 0 ? std::min(2 * m_settle.learned, LongestSettle) : FirstSettle;
-        m_index = memory->firstStep;
+        recheckBefore(mem, memory->firstStep);
         return;
     }
     if (m_rewriting != mem) {
         // Once more, with the fixed waits, then checked again.
         m_rewriting = mem;
-        m_index = memory->firstStep;
+        recheckBefore(mem, memory->firstStep);
         return;
     }
     m_report.setFate(mem, Fate::Differs);
     m_rewriting = -1;
     m_settle.memory = -1;
-    ++m_index;
+    recheckBefore(mem, memory->endStep);
+}
+
+bool TransferRunner::recheckBefore(int memory, int resume)
+{
+    m_index = resume;
+    const int before = memory - 1;
+    if (before < 0 || m_report.fate(before) != Fate::StoredChecked)
+        return false;
+    const PlannedMemory &m = m_plan.memories.at(before);
+    if (!m.write || m.uncheckable || m.checkStep >= m.endStep)
+        return false;
+    if (m_rechecks.at(memory) >= MostRechecks) {
+        // Asked too often: its check no longer says what it holds.
+        m_report.setFate(before, Fate::Differs);
+        return false;
+    }
+    ++m_rechecks[memory];
+    m_recheck = {before, resume, memory};
+    // Its check failed: said so if the transfer stops meanwhile.
+    m_report.setFate(memory, Fate::Differs);
+    // Not called checked until it has been checked again.
+    m_report.setFate(before, Fate::StoredUnchecked);
+    m_index = m.checkStep;
+    return true;
 }
 
 QString TransferRunner::recalledName(int channel, const PlannedMemory *memory) const
@@ -575,8 +668,21 @@ bool TransferRunner::confirmed(int channel, int band, const PlannedMemory *memor
 bool TransferRunner::recallShown(const PlannedMemory *memory, int redoStart)
 {
     const qint64 poison = std::exchange(m_poisonHz, 0);
+    if (poison <= 0)
+        return true;
+    if (m_proofShown.value(m_proofStep, -1) != poison) {
+        // The setting was not shown: ignored, or the reports lag behind.
+        // Set and recalled again; still not shown, nothing is taken.
+        if (redoStart >= 0 && redoFrom(redoStart, RedoWhy::NotRecalled))
+            return false;
+        if (!m_running)
+            return false;
+        stop(TransferOutcome::NoReply, Msg::reportsLag(m_report.nameOf(current())),
+             Msg::notRecalledAdvice());
+        return false;
+    }
     // "NOT SET" (an empty memory recalled) zeroes the frequency reported.
-    if (poison <= 0 || m_radio.snapshot().aVfoQrg != poison)
+    if (m_radio.snapshot().aVfoQrg != poison)
         return true;
     // A recall the radio did not carry out yet, or at all: once more.
     if (redoStart >= 0 && redoFrom(redoStart, RedoWhy::NotRecalled))

@@ -8,6 +8,7 @@
 #include "transfer/TransferPlan.h"
 #include "transfer/TransferReport.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -285,6 +286,11 @@ private:
     AnswerTally m_tally;
     bool m_keySent = false; // a store's key code went out in this transfer
     double m_lastKeyAt = 0; // when the last key code went out
+    int m_proofStep = -1;   // the step that set it
+    // By step: what "FA;" asked right after a proof was set reported; a
+    // report older than the setting cannot show it, nor prove anything after.
+    QHash<int, qint64> m_proofShown;
+    QSet<int> m_proofAsked;
 
     // Set while a storable channel's opening keys have emptied it and its
     // store has not ended.
@@ -292,6 +298,38 @@ private:
     // The memory being written again after a failed check, with fixed waits.
     int m_rewriting = -1;
     TransferReport m_report{m_plan};
+    // A store that fails its check may have landed one slot off, in the
+    // memory stored just before: that one is checked again, then the plan
+    // goes on from `resume`. Bounded per failing memory.
+    struct Recheck
+    {
+        int memory = -1;
+        int resume = -1;
+        int asker = -1; // the memory whose check failed
+    };
+    Recheck m_recheck;
+    // What the memory read last reported, to tell a read that echoes it.
+    struct Reported
+    {
+        int memory = -1;
+        qint64 a = 0, b = 0, modeA = 0, modeB = 0;
+        bool split = false;
+        bool operator==(const Reported &o) const
+        {
+            return a == o.a && b == o.b && modeA == o.modeA && modeB == o.modeB && split == o.split;
+        }
+    };
+    Reported m_lastRead;
+    QList<int> m_echoReads; // by memory: read again with the one before for echoing it
+    static constexpr int EchoRereads = 1;
+    // A read that reports what the memory read just before did: both are
+    // read again, when recalls are proved. False when it counts.
+    bool rereadOnEcho(const PlannedMemory *memory, int index);
+    QList<int> m_rechecks; // by memory: checks of the one before asked for it
+    static constexpr int MostRechecks = 2;
+    // Whether the memory stored just before `memory` is checked again, and
+    // from where the plan goes on after it.
+    bool recheckBefore(int memory, int resume);
 
     TransferResult m_result;
 };

@@ -100,8 +100,10 @@ bool TransferRunner::beginStep(const Step &step)
     // The query after a recall checks its frequency; any other step ends that.
     if (step.kind != Step::Kind::Query)
         m_poisonHz = 0;
-    if (flight.poisonHz > 0)
+    if (flight.poisonHz > 0) {
         m_poisonHz = flight.poisonHz;
+        m_proofStep = m_index;
+    }
     const int section = sectionStart(m_index);
     if (section < 0)
         m_section = Section();
@@ -176,7 +178,10 @@ TransferRunner::Flight TransferRunner::prepare(int index)
     }
     if (f.poisonHz > 0) {
         // Sent again with the recall when the radio is busy: a VFO A left
-        // as it was would let an ignored recall pass.
+        // as it was would let an ignored recall pass. Asked at once: a
+        // radio whose reports lag behind shows the value from before, and
+        // nothing it reports after the recall could be told from older.
+        f.commands.prepend(FaProbe);
         f.commands.prepend(QStringLiteral("FA%1;").arg(f.poisonHz, 11, 10, QLatin1Char('0')));
     }
     f.owed = owedFor(step, f.length);

@@ -3351,6 +3351,10 @@ Sie bleiben in diesem Fenster erhalten; die nächste Änderung wird gespeichert,
         <source>The radio answered earlier in this transfer, so it is on and cabled: close any menu on it, stop transmitting, then try again.</source>
         <translation>Das Funkgerät hat in dieser Übertragung schon geantwortet, es ist also eingeschaltet und angeschlossen: Schließen Sie jedes Menü am Gerät, beenden Sie das Senden und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>VFO A did not show the frequency set before the recall of %1: the radio ignored the setting or its reports lag behind, so its answers could be older than the recall</source>
+        <translation>VFO A zeigte die vor dem Aufruf von %1 eingestellte Frequenz nicht: Das Funkgerät hat die Einstellung übergangen, oder seine Meldungen hinken nach, sodass seine Antworten älter als der Aufruf sein könnten</translation>
+    </message>
 </context>
 <context>
     <name>UserManual</name>

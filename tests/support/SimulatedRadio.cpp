@@ -590,6 +590,7 @@ void SimulatedRadio::storeInto(int channel)
 {
     if (channel < 0 || channel >= ChannelCount)
         return;
+    channel = slippedStore(channel);
     m_channels[channel] = Channel::stored(m_vfos);
     m_notSetShown = false;
 }
@@ -666,6 +667,8 @@ bool SimulatedRadio::handledByFault(const QByteArray &command)
         return false;
     const bool query = isQueryCommand(command);
     const bool recall = isNumbered(command, "MC", 3);
+    if (m_vfoASetsIgnored && command.startsWith("FA") && command.size() > 2)
+        return true;
     if (m_busyRate > 0 && (query || recall || isNumbered(command, "BN", 2)) &&
         std::uniform_real_distribution<double>(0.0, 1.0)(m_busyRng) < m_busyRate) {
         ++m_busyAnswers;
@@ -724,4 +727,12 @@ bool SimulatedRadio::sentLate(const QByteArray &bytes)
             sendRaw(bytes);
     });
     return true;
+}
+
+int SimulatedRadio::slippedStore(int channel)
+{
+    if (channel != m_slipAt || channel <= 0 || channel >= 100)
+        return channel;
+    m_slipAt = -1;
+    return channel - 1;
 }

@@ -206,6 +206,12 @@ public:
     // Each reply is delayed by up to this much more, drawn from `seed`;
     // replies keep their order.
     void setReplyJitterMs(int ms, quint32 seed);
+    // "FA<hertz>;" is taken but changes nothing, as from a radio too busy
+    // to carry out settings.
+    void setVfoASetsIgnored(bool ignored) { m_vfoASetsIgnored = ignored; }
+    // The next store meant for general-purpose channel `n` lands in the
+    // channel before it, as a recall that did not take would leave it.
+    void setStoreSlipOnce(int n) { m_slipAt = n; }
     // "?;" answers given by the busy fault so far.
     int busyAnswers() const { return m_busyAnswers; }
 
@@ -319,4 +325,7 @@ private:
     int m_replies = 0;
     std::mt19937 m_jitterRng;
     int m_jitterMs = 0;
+    int m_slipAt = -1;
+    bool m_vfoASetsIgnored = false;
+    int slippedStore(int channel);
 };

@@ -256,11 +256,19 @@ void TestBusyLine::otherFaults_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("fault");
-    for (Kind kind : {GroupRead, GroupWrite}) {
+    for (Kind kind : {GroupRead, GroupWrite, BandRead}) {
         QTest::addRow("%s, every third recall does nothing", kindName(kind)) << int(kind) << 0;
         QTest::addRow("%s, every seventh reply late", kindName(kind)) << int(kind) << 1;
         QTest::addRow("%s, 40 ms jitter", kindName(kind)) << int(kind) << 2;
+        QTest::addRow("%s, reports 1 s behind", kindName(kind)) << int(kind) << 5;
     }
+    // Channel 34's first store lands in 33, already checked: 34's check
+    // fails, and 33 is checked again before it is called checked.
+    QTest::addRow("group write, a store lands one slot off") << int(GroupWrite) << 3;
+    // The proof set before a recall is lost too: a read that echoes the
+    // one before is read again with it.
+    QTest::addRow("group read, every fourth recall and every VFO A set do nothing")
+        << int(GroupRead) << 4;
 }
 
 void TestBusyLine::otherFaults()
@@ -283,14 +291,35 @@ void TestBusyLine::otherFaults()
     case 2:
         line.sim.setReplyJitterMs(40, 7);
         break;
+    case 3:
+        line.sim.setStoreSlipOnce(34);
+        break;
+    case 5:
+        line.sim.setReportLagMs(1000);
+        break;
+    case 4:
+        // An empty channel shows "NOT SET" whether its recall was carried
+        // out or not: none here.
+        for (int n = 30; n < 40; ++n) {
+            if (line.sim.channel(n).empty)
+                line.sim.setChannel(
+                    n, Sim::Channel::stored(vfos(7200000 + 1000 * n, 7100000, 2, 2, false)));
+        }
+        line.sim.setRecallNoOpEvery(4);
+        line.sim.setVfoASetsIgnored(true);
+        break;
     }
     const MemoryBank bands = line.bands;
     const MemoryBank groups = line.groups;
     line.run([&] { return start(line, Kind(kind)); }, 120000);
     QVERIFY(!line.transfer.isRunning());
     checkProperty(line, bands, groups);
-    // Jitter is no missing answer.
-    if (fault == 2)
+    // Reports from before a recall are never taken for its memory's.
+    if (fault == 5)
+        QVERIFY2(line.transfer.lastResult().message.contains(QLatin1String("reports lag behind")),
+                 qPrintable(line.transfer.lastResult().message));
+    // Jitter is no missing answer; a slipped store is stored again.
+    if (fault == 2 || fault == 3)
         QCOMPARE(line.transfer.lastResult().outcome, TransferOutcome::Done);
 }
 

@@ -287,12 +287,14 @@ void TestProvedTransfers::quickRecallIsProvedByFrequency()
             QCOMPARE(line.bands.record(3, s).frequencyA(), 7020.0 + s);
         QCOMPARE(line.bands.record(3, 2).frequencyA(), 0.0);
     }
-    // Each recall went out behind a 40 m frequency that no memory holds.
+    // Each recall went out behind a 40 m frequency that no memory holds,
+    // asked at once to show that reports are not older than the setting.
     const QStringList log = line.sim.commandLog();
     for (int s = 0; s < 4; ++s) {
         const qsizetype at = log.indexOf(QStringLiteral("MC11%1;").arg(2 + s));
-        QVERIFY(at > 0);
-        QCOMPARE(log.at(at - 1), QStringLiteral("FA00007000001;"));
+        QVERIFY(at > 1);
+        QCOMPARE(log.at(at - 2), QStringLiteral("FA00007000001;"));
+        QCOMPARE(log.at(at - 1), QStringLiteral("FA;"));
         QCOMPARE(log.value(at + 1), QStringLiteral("MC;"));
     }
 }

@@ -73,10 +73,11 @@ void TestQuickPacing::quickReadEndsEachWaitOnItsAnswer()
     QCOMPARE(rig.run([&] { rig.transfer.readAllBand(5); }), TransferOutcome::Done);
     // The band command is followed by "BN;", each recall by "MC;", which
     // marks it taken; the next command goes out as soon as the answer is in.
-    // A quick memory's recall is proved by the 20 m frequency set before it.
-    QCOMPARE(rig.radio.commands().mid(0, 6),
-             texts({"BN05;", "BN;", "FA00014000001;", "MC120;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
-    QCOMPARE(rig.radio.timedLog().value(3), QStringLiteral("0.020 MC120;"));
+    // A quick memory's recall is proved by the 20 m frequency set before
+    // it, asked at once: a report that does not show it proves nothing.
+    QCOMPARE(rig.radio.commands().mid(0, 7), texts({"BN05;", "BN;", "FA00014000001;", "FA;",
+                                                    "MC120;", "MC;", "FA;FB;MD;MD$;DT;FT;DB;"}));
+    QCOMPARE(rig.radio.timedLog().value(4), QStringLiteral("0.020 MC120;"));
     // Nine round trips of 20 ms instead of 6.6 s of waits.
     QVERIFY2(rig.clock.now() < 0.2, qPrintable(QString::number(rig.clock.now())));
     QCOMPARE(rig.tables, QList<MemoryRef>(4, MemoryRef::bandList(5)));

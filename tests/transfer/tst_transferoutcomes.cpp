@@ -105,6 +105,10 @@ void TestTransferOutcomes::unansweredQueryIsNamed_data()
         << QStringList{QStringLiteral("DB")} << true
         << "For 20 m M1 the radio answered MC, FA, FB, MD, MD$, DT and FT but "
            "not DB";
+    // Neither is listed among the answered, though the recall is asked again.
+    QTest::newRow("MC and DB, channels")
+        << QStringList{QStringLiteral("MC"), QStringLiteral("DB")} << false
+        << "answered FA, FB, MD, MD$, DT and FT but not MC and DB";
 }
 
 void TestTransferOutcomes::unansweredQueryIsNamed()

@@ -542,9 +542,10 @@ void TestWinMain::rowButtonsReachTheirRecord()
     const int sentBefore2 = int(radio.commands().size());
     clickCell(TagScheme::groupTable(3), 7, "writeTrx");
     QVERIFY(radio.commands().size() > sentBefore2);
-    // Its recall proved by VFO A: one hertz above it first.
+    // Its recall proved by VFO A: one hertz above it first, asked at once.
     QCOMPARE(radio.commands().at(sentBefore2), QStringLiteral("FA00007040001;"));
-    QCOMPARE(radio.commands().at(sentBefore2 + 1), QStringLiteral("MC037;"));
+    QCOMPARE(radio.commands().at(sentBefore2 + 1), QStringLiteral("FA;"));
+    QCOMPARE(radio.commands().at(sentBefore2 + 2), QStringLiteral("MC037;"));
     QCOMPARE(rig.beeps, 0);
 }
 
