@@ -9,16 +9,25 @@
 
 using namespace TransferRunnerParts;
 
-bool TransferRunner::compare(const StoreEffect &e) const
+namespace {
+
+// The five values the radio reports, as a record.
+MemoryDataSet reported(const RadioSnapshot &s)
 {
-    const RadioSnapshot &s = m_radio.snapshot();
     MemoryDataSet radio;
     radio.setFrequencyA(double(s.aVfoQrg) / 1000.0);
     radio.setFrequencyB(double(s.bVfoQrg) / 1000.0);
     radio.setModeA(s.aMode);
     radio.setModeB(s.bMode);
     radio.setSplit(s.splitIsOn);
-    return e.heldBy(radio);
+    return radio;
+}
+
+} // namespace
+
+bool TransferRunner::compare(const StoreEffect &e) const
+{
+    return e.heldBy(reported(m_radio.snapshot()));
 }
 
 MemoryDataSet &TransferRunner::record(const MemoryRef &ref)
@@ -45,11 +54,7 @@ void TransferRunner::copyInto(const MemoryRef &ref, bool unlessEmpty)
     if (unlessEmpty && !(s.aVfoQrg > 0)) {
         r.setEmptyForm();
     } else {
-        r.setFrequencyA(double(s.aVfoQrg) / 1000.0);
-        r.setFrequencyB(double(s.bVfoQrg) / 1000.0);
-        r.setModeA(s.aMode);
-        r.setModeB(s.bMode);
-        r.setSplit(s.splitIsOn);
+        r.setRadioValues(reported(s));
     }
     if (!isHeld(ref.bank))
         emit listChanged(ref.wholeList());
@@ -62,11 +67,7 @@ void TransferRunner::reportMemory(const MemoryRef &ref, bool unlessEmpty)
     if (unlessEmpty && !(s.aVfoQrg > 0)) {
         radio.setEmptyForm();
     } else {
-        radio.setFrequencyA(double(s.aVfoQrg) / 1000.0);
-        radio.setFrequencyB(double(s.bVfoQrg) / 1000.0);
-        radio.setModeA(s.aMode);
-        radio.setModeB(s.bMode);
-        radio.setSplit(s.splitIsOn);
+        radio = reported(s);
     }
     MemoryRef own = ref;
     if (own.bank == MemoryRef::Bank::HeldBands)

@@ -84,14 +84,7 @@ void TestLinkedRadio::noPortIsNotConnected()
 void TestLinkedRadio::repliesAreParsedAndTold()
 {
     SimulatedRadio sim(SimulatedRadio::Model::KX3);
-    SimulatedRadio::VfoState v;
-    v.frequencyA = 7030000;
-    v.frequencyB = 7040500;
-    v.modeA = 6;
-    v.modeB = 2;
-    v.dataSubMode = 1;
-    v.split = true;
-    sim.setVfos(v);
+    sim.setVfos(SimulatedRadio::VfoState::of(7030000, 7040500, 6, 2, true, 1));
     sim.setReplyDelayMs(5);
 
     TransceiverLink link;

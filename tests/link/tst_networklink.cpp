@@ -103,13 +103,7 @@ const LinkStatus *seenWith(const QList<LinkStatus> &seen, LinkStatus::Network re
 
 Sim::Channel stored(qint64 a, qint64 b, int modeA, int modeB, bool split = false)
 {
-    Sim::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = modeB;
-    v.split = split;
-    return Sim::Channel::stored(v);
+    return Sim::Channel::stored(Sim::VfoState::of(a, b, modeA, modeB, split));
 }
 
 void storableGroup(MemoryBank &groups, int group)

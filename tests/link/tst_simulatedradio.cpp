@@ -15,14 +15,7 @@ namespace {
 
 Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false, int sub = 0)
 {
-    Sim::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = modeB;
-    v.split = split;
-    v.dataSubMode = sub;
-    return v;
+    return Sim::VfoState::of(a, b, modeA, modeB, split, sub);
 }
 
 // The simulator behind the real link; each send waits until it is taken.

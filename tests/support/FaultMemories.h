@@ -14,13 +14,8 @@ namespace Fixtures {
 
 inline SimulatedRadio::Channel channel(qint64 aHz, qint64 bHz, int modeA, int modeB, bool split)
 {
-    SimulatedRadio::VfoState v;
-    v.frequencyA = aHz;
-    v.frequencyB = bHz;
-    v.modeA = modeA;
-    v.modeB = modeB;
-    v.split = split;
-    return SimulatedRadio::Channel::stored(v);
+    return SimulatedRadio::Channel::stored(
+        SimulatedRadio::VfoState::of(aHz, bHz, modeA, modeB, split));
 }
 
 inline MemoryDataSet record(double aKHz, double bKHz, int modeA, int modeB, bool split)

@@ -49,13 +49,7 @@ using Sim = SimulatedRadio;
 
 inline Sim::VfoState vfos(qint64 a, qint64 b, int modeA, int modeB, bool split = false)
 {
-    Sim::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = modeB;
-    v.split = split;
-    return v;
+    return Sim::VfoState::of(a, b, modeA, modeB, split);
 }
 
 struct Line : PortRig
@@ -124,22 +118,14 @@ inline void fillExampleRadio(SimulatedRadio &sim)
     for (int n = 0; n < 100; ++n) {
         if (n % 7 == 3)
             continue; // a few empty channels
-        Sim::VfoState v;
-        v.frequencyA = 7000000 + 1000 * n;
-        v.frequencyB = 7100000 + 500 * n;
-        v.modeA = 1 + n % 5;
-        v.modeB = 2;
-        v.split = n % 2 == 0;
-        sim.setChannel(n, Sim::Channel::stored(v));
+        sim.setChannel(n, Sim::Channel::stored(Sim::VfoState::of(
+                              7000000 + 1000 * n, 7100000 + 500 * n, 1 + n % 5, 2, n % 2 == 0)));
     }
     for (int b = 0; b < Sim::BandCount; ++b) {
         for (int s = 0; s < 4; ++s) {
-            Sim::VfoState v;
-            v.frequencyA = 1800000 + 1000000 * b + 1000 * s;
-            v.frequencyB = v.frequencyA + 500;
-            v.modeA = 3;
-            v.modeB = 2;
-            sim.setChannel(Sim::quickChannel(b, s), Sim::Channel::stored(v));
+            const qint64 a = 1800000 + 1000000 * b + 1000 * s;
+            sim.setChannel(Sim::quickChannel(b, s),
+                           Sim::Channel::stored(Sim::VfoState::of(a, a + 500, 3, 2)));
         }
     }
 }

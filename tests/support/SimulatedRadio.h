@@ -59,6 +59,18 @@ public:
         bool split = false;
         bool operator==(const VfoState &o) const;
         bool operator!=(const VfoState &o) const { return !(*this == o); }
+        static VfoState of(qint64 a, qint64 b, int modeA, int modeB, bool split = false,
+                           int dataSubMode = 0)
+        {
+            VfoState v;
+            v.frequencyA = a;
+            v.frequencyB = b;
+            v.modeA = modeA;
+            v.modeB = modeB;
+            v.split = split;
+            v.dataSubMode = dataSubMode;
+            return v;
+        }
     };
 
     struct Channel

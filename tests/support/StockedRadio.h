@@ -9,13 +9,7 @@ namespace StockedRadio {
 
 inline SimulatedRadio::Channel stored(qint64 a, qint64 b, int modeA, bool split)
 {
-    SimulatedRadio::VfoState v;
-    v.frequencyA = a;
-    v.frequencyB = b;
-    v.modeA = modeA;
-    v.modeB = 2;
-    v.split = split;
-    return SimulatedRadio::Channel::stored(v);
+    return SimulatedRadio::Channel::stored(SimulatedRadio::VfoState::of(a, b, modeA, 2, split));
 }
 
 inline void fill(SimulatedRadio &sim)
