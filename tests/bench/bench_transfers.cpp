@@ -18,6 +18,10 @@
 //                                        radio answering "?;" during a band change
 //                                        and on one holding commands, against the
 //                                        line's floor
+//   bench_transfers --write-trips        only quick checked writes (the whole radio
+//                                        with its backup read, one group) at 5, 20,
+//                                        100 and 250 ms against the line's floor, with
+//                                        the round trips per memory stored
 //
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
@@ -288,6 +292,95 @@ bool benchBandWaits(Bench &bench, const QList<int> &roundTrips)
     return ok;
 }
 
+// The round trips of a write: a burst is what goes out together, a new one
+// begins when the link has been quiet for half a round trip or more. Only
+// the store pass counts (after the backup read, when there is one).
+class BurstCounter
+{
+public:
+    BurstCounter(Bench &bench, int roundTripMs, bool afterHeldRead)
+        : m_quietNs(std::max<qint64>(roundTripMs, 4) * 500000), m_counting(!afterHeldRead)
+    {
+        m_clock.start();
+        m_connections << QObject::connect(&bench.link(), &TransceiverLink::commandSent,
+                                          &bench.link(), [this](const QString &) { sent(); });
+        if (afterHeldRead)
+            m_connections << QObject::connect(&bench.transfer().runner(), &TransferRunner::heldRead,
+                                              &bench.link(), [this] { m_counting = true; });
+    }
+    ~BurstCounter()
+    {
+        for (const QMetaObject::Connection &c : std::as_const(m_connections))
+            QObject::disconnect(c);
+    }
+    int bursts() const { return m_bursts; }
+
+private:
+    void sent()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_counting && (m_last < 0 || now - m_last >= m_quietNs))
+            ++m_bursts;
+        m_last = now;
+    }
+
+    QElapsedTimer m_clock;
+    QList<QMetaObject::Connection> m_connections;
+    qint64 m_quietNs;
+    bool m_counting;
+    qint64 m_last = -1;
+    int m_bursts = 0;
+};
+
+// Quick, checked writes of the whole radio (with its backup read) and of
+// one group at the round trips given, against the line's floor, with the
+// round trips the store pass took per memory written; false when one failed.
+bool benchWriteTrips(Bench &bench, const QList<int> &roundTrips)
+{
+    std::printf("%-30s %9s %8s %7s %6s %8s\n", "quick checked write", "took", "floor", "changes",
+                "x floor", "trips/mem");
+    bool ok = true;
+    for (const bool whole : {true, false}) {
+        for (const int rtt : roundTrips) {
+            bench.resetRadio();
+            bench.sim().setReplyDelayMs(rtt);
+            fillExampleRadio(bench.sim());
+            fillBanks(bench.bands(), bench.groups());
+            const TransferPlan plan = whole ? bench.transfer().writeEverythingPlan(true)
+                                            : bench.transfer().writeGpGroupPlan(3);
+            int written = 0;
+            for (const PlannedMemory &m : plan.memories)
+                written += m.write ? 1 : 0;
+            LineCounter counter(bench);
+            BurstCounter bursts(bench, rtt, whole);
+            const Result r = bench.run(TransferPacing::Quick, [whole](MemoryTransfer &t) {
+                return whole ? t.writeEverything(true) : t.writeGpGroup(3);
+            });
+            const LineCount c = counter.count();
+            const bool same =
+                whole ? sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true)
+                      : sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false);
+            const double floor =
+                double(c.bytes) * 10.0 / BaudRate + c.changes * BandChangeMs / 1000.0;
+            const QByteArray what =
+                QStringLiteral("%1, %2 ms")
+                    .arg(whole ? QStringLiteral("Write Everything") : QStringLiteral("one group"))
+                    .arg(rtt)
+                    .toUtf8();
+            std::printf("%-30s %7.2f s %6.2f s %7d %6.2f %8.2f\n", what.constData(), r.seconds,
+                        floor, c.changes, r.seconds / floor,
+                        written ? double(bursts.bursts()) / written : 0.0);
+            std::fflush(stdout);
+            if (!r.ok || !same) {
+                ok = false;
+                std::printf("FAILED: %s: %s\n", what.constData(), qPrintable(r.message));
+            }
+        }
+    }
+    bench.resetRadio();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -299,6 +392,7 @@ int main(int argc, char *argv[])
     const bool fixedGroup = args.contains(QStringLiteral("--fixed-group"));
     const bool slow = args.contains(QStringLiteral("--slow"));
     const bool bandWaits = args.contains(QStringLiteral("--band-waits"));
+    const bool writeTrips = args.contains(QStringLiteral("--write-trips"));
 
     Bench bench;
     if (!bench.open()) {
@@ -329,6 +423,8 @@ int main(int argc, char *argv[])
     }
     if (bandWaits)
         return benchBandWaits(bench, {5, LatencyMs}) ? 0 : 1;
+    if (writeTrips)
+        return benchWriteTrips(bench, {5, LatencyMs, 100, 250}) ? 0 : 1;
     std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
                 BandChangeMs);
     std::printf("%-48s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
