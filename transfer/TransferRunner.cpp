@@ -90,6 +90,7 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     m_poisonSent = false;
     m_keySent = false;
+    m_unproved = Unproved();
     m_tally.newTransfer();
     m_report.reset();
     *m_heldBands = MemoryBank::emptyBandBank();
@@ -169,7 +170,10 @@ bool TransferRunner::sectionSound() const
 void TransferRunner::sendCommand(const QString &command, int step)
 {
     m_radio.send(command);
+    const int owed = m_matcher.owed();
     m_matcher.sent(command, step);
+    if (m_unproved.bytes > 0 && m_matcher.owed() > owed)
+        m_unproved.asked = true;
 }
 
 bool TransferRunner::redoFrom(int start, RedoWhy why)
@@ -278,6 +282,10 @@ void TransferRunner::replyArrived(const QString &reply)
     if (m_late.pending && m_late.lead && m_vfoAtStart <= 0 && reply.startsWith(QLatin1String("FA")))
         m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     const AnswerMatcher::Match match = m_matcher.arrived(reply);
+    // Every query answered, one of them sent after the steps that owe no
+    // answer: the radio has taken those too.
+    if (m_unproved.asked && m_matcher.owed() == 0)
+        m_unproved = Unproved();
     const bool disturbed =
         match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
     if (disturbed)

@@ -10,6 +10,7 @@
 #include "transfer/TransferRunnerParts.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace TransferRunnerParts;
 
@@ -21,11 +22,17 @@ void TransferRunner::runSteps()
             return;
         }
         const Step &step = current();
-        // A store whose commands have gone out ahead runs to its end; a
-        // read sent ahead is left unread, its answers let pass first.
+        // The plan went back (a store sent again after its check) past
+        // steps sent ahead: their answers pass first.
+        if (!m_window.ahead().isEmpty() && m_window.ahead().constFirst().index != m_index)
+            noteLateAnswers();
+        // A store whose keys have gone out ahead runs to its end; a read,
+        // or a store's recall, sent ahead is left unread, its answers let
+        // pass first.
         const bool sent =
             !m_window.ahead().isEmpty() && m_window.ahead().constFirst().index == m_index;
-        if (step.safePoint && m_cancelRequested && (!sent || isRead(step.memory))) {
+        if (step.safePoint && m_cancelRequested &&
+            (!sent || isRead(step.memory) || !isKeyStep(step))) {
             if (!m_window.ahead().isEmpty())
                 noteLateAnswers();
             if (m_late.pending && quick() && !lateAnswerCame()) {
@@ -179,6 +186,22 @@ TransferRunner::Flight TransferRunner::prepare(int index)
         // as it was would let an ignored recall pass.
         f.commands.prepend(QStringLiteral("FA%1;").arg(f.poisonHz, 11, 10, QLatin1Char('0')));
     }
+    if (coveredByStoreEnd(index)) {
+        // Only when the rest of the store, with the answer asked behind it,
+        // fits the window: what the radio has not shown it took may all
+        // still be in its input buffer.
+        const PlannedMemory *memory = memoryOf(step);
+        int bytes = int(FaProbe.size());
+        for (int i = index; i < memory->checkStep; ++i) {
+            const Step &s = m_plan.steps.at(i);
+            for (const QString &c : s.modelDependent &&m_kx3 ? s.kx3Commands : s.commands)
+                bytes += int(c.size());
+        }
+        if (bytesInFlight() + bytes <= m_window.bytes()) {
+            f.length = 0;
+            f.covered = true;
+        }
+    }
     f.owed = owedFor(step, f.length);
     // With no query of the memory behind it (a store's recall), VFO A is
     // asked behind the recall itself.
@@ -204,6 +227,11 @@ void TransferRunner::transmit(Flight &flight)
     flight.disturbances = m_matcher.disturbances();
     flight.clean = !m_uncertain;
     m_poisonSent = m_poisonSent || flight.poisonHz > 0;
+    if (flight.covered) {
+        // Unanswered until a query sent after it has been.
+        m_unproved.bytes += std::exchange(flight.bytes, 0);
+        m_unproved.asked = false;
+    }
     // Once the opening keys have gone out the channel may be empty.
     if (m_plan.steps.at(flight.index).opensChannel)
         m_channelOpen = true;
@@ -218,6 +246,23 @@ void TransferRunner::transmit(Flight &flight)
     }
     for (const QString &p : std::as_const(flight.owed.probes))
         sendCommand(p, flight.index);
+}
+
+bool TransferRunner::coveredByStoreEnd(int index) const
+{
+    // In quick pacing the keys and settings inside a store need no answer
+    // each: they go out together once the recall is proved, and the "FA;"
+    // behind the store's last step, answered after all of them (the radio
+    // handles commands in order), says they were taken.
+    const Step &step = m_plan.steps.at(index);
+    const PlannedMemory *memory = memoryOf(step);
+    if (!quick() || !proving() || !memory || !memory->write || step.kind != Step::Kind::Command ||
+        step.earlyEnd != Step::EarlyEnd::FollowingFa || index <= memory->firstStep ||
+        index + 1 >= memory->checkStep)
+        return false;
+    const Step &last = m_plan.steps.at(memory->checkStep - 1);
+    const double lastWait = last.modelDependent && m_kx3 ? last.kx3Wait : last.wait;
+    return last.earlyEnd == Step::EarlyEnd::FollowingFa && lastWait > 0;
 }
 
 bool TransferRunner::isKeyStep(const Step &step) const
@@ -250,6 +295,20 @@ bool TransferRunner::isBarrier(int index) const
     return step.kind == Step::Kind::Command && step.wait > 0 && !owedFor(step, step.wait).any();
 }
 
+bool TransferRunner::recallAfterCheck(int check, int next) const
+{
+    // The next store's recall, with its proof, may follow a check: it
+    // writes no memory, its answers come after the check's, and should the
+    // check send its store again, the recall is let pass and made anew.
+    // Its keys still wait for its own answers.
+    const Step &c = m_plan.steps.at(check);
+    const Step &recall = m_plan.steps.at(next);
+    const PlannedMemory *memory = memoryOf(recall);
+    return c.use == Step::Use::Compare && memory && memory->write && next == memory->firstStep &&
+           recall.earlyEnd == Step::EarlyEnd::FollowingMc && recall.channel >= 0 &&
+           recall.channel < 100 && recall.confirmBand < 0 && !isKeyStep(recall);
+}
+
 bool TransferRunner::isRead(int memory) const
 {
     return memory >= 0 && memory < m_plan.memories.size() && !m_plan.memories.at(memory).write;
@@ -277,7 +336,7 @@ bool TransferRunner::mayGoAhead(int index) const
 
 int TransferRunner::bytesInFlight() const
 {
-    return m_window.inFlight(m_phase == Phase::StepWait ? m_bytes : 0);
+    return m_window.inFlight(m_phase == Phase::StepWait ? m_bytes : 0) + m_unproved.bytes;
 }
 
 void TransferRunner::sendAhead()
@@ -299,7 +358,7 @@ void TransferRunner::sendAhead()
         const bool checkAfterRecall = before.earlyEnd == Step::EarlyEnd::FollowingMc &&
                                       before.confirmBand >= 0 &&
                                       m_plan.steps.at(next).kind == Step::Kind::Query;
-        if (isBarrier(last) && !checkAfterRecall)
+        if (isBarrier(last) && !checkAfterRecall && !recallAfterCheck(last, next))
             return;
         if (!mayGoAhead(next))
             return;

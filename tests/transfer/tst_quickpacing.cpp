@@ -295,7 +295,10 @@ void TestQuickPacing::lateKeysTeachAPauseBeforeTheCheck()
              QStringList{QStringLiteral("Writing channel 20 again 1/10")});
     const QStringList sent = rig.radio.commands();
     QCOMPARE(count(sent, QStringLiteral("MC020;")), 4);
-    for (int s = 1; s < 10; ++s)
+    // Channel 21's recall went out behind channel 20's first check, and
+    // was made anew when channel 20 was stored again.
+    QCOMPARE(count(sent, QStringLiteral("MC021;")), 3);
+    for (int s = 2; s < 10; ++s)
         QCOMPARE(count(sent, QStringLiteral("MC02%1;").arg(s)), 2);
     for (int s = 0; s < 10; ++s)
         QCOMPARE(rig.radio.channels().value(20 + s).aHz, qint64(7000000 + 1000 * s));
@@ -512,11 +515,22 @@ void TestQuickPacing::writeSendsTheSameCommandsAhead()
         rig->radio.setChannel(37, contents(7000000, 7000000, 2, 2));
         QCOMPARE(rig->run([&] { rig->transfer.writeGpGroup(3); }), TransferOutcome::Done);
     }
-    QCOMPARE(ahead.radio.commands(), oneByOne.radio.commands());
-    const QStringList sent = ahead.radio.commands();
-    const qsizetype at = sent.indexOf(QStringLiteral("MC037;"));
+    // Inside a store only its last step asks "FA;" behind it when the
+    // rest goes out together; one step at a time each asks.
+    auto settings = [](QStringList commands) {
+        commands.removeAll(QStringLiteral("FA;"));
+        return commands;
+    };
+    QCOMPARE(settings(ahead.radio.commands()), settings(oneByOne.radio.commands()));
+    QVERIFY(ahead.radio.commands().size() < oneByOne.radio.commands().size());
+    QStringList sent = oneByOne.radio.commands();
+    qsizetype at = sent.indexOf(QStringLiteral("MC037;"));
     QCOMPARE(sent.mid(at, 10), texts({"MC037;", "MC;", "SWT15;", "FA;", "SWT53;", "FA;", "SWT37;",
                                       "FA;", "FA;", "MC037;"}));
+    sent = ahead.radio.commands();
+    at = sent.indexOf(QStringLiteral("MC037;"));
+    QCOMPARE(sent.mid(at, 7),
+             texts({"MC037;", "MC;", "SWT15;", "SWT53;", "SWT37;", "FA;", "MC037;"}));
     QVERIFY(!ahead.radio.channels().contains(37));
     QVERIFY2(ahead.clock.now() < 0.6 * oneByOne.clock.now(),
              qPrintable(QStringLiteral("%1 %2").arg(ahead.clock.now()).arg(oneByOne.clock.now())));
