@@ -184,6 +184,7 @@ private:
     void sendAhead();
     bool coveredByStoreEnd(int index) const;
     bool recallAfterCheck(int check, int next) const;
+    bool checkMayFollowStore(const PlannedMemory &memory) const;
     bool isKeyStep(const TransferStep &step) const;
     bool isBarrier(int index) const;
     bool mayGoAhead(int index) const;

@@ -290,7 +290,7 @@ bool TransferRunner::isBarrier(int index) const
         return true;
     const PlannedMemory *memory = memoryOf(step);
     if (memory && memory->write && index + 1 == memory->checkStep)
-        return true;
+        return !checkMayFollowStore(*memory);
     // So is a wait with nothing to end it early: a pause that must pass.
     return step.kind == Step::Kind::Command && step.wait > 0 && !owedFor(step, step.wait).any();
 }
@@ -309,6 +309,19 @@ bool TransferRunner::recallAfterCheck(int check, int next) const
            recall.channel < 100 && recall.confirmBand < 0 && !isKeyStep(recall);
 }
 
+bool TransferRunner::checkMayFollowStore(const PlannedMemory &memory) const
+{
+    // A check's recall may go out right behind its store's keys in quick
+    // pacing: the radio takes them in order, so it reads back what was
+    // stored, unless keys are known to take effect late (the settle pause).
+    // A quick memory's recall stays on the band its store confirmed.
+    if (!quick() || !proving() || memory.checkStep >= memory.endStep || m_settle.learned > 0)
+        return false;
+    const Step &recall = m_plan.steps.at(memory.checkStep);
+    return m_settle.memory != recall.memory && recall.kind == Step::Kind::Command &&
+           recall.earlyEnd == Step::EarlyEnd::FollowingMc;
+}
+
 bool TransferRunner::isRead(int memory) const
 {
     return memory >= 0 && memory < m_plan.memories.size() && !m_plan.memories.at(memory).write;
@@ -319,9 +332,11 @@ bool TransferRunner::mayGoAhead(int index) const
     const Step &step = m_plan.steps.at(index);
     if (step.kind != Step::Kind::Command && step.kind != Step::Kind::Query)
         return false;
-    if (step.earlyEnd == Step::EarlyEnd::FollowingBn || step.confirmBand >= 0)
-        return false;
     const PlannedMemory *memory = memoryOf(step);
+    const bool checkRecall = memory && memory->write && index == memory->checkStep &&
+                             index > memory->firstStep && checkMayFollowStore(*memory);
+    if (step.earlyEnd == Step::EarlyEnd::FollowingBn || (step.confirmBand >= 0 && !checkRecall))
+        return false;
     // Key codes go ahead only inside a store whose recall has been
     // answered: they act on the channel the radio has recalled.
     if (isKeyStep(step) && !(memory && memory->write && step.memory == current().memory &&
