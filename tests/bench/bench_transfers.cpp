@@ -267,6 +267,7 @@ bool benchBandWaits(Bench &bench, const QList<int> &roundTrips)
             LineCounter counter(bench);
             const Result r = bench.run(TransferPacing::Quick,
                                        [](MemoryTransfer &t) { return t.readEverything(); });
+            const double pass = bursts.pass();
             const LineCount c = counter.count();
             const bool same = sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true);
             const double floor =
@@ -306,7 +307,10 @@ public:
                                           &bench.link(), [this](const QString &) { sent(); });
         if (afterHeldRead)
             m_connections << QObject::connect(&bench.transfer().runner(), &TransferRunner::heldRead,
-                                              &bench.link(), [this] { m_counting = true; });
+                                              &bench.link(), [this] {
+                                                  m_counting = true;
+                                                  m_passFrom = m_clock.nsecsElapsed();
+                                              });
     }
     ~BurstCounter()
     {
@@ -314,6 +318,8 @@ public:
             QObject::disconnect(c);
     }
     int bursts() const { return m_bursts; }
+    // Seconds from the store pass's start until now.
+    double pass() const { return double(m_clock.nsecsElapsed() - m_passFrom) / 1e9; }
 
 private:
     void sent()
@@ -329,6 +335,7 @@ private:
     qint64 m_quietNs;
     bool m_counting;
     qint64 m_last = -1;
+    qint64 m_passFrom = 0;
     int m_bursts = 0;
 };
 
@@ -337,8 +344,8 @@ private:
 // round trips the store pass took per memory written; false when one failed.
 bool benchWriteTrips(Bench &bench, const QList<int> &roundTrips)
 {
-    std::printf("%-30s %9s %8s %7s %6s %8s\n", "quick checked write", "took", "floor", "changes",
-                "x floor", "trips/mem");
+    std::printf("%-30s %9s %8s %7s %6s %8s %9s\n", "quick checked write", "took", "floor",
+                "changes", "x floor", "trips/mem", "store pass");
     bool ok = true;
     for (const bool whole : {true, false}) {
         for (const int rtt : roundTrips) {
@@ -356,6 +363,7 @@ bool benchWriteTrips(Bench &bench, const QList<int> &roundTrips)
             const Result r = bench.run(TransferPacing::Quick, [whole](MemoryTransfer &t) {
                 return whole ? t.writeEverything(true) : t.writeGpGroup(3);
             });
+            const double pass = bursts.pass();
             const LineCount c = counter.count();
             const bool same =
                 whole ? sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true)
@@ -367,9 +375,9 @@ bool benchWriteTrips(Bench &bench, const QList<int> &roundTrips)
                     .arg(whole ? QStringLiteral("Write Everything") : QStringLiteral("one group"))
                     .arg(rtt)
                     .toUtf8();
-            std::printf("%-30s %7.2f s %6.2f s %7d %6.2f %8.2f\n", what.constData(), r.seconds,
-                        floor, c.changes, r.seconds / floor,
-                        written ? double(bursts.bursts()) / written : 0.0);
+            std::printf("%-30s %7.2f s %6.2f s %7d %6.2f %8.2f %8.2f s\n", what.constData(),
+                        r.seconds, floor, c.changes, r.seconds / floor,
+                        written ? double(bursts.bursts()) / written : 0.0, pass);
             std::fflush(stdout);
             if (!r.ok || !same) {
                 ok = false;
