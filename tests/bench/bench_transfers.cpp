@@ -267,7 +267,6 @@ bool benchBandWaits(Bench &bench, const QList<int> &roundTrips)
             LineCounter counter(bench);
             const Result r = bench.run(TransferPacing::Quick,
                                        [](MemoryTransfer &t) { return t.readEverything(); });
-            const double pass = bursts.pass();
             const LineCount c = counter.count();
             const bool same = sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true);
             const double floor =
