@@ -194,7 +194,8 @@ TransferRunner::Flight TransferRunner::prepare(int index)
         int bytes = int(FaProbe.size());
         for (int i = index; i < memory->checkStep; ++i) {
             const Step &s = m_plan.steps.at(i);
-            for (const QString &c : s.modelDependent &&m_kx3 ? s.kx3Commands : s.commands)
+            const bool kx3 = s.modelDependent && m_kx3;
+            for (const QString &c : kx3 ? s.kx3Commands : s.commands)
                 bytes += int(c.size());
         }
         if (bytesInFlight() + bytes <= m_window.bytes()) {
