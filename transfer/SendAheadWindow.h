@@ -20,6 +20,8 @@ struct SentStep
     // owed before it could still be matched then.
     quint64 disturbances = 0;
     bool clean = true;
+    // Sent without an answer of its own: a later step's answers for it.
+    bool covered = false;
 };
 
 // Quick pacing's send-ahead window: the steps after the one under way whose

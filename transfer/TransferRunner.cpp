@@ -97,6 +97,7 @@ bool TransferRunner::start(const TransferPlan &plan, TransferPacing pacing, bool
     m_vfoAtStart = std::max<qint64>(m_radio.snapshot().aVfoQrg, 0);
     m_poisonSent = false;
     m_keySent = false;
+    m_unproved = Unproved();
     m_tally.newTransfer();
     m_report.reset();
     *m_heldBands = MemoryBank::emptyBandBank();
@@ -176,12 +177,15 @@ bool TransferRunner::sectionSound() const
 void TransferRunner::sendCommand(const QString &command, int step)
 {
     m_radio.send(command);
+    const int owed = m_matcher.owed();
     m_matcher.sent(command, step);
     // A proof set: the "FA;" behind it must show it.
     if (step >= 0 && command.size() > 3 && command.startsWith(QLatin1String("FA"))) {
         m_proofShown.remove(step);
         m_proofAsked.insert(step);
     }
+    if (m_unproved.bytes > 0 && m_matcher.owed() > owed)
+        m_unproved.asked = true;
 }
 
 bool TransferRunner::redoFrom(int start, RedoWhy why)
@@ -299,6 +303,10 @@ void TransferRunner::replyArrived(const QString &reply)
     if (match == AnswerMatcher::Match::Answer && m_matcher.answeredQuery() == QLatin1String("FA") &&
         m_proofAsked.remove(m_matcher.answeredStep()))
         m_proofShown.insert(m_matcher.answeredStep(), m_radio.snapshot().aVfoQrg);
+    // Every query answered, one of them sent after the steps that owe no
+    // answer: the radio has taken those too.
+    if (m_unproved.asked && m_matcher.owed() == 0)
+        m_unproved = Unproved();
     const bool disturbed =
         match == AnswerMatcher::Match::Busy || match == AnswerMatcher::Match::Unmatched;
     if (disturbed)

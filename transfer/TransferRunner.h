@@ -183,6 +183,9 @@ private:
     Flight prepare(int index);
     void transmit(Flight &flight);
     void sendAhead();
+    bool coveredByStoreEnd(int index) const;
+    bool recallAfterCheck(int check, int next) const;
+    bool checkMayFollowStore(const PlannedMemory &memory) const;
     bool isKeyStep(const TransferStep &step) const;
     bool isBarrier(int index) const;
     bool mayGoAhead(int index) const;
@@ -262,6 +265,13 @@ private:
     Owed m_owed;
     double m_sentAt = 0; // when the step under way went out
     int m_bytes = 0;     // and how many bytes it sent
+    // Bytes of steps sent without an answer of their own, until a query
+    // sent after them has been answered.
+    struct Unproved
+    {
+        int bytes = 0;
+        bool asked = false; // a query went out behind them
+    } m_unproved;
     SendAheadWindow m_window;
     LateAnswer m_late;
     AnswerMatcher m_matcher;

@@ -10,6 +10,7 @@
 #include "transfer/TransferRunnerParts.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace TransferRunnerParts;
 
@@ -21,11 +22,17 @@ void TransferRunner::runSteps()
             return;
         }
         const Step &step = current();
-        // A store whose commands have gone out ahead runs to its end; a
-        // read sent ahead is left unread, its answers let pass first.
+        // The plan went back (a store sent again after its check) past
+        // steps sent ahead: their answers pass first.
+        if (!m_window.ahead().isEmpty() && m_window.ahead().constFirst().index != m_index)
+            noteLateAnswers();
+        // A store whose keys have gone out ahead runs to its end; a read,
+        // or a store's recall, sent ahead is left unread, its answers let
+        // pass first.
         const bool sent =
             !m_window.ahead().isEmpty() && m_window.ahead().constFirst().index == m_index;
-        if (step.safePoint && m_cancelRequested && (!sent || isRead(step.memory))) {
+        if (step.safePoint && m_cancelRequested &&
+            (!sent || isRead(step.memory) || !isKeyStep(step))) {
             if (!m_window.ahead().isEmpty())
                 noteLateAnswers();
             if (m_late.pending && quick() && !lateAnswerCame()) {
@@ -184,6 +191,23 @@ TransferRunner::Flight TransferRunner::prepare(int index)
         f.commands.prepend(FaProbe);
         f.commands.prepend(QStringLiteral("FA%1;").arg(f.poisonHz, 11, 10, QLatin1Char('0')));
     }
+    if (coveredByStoreEnd(index)) {
+        // Only when the rest of the store, with the answer asked behind it,
+        // fits the window: what the radio has not shown it took may all
+        // still be in its input buffer.
+        const PlannedMemory *memory = memoryOf(step);
+        int bytes = int(FaProbe.size());
+        for (int i = index; i < memory->checkStep; ++i) {
+            const Step &s = m_plan.steps.at(i);
+            const bool kx3 = s.modelDependent && m_kx3;
+            for (const QString &c : kx3 ? s.kx3Commands : s.commands)
+                bytes += int(c.size());
+        }
+        if (bytesInFlight() + bytes <= m_window.bytes()) {
+            f.length = 0;
+            f.covered = true;
+        }
+    }
     f.owed = owedFor(step, f.length);
     // With no query of the memory behind it (a store's recall), VFO A is
     // asked behind the recall itself.
@@ -209,6 +233,11 @@ void TransferRunner::transmit(Flight &flight)
     flight.disturbances = m_matcher.disturbances();
     flight.clean = !m_uncertain;
     m_poisonSent = m_poisonSent || flight.poisonHz > 0;
+    if (flight.covered) {
+        // Unanswered until a query sent after it has been.
+        m_unproved.bytes += std::exchange(flight.bytes, 0);
+        m_unproved.asked = false;
+    }
     // Once the opening keys have gone out the channel may be empty.
     if (m_plan.steps.at(flight.index).opensChannel)
         m_channelOpen = true;
@@ -223,6 +252,23 @@ void TransferRunner::transmit(Flight &flight)
     }
     for (const QString &p : std::as_const(flight.owed.probes))
         sendCommand(p, flight.index);
+}
+
+bool TransferRunner::coveredByStoreEnd(int index) const
+{
+    // In quick pacing the keys and settings inside a store need no answer
+    // each: they go out together once the recall is proved, and the "FA;"
+    // behind the store's last step, answered after all of them (the radio
+    // handles commands in order), says they were taken.
+    const Step &step = m_plan.steps.at(index);
+    const PlannedMemory *memory = memoryOf(step);
+    if (!quick() || !proving() || !memory || !memory->write || step.kind != Step::Kind::Command ||
+        step.earlyEnd != Step::EarlyEnd::FollowingFa || index <= memory->firstStep ||
+        index + 1 >= memory->checkStep)
+        return false;
+    const Step &last = m_plan.steps.at(memory->checkStep - 1);
+    const double lastWait = last.modelDependent && m_kx3 ? last.kx3Wait : last.wait;
+    return last.earlyEnd == Step::EarlyEnd::FollowingFa && lastWait > 0;
 }
 
 bool TransferRunner::isKeyStep(const Step &step) const
@@ -250,9 +296,36 @@ bool TransferRunner::isBarrier(int index) const
         return true;
     const PlannedMemory *memory = memoryOf(step);
     if (memory && memory->write && index + 1 == memory->checkStep)
-        return true;
+        return !checkMayFollowStore(*memory);
     // So is a wait with nothing to end it early: a pause that must pass.
     return step.kind == Step::Kind::Command && step.wait > 0 && !owedFor(step, step.wait).any();
+}
+
+bool TransferRunner::recallAfterCheck(int check, int next) const
+{
+    // The next store's recall, with its proof, may follow a check: it
+    // writes no memory, its answers come after the check's, and should the
+    // check send its store again, the recall is let pass and made anew.
+    // Its keys still wait for its own answers.
+    const Step &c = m_plan.steps.at(check);
+    const Step &recall = m_plan.steps.at(next);
+    const PlannedMemory *memory = memoryOf(recall);
+    return c.use == Step::Use::Compare && memory && memory->write && next == memory->firstStep &&
+           recall.earlyEnd == Step::EarlyEnd::FollowingMc && recall.channel >= 0 &&
+           recall.channel < 100 && recall.confirmBand < 0 && !isKeyStep(recall);
+}
+
+bool TransferRunner::checkMayFollowStore(const PlannedMemory &memory) const
+{
+    // A check's recall may go out right behind its store's keys in quick
+    // pacing: the radio takes them in order, so it reads back what was
+    // stored, unless keys are known to take effect late (the settle pause).
+    // A quick memory's recall stays on the band its store confirmed.
+    if (!quick() || !proving() || memory.checkStep >= memory.endStep || m_settle.learned > 0)
+        return false;
+    const Step &recall = m_plan.steps.at(memory.checkStep);
+    return m_settle.memory != recall.memory && recall.kind == Step::Kind::Command &&
+           recall.earlyEnd == Step::EarlyEnd::FollowingMc;
 }
 
 bool TransferRunner::isRead(int memory) const
@@ -265,9 +338,11 @@ bool TransferRunner::mayGoAhead(int index) const
     const Step &step = m_plan.steps.at(index);
     if (step.kind != Step::Kind::Command && step.kind != Step::Kind::Query)
         return false;
-    if (step.earlyEnd == Step::EarlyEnd::FollowingBn || step.confirmBand >= 0)
-        return false;
     const PlannedMemory *memory = memoryOf(step);
+    const bool checkRecall = memory && memory->write && index == memory->checkStep &&
+                             index > memory->firstStep && checkMayFollowStore(*memory);
+    if (step.earlyEnd == Step::EarlyEnd::FollowingBn || (step.confirmBand >= 0 && !checkRecall))
+        return false;
     // Key codes go ahead only inside a store whose recall has been
     // answered: they act on the channel the radio has recalled.
     if (isKeyStep(step) && !(memory && memory->write && step.memory == current().memory &&
@@ -282,7 +357,7 @@ bool TransferRunner::mayGoAhead(int index) const
 
 int TransferRunner::bytesInFlight() const
 {
-    return m_window.inFlight(m_phase == Phase::StepWait ? m_bytes : 0);
+    return m_window.inFlight(m_phase == Phase::StepWait ? m_bytes : 0) + m_unproved.bytes;
 }
 
 void TransferRunner::sendAhead()
@@ -304,7 +379,7 @@ void TransferRunner::sendAhead()
         const bool checkAfterRecall = before.earlyEnd == Step::EarlyEnd::FollowingMc &&
                                       before.confirmBand >= 0 &&
                                       m_plan.steps.at(next).kind == Step::Kind::Query;
-        if (isBarrier(last) && !checkAfterRecall)
+        if (isBarrier(last) && !checkAfterRecall && !recallAfterCheck(last, next))
             return;
         if (!mayGoAhead(next))
             return;

@@ -18,9 +18,10 @@
 //                                        radio answering "?;" during a band change
 //                                        and on one holding commands, against the
 //                                        line's floor
-//   bench_transfers --round-trips        only quick checked writes of one group and of
-//                                        the whole radio at 5, 20, 100 and 250 ms, in
-//                                        round trips per memory (about 5 minutes)
+//   bench_transfers --write-trips        only quick checked writes (the whole radio
+//                                        with its backup read, one group) at 5, 20,
+//                                        100 and 250 ms against the line's floor, with
+//                                        the round trips per memory stored
 //
 // Exits non-zero when a transfer does not end as it should or leaves the
 // banks or the radio holding something else than the other.
@@ -194,11 +195,6 @@ struct LineCount
     int changes = 0;
     double bandWaits = 0;
     double longestBandWait = 0;
-    // Sends that went out after an answer had come in since the last one:
-    // each is a round trip the transfer waited for. Those only about the
-    // band (setting it, asking whether it is there) are counted apart too.
-    int bursts = 0;
-    int bandBursts = 0;
 };
 
 class LineCounter
@@ -209,12 +205,9 @@ public:
         m_clock.start();
         m_connections << QObject::connect(&bench.link(), &TransceiverLink::commandSent,
                                           &bench.link(), [this](const QString &c) { sent(c); })
-                      << QObject::connect(&bench.link(), &TransceiverLink::replyReceived,
-                                          &bench.link(),
-                                          [this](const QString &r) {
-                                              m_count.bytes += r.size() + 1;
-                                              m_answered = true;
-                                          })
+                      << QObject::connect(
+                             &bench.link(), &TransceiverLink::replyReceived, &bench.link(),
+                             [this](const QString &r) { m_count.bytes += r.size() + 1; })
                       << QObject::connect(&bench.sim(), &Sim::commandReceived, &bench.sim(),
                                           [this](const QString &c) { arrived(c); });
     }
@@ -226,22 +219,7 @@ public:
     LineCount count() const { return m_count; }
 
 private:
-    void sent(const QString &commands)
-    {
-        m_count.bytes += commands.size();
-        // "BNnn;", "BN;": setting the band and asking whether it is there.
-        const bool bandPoll = commands.startsWith(QLatin1String("BN"), Qt::CaseInsensitive);
-        if (m_answered || m_count.bursts == 0) {
-            ++m_count.bursts;
-            m_burstIsBandPoll = bandPoll;
-            if (bandPoll)
-                ++m_count.bandBursts;
-        } else if (m_burstIsBandPoll && !bandPoll) {
-            m_burstIsBandPoll = false;
-            --m_count.bandBursts;
-        }
-        m_answered = false;
-    }
+    void sent(const QString &commands) { m_count.bytes += commands.size(); }
 
     void arrived(const QString &command)
     {
@@ -268,8 +246,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
     LineCount m_count;
     double m_changeAt = -1;
-    bool m_answered = false;
-    bool m_burstIsBandPoll = false;
 };
 
 constexpr double BaudRate = 38400;
@@ -317,38 +293,84 @@ bool benchBandWaits(Bench &bench, const QList<int> &roundTrips)
     return ok;
 }
 
-// Round trips per memory of checked writes (one group, and with
-// `everything` the whole radio) at the round trips given; false when one
-// failed. "waited" counts the sends that followed an answer, but those
-// about the band ("band"); "time" is time / (memories x round trip), and
-// "beyond" (time - line floor) / (memories x round trip), what each memory
-// costs beyond the line itself.
-bool benchRoundTrips(Bench &bench, const QList<int> &roundTrips, bool everything)
+// The round trips of a write: a burst is what goes out together, a new one
+// begins when the link has been quiet for half a round trip or more. Only
+// the store pass counts (after the backup read, when there is one).
+class BurstCounter
 {
-    std::printf("%-28s %8s %8s %7s %5s %7s %7s %7s\n", "quick checked write", "took", "floor",
-                "changes", "band", "waited", "time", "beyond");
-    std::printf("%-28s %8s %8s %7s %5s %7s %7s %7s\n", "", "", "", "", "", "/memory", "/memory",
-                "/memory");
+public:
+    BurstCounter(Bench &bench, int roundTripMs, bool afterHeldRead)
+        : m_quietNs(std::max<qint64>(roundTripMs, 4) * 500000), m_counting(!afterHeldRead)
+    {
+        m_clock.start();
+        m_connections << QObject::connect(&bench.link(), &TransceiverLink::commandSent,
+                                          &bench.link(), [this](const QString &) { sent(); });
+        if (afterHeldRead)
+            m_connections << QObject::connect(&bench.transfer().runner(), &TransferRunner::heldRead,
+                                              &bench.link(), [this] {
+                                                  m_counting = true;
+                                                  m_passFrom = m_clock.nsecsElapsed();
+                                              });
+    }
+    ~BurstCounter()
+    {
+        for (const QMetaObject::Connection &c : std::as_const(m_connections))
+            QObject::disconnect(c);
+    }
+    int bursts() const { return m_bursts; }
+    // Seconds from the store pass's start until now.
+    double pass() const { return double(m_clock.nsecsElapsed() - m_passFrom) / 1e9; }
+
+private:
+    void sent()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_counting && (m_last < 0 || now - m_last >= m_quietNs))
+            ++m_bursts;
+        m_last = now;
+    }
+
+    QElapsedTimer m_clock;
+    QList<QMetaObject::Connection> m_connections;
+    qint64 m_quietNs;
+    bool m_counting;
+    qint64 m_last = -1;
+    qint64 m_passFrom = 0;
+    int m_bursts = 0;
+};
+
+// Quick, checked writes of the whole radio (with its backup read) and of
+// one group at the round trips given, against the line's floor, with the
+// round trips the store pass took per memory written (the group alone
+// unless `everything`); false when one failed.
+bool benchWriteTrips(Bench &bench, const QList<int> &roundTrips, bool everything = true)
+{
+    std::printf("%-30s %9s %8s %7s %6s %8s %9s\n", "quick checked write", "took", "floor",
+                "changes", "x floor", "trips/mem", "store pass");
     bool ok = true;
-    for (const bool whole : {false, true}) {
+    for (const bool whole : {true, false}) {
         if (whole && !everything)
-            break;
+            continue;
         for (const int rtt : roundTrips) {
             bench.resetRadio();
             bench.sim().setReplyDelayMs(rtt);
             fillExampleRadio(bench.sim());
             fillBanks(bench.bands(), bench.groups());
+            const TransferPlan plan = whole ? bench.transfer().writeEverythingPlan(true)
+                                            : bench.transfer().writeGpGroupPlan(3);
+            int written = 0;
+            for (const PlannedMemory &m : plan.memories)
+                written += m.write ? 1 : 0;
             LineCounter counter(bench);
+            BurstCounter bursts(bench, rtt, whole);
             const Result r = bench.run(TransferPacing::Quick, [whole](MemoryTransfer &t) {
-                return whole ? t.writeEverything() : t.writeGpGroup(3);
+                return whole ? t.writeEverything(true) : t.writeGpGroup(3);
             });
+            const double pass = bursts.pass();
             const LineCount c = counter.count();
             const bool same =
                 whole ? sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 0, 9, true)
                       : sameAsRadio(bench.sim(), bench.bands(), bench.groups(), 3, 3, false);
-            const int memories = whole ? MemoryBank::BandCount * MemoryBank::BandSlots +
-                                             MemoryBank::GroupCount * MemoryBank::GroupSlots
-                                       : MemoryBank::GroupSlots;
             const double floor =
                 double(c.bytes) * 10.0 / BaudRate + c.changes * BandChangeMs / 1000.0;
             const QByteArray what =
@@ -356,11 +378,9 @@ bool benchRoundTrips(Bench &bench, const QList<int> &roundTrips, bool everything
                     .arg(whole ? QStringLiteral("Write Everything") : QStringLiteral("one group"))
                     .arg(rtt)
                     .toUtf8();
-            const double rtts = memories * rtt / 1000.0;
-            std::printf("%-28s %6.2f s %6.2f s %7d %5d %7.2f %7.2f %7.2f\n", what.constData(),
-                        r.seconds, floor, c.changes, c.bandBursts,
-                        double(c.bursts - c.bandBursts) / memories, r.seconds / rtts,
-                        (r.seconds - floor) / rtts);
+            std::printf("%-30s %7.2f s %6.2f s %7d %6.2f %8.2f %8.2f s\n", what.constData(),
+                        r.seconds, floor, c.changes, r.seconds / floor,
+                        written ? double(bursts.bursts()) / written : 0.0, pass);
             std::fflush(stdout);
             if (!r.ok || !same) {
                 ok = false;
@@ -383,7 +403,7 @@ int main(int argc, char *argv[])
     const bool fixedGroup = args.contains(QStringLiteral("--fixed-group"));
     const bool slow = args.contains(QStringLiteral("--slow"));
     const bool bandWaits = args.contains(QStringLiteral("--band-waits"));
-    const bool roundTrips = args.contains(QStringLiteral("--round-trips"));
+    const bool writeTrips = args.contains(QStringLiteral("--write-trips"));
 
     Bench bench;
     if (!bench.open()) {
@@ -414,8 +434,8 @@ int main(int argc, char *argv[])
     }
     if (bandWaits)
         return benchBandWaits(bench, {5, LatencyMs}) ? 0 : 1;
-    if (roundTrips)
-        return benchRoundTrips(bench, {5, LatencyMs, 100, 250}, true) ? 0 : 1;
+    if (writeTrips)
+        return benchWriteTrips(bench, {5, LatencyMs, 100, 250}) ? 0 : 1;
     std::printf("%d ms replies, %d ms band changes; * = planned waits, not measured\n", LatencyMs,
                 BandChangeMs);
     std::printf("%-48s %11s %11s %7s\n", "", "fixed", "quick", "speed-up");
@@ -604,7 +624,7 @@ int main(int argc, char *argv[])
     if (!benchBandWaits(bench, {LatencyMs}))
         ++failures;
     // What a checked group write waits for, per memory.
-    if (!benchRoundTrips(bench, {LatencyMs}, false))
+    if (!benchWriteTrips(bench, {LatencyMs}, false))
         ++failures;
     return failures == 0 ? 0 : 1;
 }

@@ -361,8 +361,12 @@ void TestNetworkLink::dropMidWriteNamesTheMemory()
     const TransferResult &r = remote.transfer.lastResult();
     QVERIFY2(r.message.startsWith(QLatin1String("Radio disconnected during the transfer")),
              qPrintable(r.message));
-    QCOMPARE(r.stoppedAt, QStringLiteral("channel 24"));
-    QVERIFY2(r.message.contains(QLatin1String("channel 24")), qPrintable(r.message));
+    // Channel 24's recall went out behind channel 23's check, which the
+    // failure cut short: 23 is stored, 24 untouched.
+    QCOMPARE(r.stoppedAt, QStringLiteral("channel 23"));
+    QVERIFY2(r.message.contains(QStringLiteral("Stored, not checked: channel 23. Not touched: "
+                                               "channels 24–29")),
+             qPrintable(r.message));
     QCOMPARE(remote.link.status().network, N::Dropped);
 
     // Channels 20 to 23 were written; 25 to 29 never reached.

@@ -189,14 +189,18 @@ void TestNetworkTransfers::dropMidWriteNamesTheMemory_data()
 {
     QTest::addColumn<QString>("dropAt"); // the command whose arrival cuts the network
     QTest::addColumn<bool>("mayBeEmpty");
-    QTest::newRow("at the recall") << "MC024;" << false;
-    QTest::newRow("after the opening keys") << "SWT37;" << true;
+    QTest::addColumn<QString>("stoppedAt");
+    // Channel 24's recall goes out behind channel 23's check: the failure
+    // cuts that check short.
+    QTest::newRow("at the recall") << "MC024;" << false << "channel 23";
+    QTest::newRow("after the opening keys") << "SWT37;" << true << "channel 24";
 }
 
 void TestNetworkTransfers::dropMidWriteNamesTheMemory()
 {
     QFETCH(QString, dropAt);
     QFETCH(bool, mayBeEmpty);
+    QFETCH(QString, stoppedAt);
     Remote remote(20);
     if (!remote.start())
         QSKIP("no pseudo-terminal or loopback");
@@ -220,8 +224,8 @@ void TestNetworkTransfers::dropMidWriteNamesTheMemory()
     const TransferResult &r = remote.transfer.lastResult();
     QVERIFY2(r.message.startsWith(QLatin1String("Radio disconnected during the transfer")),
              qPrintable(r.message));
-    QCOMPARE(r.stoppedAt, QStringLiteral("channel 24"));
-    QCOMPARE(r.storedChecked.size(), 4);
+    QCOMPARE(r.stoppedAt, stoppedAt);
+    QCOMPARE(r.storedChecked.size(), stoppedAt == QLatin1String("channel 23") ? 3 : 4);
     QCOMPARE(r.message.contains(QLatin1String("Channel 24 may now be empty in the radio")),
              mayBeEmpty);
     QCOMPARE(remote.link.status().network, LinkStatus::Network::Dropped);

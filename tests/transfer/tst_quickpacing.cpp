@@ -40,6 +40,8 @@ private slots:
     void readsPipelineWithinTheWindow_data();
     void readsPipelineWithinTheWindow();
     void cancelAmongReadsSentAheadReadsNoMore();
+    void checkedWritesTakeTwoRoundTripsAMemory_data();
+    void checkedWritesTakeTwoRoundTripsAMemory();
 };
 
 namespace {
@@ -296,7 +298,10 @@ void TestQuickPacing::lateKeysTeachAPauseBeforeTheCheck()
              QStringList{QStringLiteral("Writing channel 20 again 1/10")});
     const QStringList sent = rig.radio.commands();
     QCOMPARE(count(sent, QStringLiteral("MC020;")), 4);
-    for (int s = 1; s < 10; ++s)
+    // Channel 21's recall went out behind channel 20's first check, and
+    // was made anew when channel 20 was stored again.
+    QCOMPARE(count(sent, QStringLiteral("MC021;")), 3);
+    for (int s = 2; s < 10; ++s)
         QCOMPARE(count(sent, QStringLiteral("MC02%1;").arg(s)), 2);
     for (int s = 0; s < 10; ++s)
         QCOMPARE(rig.radio.channels().value(20 + s).aHz, qint64(7000000 + 1000 * s));
@@ -513,11 +518,22 @@ void TestQuickPacing::writeSendsTheSameCommandsAhead()
         rig->radio.setChannel(37, contents(7000000, 7000000, 2, 2));
         QCOMPARE(rig->run([&] { rig->transfer.writeGpGroup(3); }), TransferOutcome::Done);
     }
-    QCOMPARE(ahead.radio.commands(), oneByOne.radio.commands());
-    const QStringList sent = ahead.radio.commands();
-    const qsizetype at = sent.indexOf(QStringLiteral("MC037;"));
+    // Inside a store only its last step asks "FA;" behind it when the
+    // rest goes out together; one step at a time each asks.
+    auto settings = [](QStringList commands) {
+        commands.removeAll(QStringLiteral("FA;"));
+        return commands;
+    };
+    QCOMPARE(settings(ahead.radio.commands()), settings(oneByOne.radio.commands()));
+    QVERIFY(ahead.radio.commands().size() < oneByOne.radio.commands().size());
+    QStringList sent = oneByOne.radio.commands();
+    qsizetype at = sent.indexOf(QStringLiteral("MC037;"));
     QCOMPARE(sent.mid(at, 10), texts({"MC037;", "MC;", "SWT15;", "FA;", "SWT53;", "FA;", "SWT37;",
                                       "FA;", "FA;", "MC037;"}));
+    sent = ahead.radio.commands();
+    at = sent.indexOf(QStringLiteral("MC037;"));
+    QCOMPARE(sent.mid(at, 7),
+             texts({"MC037;", "MC;", "SWT15;", "SWT53;", "SWT37;", "FA;", "MC037;"}));
     QVERIFY(!ahead.radio.channels().contains(37));
     QVERIFY2(ahead.clock.now() < 0.6 * oneByOne.clock.now(),
              qPrintable(QStringLiteral("%1 %2").arg(ahead.clock.now()).arg(oneByOne.clock.now())));
@@ -682,6 +698,65 @@ void TestQuickPacing::cancelAmongReadsSentAheadReadsNoMore()
     QCOMPARE(rig.run([&] { rig.transfer.readGpGroup(4); }), TransferOutcome::Done);
     for (int s = 0; s < 10; ++s)
         QCOMPARE(withoutId(rig.groups.record(4, s)).frequencyA(), 7040.0 + s);
+}
+
+void TestQuickPacing::checkedWritesTakeTwoRoundTripsAMemory_data()
+{
+    QTest::addColumn<double>("roundTrip");
+    QTest::addColumn<bool>("band");
+    for (const double rtt : {0.1, 0.25}) {
+        QTest::addRow("channels, %d ms", int(rtt * 1000)) << rtt << false;
+        QTest::addRow("band, %d ms", int(rtt * 1000)) << rtt << true;
+    }
+}
+
+void TestQuickPacing::checkedWritesTakeTwoRoundTripsAMemory()
+{
+    // A store's keys and settings go out together once its recall is
+    // proved, its check follows, and the next store's recall goes out
+    // with the check: two round trips a memory, within the window, and
+    // never a key before the answer to its own recall.
+    QFETCH(double, roundTrip);
+    QFETCH(bool, band);
+    CoreRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.transfer.setCheckWrites(true);
+    rig.radio.setLatency(roundTrip);
+    rig.radio.setInputBuffer(TransferRunner::DefaultWindowBytes, 0.002);
+    storableGroup(rig, 3);
+    for (int s = 0; s < 4; ++s)
+        rig.bands.record(1, s) = makeRecord(3550.0 + s, 3560.0, 2, 1);
+    QCOMPARE(rig.run([&] { band ? rig.transfer.writeAllBand(1) : rig.transfer.writeGpGroup(3); }),
+             TransferOutcome::Done);
+    QCOMPARE(rig.radio.droppedBytes(), 0);
+    const int memories = band ? 4 : 10;
+    for (int s = 0; s < memories; ++s) {
+        const int channel = band ? 104 + s : 30 + s;
+        QCOMPARE(rig.radio.channels().value(channel).aHz,
+                 band ? qint64(3550000 + 1000 * s) : qint64(7000000 + 1000 * s));
+    }
+    // The lead "FA;" or the band command, then two a memory, and the time
+    // the radio takes for each command.
+    const double limit = (2 * memories + 2) * roundTrip +
+                         0.002 * double(rig.radio.commands().join(QString()).count(u';')) + 0.01;
+    QVERIFY2(rig.clock.now() < limit,
+             qPrintable(QStringLiteral("%1 s, limit %2 s").arg(rig.clock.now()).arg(limit)));
+    // Each store's first key reached the radio a round trip after what
+    // proves where it stores: a channel's recall, a quick memory's band.
+    double provedAt = -1;
+    bool keyed = false;
+    for (const QString &line : rig.radio.timedLog()) {
+        const double at = line.section(u' ', 0, 0).toDouble();
+        const QString command = line.section(u' ', 1);
+        if (band ? command == QLatin1String("BN;")
+                 : command.startsWith(QLatin1String("MC0")) && command.size() == 6) {
+            provedAt = at;
+            keyed = false;
+        } else if (command.startsWith(QLatin1String("SW")) && !keyed) {
+            QVERIFY2(provedAt >= 0 && at >= provedAt + roundTrip - 1e-6, qPrintable(line));
+            keyed = true;
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuickPacing)

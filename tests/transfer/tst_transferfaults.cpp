@@ -223,9 +223,9 @@ void TestTransferFaults::stoppedWriteSaysWhatWasStored_data()
         << true << 1
         << QStringList{QStringLiteral("Nothing was stored"), QStringLiteral("answered earlier")}
         << QStringList{QStringLiteral("cable is in")};
-    // Its keys went out; their probe is not answered.
+    // Its keys went out; the probe behind them is not answered.
     QTest::newRow("silent inside channel 30's store")
-        << true << 3
+        << true << 2
         << QStringList{QStringLiteral("The store of channel 30 was begun"),
                        QStringLiteral("answered earlier")}
         << QStringList{QStringLiteral("Nothing was stored"), QStringLiteral("cable is in")};
