@@ -53,6 +53,34 @@ QJsonObject resultObject(const TransferResult &r)
                        {QStringLiteral("stoppedAt"), r.stoppedAt}};
 }
 
+// Runs a write's plan and tells its outcome; the exit code.
+int runWrite(CliRadio &radio, const TransferPlan &plan, CliOutput &out)
+{
+    const int code = radio.run(plan);
+    radio.saveTraffic();
+    out.object().insert(QStringLiteral("result"), resultObject(radio.result()));
+    if (code == ExitDone)
+        out.note(radio.result().message);
+    return code;
+}
+
+// The radio detect found: a line of port, model, speed (none through a
+// network port or rigctld) and round trip (none when it was not measured),
+// and the same in the JSON object.
+void reportFound(CliOutput &out, const QString &port, const QString &model, qint32 baudRate,
+                 std::optional<double> roundTripMs)
+{
+    out.line(QStringList{port, model, baudRate > 0 ? QString::number(baudRate) : QString(),
+                         roundTripMs ? QString::number(*roundTripMs, 'f', 3) : QString()}
+                 .join(QLatin1Char('\t')));
+    out.object().insert(QStringLiteral("port"), port);
+    out.object().insert(QStringLiteral("model"), model);
+    if (baudRate > 0)
+        out.object().insert(QStringLiteral("baudRate"), baudRate);
+    if (roundTripMs)
+        out.object().insert(QStringLiteral("roundTripMs"), *roundTripMs);
+}
+
 } // namespace
 
 int CliVerbs::backup()
@@ -130,17 +158,26 @@ int CliVerbs::readFileToWrite(const QString &path, CliFiles::Content *content)
     return readFile(path, format, m_options.group, content);
 }
 
+int CliVerbs::openWithFile(std::optional<CliRadio> &radio, CliFiles::Content *content)
+{
+    if (const int code = readFileToWrite(m_options.arguments.at(0), content))
+        return code;
+    radio.emplace(m_options, m_out, m_signals);
+    if (const int code = radio->open())
+        return code;
+    radio->bands = content->bands;
+    radio->groups = content->groups;
+    return ExitDone;
+}
+
 int CliVerbs::restore()
 {
-    const QString path = m_options.arguments.at(0);
     CliFiles::Content content;
-    if (const int code = readFileToWrite(path, &content))
+    std::optional<CliRadio> opened;
+    if (const int code = openWithFile(opened, &content))
         return code;
-    CliRadio radio(m_options, m_out, m_signals);
-    if (const int code = radio.open())
-        return code;
-    radio.bands = content.bands;
-    radio.groups = content.groups;
+    CliRadio &radio = *opened;
+    const QString path = m_options.arguments.at(0);
     const QList<MemoryRef> refs = refsOf(content);
     const TransferPlan plan =
         TransferPlanner::writeMemories(radio.bands, radio.groups, refs, radio.checks());
@@ -188,12 +225,7 @@ int CliVerbs::restore()
         m_out.error(tr("Interrupted before anything was written."));
         return ExitInterrupted;
     }
-    code = radio.run(plan);
-    radio.saveTraffic();
-    m_out.object().insert(QStringLiteral("result"), resultObject(radio.result()));
-    if (code == ExitDone)
-        m_out.note(radio.result().message);
-    return code;
+    return runWrite(radio, plan, m_out);
 }
 
 int CliVerbs::compareWithRadio(CliRadio &radio, const CliFiles::Content &content,
@@ -220,15 +252,11 @@ int CliVerbs::compareWithRadio(CliRadio &radio, const CliFiles::Content &content
 
 int CliVerbs::compare(bool writeChanges)
 {
-    const QString path = m_options.arguments.at(0);
     CliFiles::Content content;
-    if (const int code = readFileToWrite(path, &content))
+    std::optional<CliRadio> opened;
+    if (const int code = openWithFile(opened, &content))
         return code;
-    CliRadio radio(m_options, m_out, m_signals);
-    if (const int code = radio.open())
-        return code;
-    radio.bands = content.bands;
-    radio.groups = content.groups;
+    CliRadio &radio = *opened;
     QList<ComparedMemory> differing;
     int code = compareWithRadio(radio, content, &differing);
     if (code != ExitDone) {
@@ -254,12 +282,7 @@ int CliVerbs::compare(bool writeChanges)
         radio.saveTraffic();
         return code;
     }
-    code = radio.run(plan);
-    radio.saveTraffic();
-    m_out.object().insert(QStringLiteral("result"), resultObject(radio.result()));
-    if (code == ExitDone)
-        m_out.note(radio.result().message);
-    return code;
+    return runWrite(radio, plan, m_out);
 }
 
 int CliVerbs::detect()
@@ -272,12 +295,7 @@ int CliVerbs::detect()
         CliRadio radio(m_options, m_out, m_signals);
         if (const int code = radio.open())
             return code;
-        m_out.line(QStringList{radio.port(), radio.modelName(), QString(),
-                               QString::number(radio.roundTrip() * 1000.0, 'f', 3)}
-                       .join(QLatin1Char('\t')));
-        m_out.object().insert(QStringLiteral("port"), radio.port());
-        m_out.object().insert(QStringLiteral("model"), radio.modelName());
-        m_out.object().insert(QStringLiteral("roundTripMs"), radio.roundTrip() * 1000.0);
+        reportFound(m_out, radio.port(), radio.modelName(), 0, radio.roundTrip() * 1000.0);
         return ExitDone;
     }
     auto *facility = new SerialPortFacility;
@@ -337,18 +355,10 @@ int CliVerbs::detect()
     CliOptions probe = m_options;
     probe.port = found->portName;
     CliRadio radio(probe, m_out, m_signals);
-    const int code = radio.open();
-    const double rtt = code == ExitDone ? radio.roundTrip() * 1000.0 : 0.0;
+    std::optional<double> roundTripMs;
+    if (radio.open() == ExitDone)
+        roundTripMs = radio.roundTrip() * 1000.0;
     // Through rigctld the speed is rigctld's own, not known here.
-    const QString speed = found->baudRate > 0 ? QString::number(found->baudRate) : QString();
-    m_out.line(QStringList{found->portName, found->model, speed,
-                           code == ExitDone ? QString::number(rtt, 'f', 3) : QString()}
-                   .join(QLatin1Char('\t')));
-    m_out.object().insert(QStringLiteral("port"), found->portName);
-    m_out.object().insert(QStringLiteral("model"), found->model);
-    if (found->baudRate > 0)
-        m_out.object().insert(QStringLiteral("baudRate"), found->baudRate);
-    if (code == ExitDone)
-        m_out.object().insert(QStringLiteral("roundTripMs"), rtt);
+    reportFound(m_out, found->portName, found->model, found->baudRate, roundTripMs);
     return ExitDone;
 }

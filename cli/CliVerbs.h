@@ -6,6 +6,7 @@
 #include "memory/model/RecordComparison.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 class CliOutput;
 class CliRadio;
@@ -37,6 +38,10 @@ private:
                  CliFiles::Content *content);
     // The same for a file that goes to the radio: a kx1 file needs its group.
     int readFileToWrite(const QString &path, CliFiles::Content *content);
+    // Reads the file named first on the command line for the radio, then
+    // opens the radio with the file's memories in its banks; the exit code
+    // when either fails.
+    int openWithFile(std::optional<CliRadio> &radio, CliFiles::Content *content);
     // The memories a file covers, for a write.
     static QList<MemoryRef> refsOf(const CliFiles::Content &content);
     // Refused or asked about before anything is sent: the exit code, or

@@ -34,7 +34,8 @@ void noticeVanishedPeer(qintptr descriptor)
 } // namespace
 
 NetworkPortFacility::NetworkPortFacility(QObject *parent)
-    : SerialPortFacility(parent), m_socket(new QTcpSocket(this)), m_connectTimer(new QTimer(this))
+    : AddressedPortFacility(parent), m_socket(new QTcpSocket(this)),
+      m_connectTimer(new QTimer(this))
 {
     // The address typed is the one contacted: no proxy in between, whatever
     // the environment asks for.
@@ -75,11 +76,6 @@ NetworkPortFacility::~NetworkPortFacility()
     m_socket->abort();
 }
 
-QList<SerialPortEntry> NetworkPortFacility::availablePorts() const
-{
-    return {};
-}
-
 void NetworkPortFacility::setConnectTimeoutMs(int ms)
 {
     m_connectTimer->setInterval(ms);
@@ -88,18 +84,15 @@ void NetworkPortFacility::setConnectTimeoutMs(int ms)
 SerialPortFacility::OpenOutcome NetworkPortFacility::open(const QString &text, qint32)
 {
     close();
-    OpenOutcome outcome;
     const std::optional<NetworkAddress> address = NetworkAddress::parse(text);
-    if (!address) {
-        outcome.network = LinkStatus::Network::Invalid;
-        outcome.detail = tr("not a valid host:port");
-        return outcome;
-    }
-    m_address = address->text();
+    if (!address)
+        return invalidAddress(tr("not a valid host:port"));
+    setAddress(address->text());
     m_connecting = true;
+    OpenOutcome outcome;
     outcome.network = LinkStatus::Network::Connecting;
     outcome.detail = tr("still connecting");
-    qCDebug(lcSerial) << "connecting to" << m_address;
+    qCDebug(lcSerial) << "connecting to" << address->text();
     // The one host typed is looked up, and the one port on it contacted.
     m_connectTimer->start();
     // An outcome known at once (connectToHost may report it before it
@@ -181,11 +174,6 @@ void NetworkPortFacility::close()
 bool NetworkPortFacility::isOpen() const
 {
     return m_connected;
-}
-
-QString NetworkPortFacility::openPath() const
-{
-    return m_connected ? m_address : QString();
 }
 
 bool NetworkPortFacility::write(const QByteArray &bytes)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/SerialPortFacility.h"
+#include "link/AddressedPortFacility.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ class QTimer;
 // address alone. The line speed is the far end's business, so the baud
 // rate is not used. Connecting takes time: open() comes back with
 // Network::Connecting and openFinished() follows.
-class NetworkPortFacility : public SerialPortFacility
+class NetworkPortFacility : public AddressedPortFacility
 {
     Q_OBJECT
 public:
@@ -23,13 +23,9 @@ public:
     explicit NetworkPortFacility(QObject *parent = nullptr);
     ~NetworkPortFacility() override;
 
-    // No ports are listed: an address is typed, never found by looking.
-    QList<SerialPortEntry> availablePorts() const override;
-
     OpenOutcome open(const QString &address, qint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
-    QString openPath() const override;
     bool write(const QByteArray &bytes) override;
 
     void setConnectTimeoutMs(int ms);
@@ -42,7 +38,6 @@ private:
 
     QTcpSocket *m_socket;
     QTimer *m_connectTimer;
-    QString m_address;
     bool m_connecting = false;
     bool m_connected = false;
     bool m_inOpen = false;

@@ -75,7 +75,8 @@ QString hamlibError(int code)
 } // namespace
 
 RigctldPortFacility::RigctldPortFacility(QObject *parent)
-    : SerialPortFacility(parent), m_stream(new NetworkPortFacility(this)), m_flush(new QTimer(this))
+    : AddressedPortFacility(parent), m_stream(new NetworkPortFacility(this)),
+      m_flush(new QTimer(this))
 {
     m_flush->setSingleShot(true);
     m_flush->setInterval(0);
@@ -94,22 +95,13 @@ RigctldPortFacility::RigctldPortFacility(QObject *parent)
 
 RigctldPortFacility::~RigctldPortFacility() = default;
 
-QList<SerialPortEntry> RigctldPortFacility::availablePorts() const
-{
-    return {};
-}
-
 SerialPortFacility::OpenOutcome RigctldPortFacility::open(const QString &text, qint32 baudRate)
 {
     close();
     const std::optional<NetworkAddress> address = LinkAddress::parseRigctld(text);
-    if (!address) {
-        OpenOutcome outcome;
-        outcome.network = LinkStatus::Network::Invalid;
-        outcome.detail = tr("not a valid rigctld://host:port");
-        return outcome;
-    }
-    m_address = LinkAddress::rigctldText(*address);
+    if (!address)
+        return invalidAddress(tr("not a valid rigctld://host:port"));
+    setAddress(LinkAddress::rigctldText(*address));
     return m_stream->open(address->text(), baudRate);
 }
 
@@ -125,11 +117,6 @@ void RigctldPortFacility::close()
 bool RigctldPortFacility::isOpen() const
 {
     return m_stream->isOpen();
-}
-
-QString RigctldPortFacility::openPath() const
-{
-    return m_stream->isOpen() ? m_address : QString();
 }
 
 bool RigctldPortFacility::isQuery(const QByteArray &command)

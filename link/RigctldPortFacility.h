@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/SerialPortFacility.h"
+#include "link/AddressedPortFacility.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,7 +21,7 @@ class QTimer;
 //                         it, so a "?;" to the recall is seen
 // Automatic reports and the command mode ("AI", "K3n") are never sent:
 // Hamlib's K3 driver sets them itself and relies on them.
-class RigctldPortFacility : public SerialPortFacility
+class RigctldPortFacility : public AddressedPortFacility
 {
     Q_OBJECT
 public:
@@ -32,11 +32,9 @@ public:
     explicit RigctldPortFacility(QObject *parent = nullptr);
     ~RigctldPortFacility() override;
 
-    QList<SerialPortEntry> availablePorts() const override;
     OpenOutcome open(const QString &address, qint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
-    QString openPath() const override;
     bool write(const QByteArray &bytes) override;
     double answerAllowance() const override { return RigctldTimeout; }
 
@@ -54,7 +52,6 @@ private:
 
     NetworkPortFacility *m_stream;
     QTimer *m_flush;
-    QString m_address;
     QByteArray m_received;
     // A recall or band change waiting for the query that proves it.
     QByteArray m_held;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/store/RegularFile.h"
 
+#include "memory/store/FileDescriptor.h"
 #include "memory/text/MessageQuote.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QLocale>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,11 +38,6 @@ bool failWith(QString *reason, const QString &text)
     if (reason)
         *reason = text;
     return false;
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Null for a regular file, otherwise what the file is, for the reason.
@@ -86,23 +81,6 @@ QString tooLarge(const QString &path, qint64 maxBytes)
         .arg(displayName(path), QLocale::system().formattedDataSize(maxBytes));
 }
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 bool isRegularFile(const QString &path, QString *reason)
@@ -131,7 +109,7 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *out, QStr
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return failWith(reason, cannotOpen(path, errno));
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     struct stat st;
     if (::fstat(file.get(), &st) != 0)
         return failWith(reason, cannotOpen(path, errno));

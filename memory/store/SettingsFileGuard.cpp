@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/store/SettingsFileGuard.h"
 
+#include "memory/store/FileDescriptor.h"
 #include "memory/store/RegularFile.h"
 #include "memory/store/SettingsKeys.h"
 
@@ -31,28 +32,6 @@ struct Span
     QString key;
     QString section; // as written, empty for [General]
 };
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString native(const QString &path)
 {
@@ -155,7 +134,7 @@ bool moveOut(int fd, const QString &path, const Span &span, QString *file, QStri
         *why = systemError(errno);
         return false;
     }
-    const Descriptor closer(out);
+    const FileDescriptor closer(out);
     const auto writeAll = [out](const char *data, qint64 length) {
         while (length > 0) {
             const ssize_t n = ::write(out, data, size_t(length));
@@ -224,7 +203,7 @@ SettingsFileGuard::Result SettingsFileGuard::check(const QString &path)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return result; // unreadable: as above
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return refuse(tr("it is not an ordinary file."));
     const qint64 fileSize = st.st_size;

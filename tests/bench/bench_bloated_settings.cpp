@@ -6,6 +6,7 @@
 // with --strict it fails when the next start misses 100 MiB or 0.5 s.
 //   bench_bloated_settings [--megabytes N] [--strict]
 
+#include "bench/ProcStatus.h"
 #include "memory/model/MemoryBank.h"
 #include "memory/store/StoredBanks.h"
 
@@ -48,18 +49,6 @@ bool answered(const QString &socketPath)
     return ok;
 }
 
-long peakKib(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 struct Start
 {
     double ms = -1;
@@ -90,7 +79,7 @@ Start startOnce(const QString &runtime, const QString &config)
         }
         QThread::msleep(5);
     }
-    start.peakMiB = double(peakKib(memdeck.processId())) / 1024.0;
+    start.peakMiB = double(procStatusKib(QString::number(memdeck.processId()), "VmHWM")) / 1024.0;
     memdeck.terminate();
     if (!memdeck.waitForFinished(20000)) {
         memdeck.kill();

@@ -9,6 +9,7 @@
 
 #include "app/WinMain.h"
 #include "app/WinMainDependencies.h"
+#include "bench/ProcStatus.h"
 #include "link/TransceiverLink.h"
 
 #include <QAction>
@@ -46,18 +47,6 @@ double threadCpuSeconds()
     timespec ts{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-long peakRssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 } // namespace
@@ -181,7 +170,8 @@ int main(int argc, char *argv[])
     else
         std::printf("  the port was closed by memdeck %lld ms into the flood\n",
                     static_cast<long long>(closedAt));
-    std::printf("  peak resident memory: %ld MiB\n", peakRssKiB() / 1024);
+    std::printf("  peak resident memory: %ld MiB\n",
+                procStatusKib(QStringLiteral("self"), "VmHWM") / 1024);
     ::close(master);
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "app/WinMain.h"
 #include "app/WinMainDependencies.h"
+#include "bench/ProcStatus.h"
 #include "memory/model/MemoryBank.h"
 #include "memory/text/MemdeckCsv.h"
 #include "support/Records.h"
@@ -38,14 +39,8 @@ private:
 
 double rssMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
+    const long kib = procStatusKib(QStringLiteral("self"), "VmRSS");
+    return kib < 0 ? -1 : double(kib) / 1024.0;
 }
 
 void settle()

@@ -21,20 +21,14 @@
 // Exits non-zero when a transfer at 5 ms does not end as it should; at the
 // longer round trips a failure is reported as the figure.
 
-#include "link/EventLoopClock.h"
-#include "link/ReplyParser.h"
+#include "bench/BenchStation.h"
 #include "link/TransceiverLink.h"
 #include "memory/model/MemoryBank.h"
-#include "support/PortRig.h"
 #include "support/SimulatedRadio.h"
 #include "support/TcpBridge.h"
-#include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -42,107 +36,52 @@
 
 namespace {
 
-using Sim = SimulatedRadio;
-
 constexpr int BandChangeMs = 500;
 constexpr double BaudRate = 38400.0;
 
-void fillGroup(MemoryBank &groups, int g)
+struct Result : BenchResult
 {
-    for (int s = 0; s < MemoryBank::GroupSlots; ++s) {
-        MemoryDataSet &r = groups.record(g, s);
-        r.setFrequencyA(14000.5 + 10 * g + s);
-        r.setFrequencyB(14100.0 + s);
-        r.setModeA(1);
-        r.setModeB(2);
-        r.setSplit(s % 2 == 1);
-    }
-}
-
-struct Result
-{
-    double seconds = -1;
     double floor = 0;
-    bool ok = false;
-    QString message;
 };
 
-class Station
+class Station : public BenchStation
 {
 public:
     Station(bool overTcp, int roundTripMs)
     {
-        m_sim.setBandChangeMs(BandChangeMs);
-        m_sim.setBandChangeHoldsCommands(true);
-        QString port = m_sim.devicePath();
+        sim.setBandChangeMs(BandChangeMs);
+        sim.setBandChangeHoldsCommands(true);
+        QString port = sim.devicePath();
         if (overTcp) {
-            m_bridge = std::make_unique<TcpBridge>(m_sim.devicePath());
+            m_bridge = std::make_unique<TcpBridge>(sim.devicePath());
             m_bridge->setLatencyMs(roundTripMs / 2, roundTripMs - roundTripMs / 2);
             if (!m_bridge->listen())
                 return;
             port = m_bridge->address();
         } else {
-            m_sim.setReplyDelayMs(roundTripMs);
+            sim.setReplyDelayMs(roundTripMs);
         }
-        QObject::connect(&m_link, &TransceiverLink::commandSent, &m_link,
+        QObject::connect(&link, &TransceiverLink::commandSent, &link,
                          [this](const QString &c) { m_bytes += c.size(); });
-        QObject::connect(&m_link, &TransceiverLink::replyReceived, &m_link,
-                         [this](const QString &r) {
-                             m_bytes += r.size() + 1;
-                             if (r.startsWith(QLatin1String("OM")))
-                                 m_probed = true;
-                         });
-        m_link.openSerPort(port, {});
-        QEventLoop settle;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &settle, [&] {
-            if (m_probed)
-                settle.quit();
-        });
-        poll.start(5);
-        QTimer::singleShot(10000, &settle, &QEventLoop::quit);
-        settle.exec();
+        QObject::connect(&link, &TransceiverLink::replyReceived, &link,
+                         [this](const QString &r) { m_bytes += r.size() + 1; });
+        openAndProbe(port, 10000);
     }
-
-    bool open() const { return m_sim.isValid() && m_link.isOpen() && m_probed; }
 
     Result run(const std::function<bool(MemoryTransfer &)> &start)
     {
-        m_transfer.setPacing(TransferPacing::Quick);
-        m_transfer.setCheckWrites(true);
         const qint64 bytesBefore = m_bytes;
-        const int bandsBefore = m_sim.bandChanges();
+        const int bandsBefore = sim.bandChanges();
         Result r;
-        QEventLoop loop;
-        QObject::connect(&m_transfer, &MemoryTransfer::finished, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
-        if (start(m_transfer))
-            loop.exec();
-        r.seconds = double(timer.nsecsElapsed()) / 1e9;
-        r.ok = m_transfer.lastResult().outcome == TransferOutcome::Done;
-        r.message = m_transfer.lastResult().message;
+        static_cast<BenchResult &>(r) = measure(start);
         r.floor = double(m_bytes - bytesBefore) * 10.0 / BaudRate +
-                  (m_sim.bandChanges() - bandsBefore) * BandChangeMs / 1000.0;
+                  (sim.bandChanges() - bandsBefore) * BandChangeMs / 1000.0;
         return r;
     }
 
-    Sim &sim() { return m_sim; }
-    MemoryBank &bands() { return m_bands; }
-    MemoryBank &groups() { return m_groups; }
-
 private:
-    Sim m_sim{Sim::Model::K3};
     std::unique_ptr<TcpBridge> m_bridge;
-    TransceiverLink m_link;
-    ReplyParser m_parser;
-    LinkedRadio m_radio{&m_link, &m_parser};
-    EventLoopClock m_clock;
-    MemoryBank m_bands = MemoryBank::emptyBandBank();
-    MemoryBank m_groups = MemoryBank::emptyGpBank();
-    MemoryTransfer m_transfer{m_radio, m_clock, m_bands, m_groups};
     qint64 m_bytes = 0;
-    bool m_probed = false;
 };
 
 // Read Everything's floor as the goals take it, and the goal at a round trip.
@@ -199,7 +138,7 @@ int main(int argc, char *argv[])
                     std::printf("SKIP: no %s link\n", over);
                     return 0;
                 }
-                fillExampleRadio(station.sim());
+                fillExampleRadio(station.sim);
                 const Result r = station.run([](MemoryTransfer &t) { return t.readEverything(); });
                 print("Read Everything", rtt, over, r, readEverythingGoal(rtt));
                 failures += rtt == 5 && !r.ok;
@@ -210,8 +149,8 @@ int main(int argc, char *argv[])
                     std::printf("SKIP: no %s link\n", over);
                     return 0;
                 }
-                fillExampleRadio(station.sim());
-                fillGroup(station.groups(), 3);
+                fillExampleRadio(station.sim);
+                fillGroup(station.groups, 3);
                 const Result r = station.run([](MemoryTransfer &t) { return t.writeGpGroup(3); });
                 print("write one group, checked", rtt, over, r);
                 failures += rtt == 5 && !r.ok;
@@ -222,12 +161,12 @@ int main(int argc, char *argv[])
                     std::printf("SKIP: no %s link\n", over);
                     return 0;
                 }
-                fillExampleRadio(station.sim());
+                fillExampleRadio(station.sim);
                 for (int g = 0; g < 10; ++g)
-                    fillGroup(station.groups(), g);
+                    fillGroup(station.groups, g);
                 for (int b = 0; b < MemoryBank::BandCount; ++b) {
                     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot) {
-                        MemoryDataSet &r = station.bands().record(b, slot);
+                        MemoryDataSet &r = station.bands.record(b, slot);
                         r.setFrequencyA(1850.0 + 1000 * b + slot);
                         r.setFrequencyB(1851.0 + 1000 * b);
                         r.setModeA(2);

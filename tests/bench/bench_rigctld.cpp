@@ -18,20 +18,11 @@
 // Exits non-zero when a transfer does not end as it should; prints SKIP
 // and exits 0 when rigctld is not installed (package libhamlib-utils).
 
-#include "link/EventLoopClock.h"
-#include "link/ReplyParser.h"
-#include "link/TransceiverLink.h"
-#include "memory/model/MemoryBank.h"
-#include "support/PortRig.h"
+#include "bench/BenchStation.h"
 #include "support/Rigctld.h"
-#include "support/SimulatedRadio.h"
-#include "transfer/LinkedRadio.h"
 #include "transfer/MemoryTransfer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTest>
 
 #include <cstdio>
 #include <functional>
@@ -39,91 +30,33 @@
 
 namespace {
 
-using Sim = SimulatedRadio;
-
 constexpr int BandChangeMs = 500;
 
-void fillGroup(MemoryBank &groups, int g)
-{
-    for (int s = 0; s < MemoryBank::GroupSlots; ++s) {
-        MemoryDataSet &r = groups.record(g, s);
-        r.setFrequencyA(14000.5 + 10 * g + s);
-        r.setFrequencyB(14100.0 + s);
-        r.setModeA(1);
-        r.setModeB(2);
-        r.setSplit(s % 2 == 1);
-    }
-}
-
-struct Result
-{
-    double seconds = -1;
-    bool ok = false;
-    QString message;
-};
-
-class Station
+class Station : public BenchStation
 {
 public:
     // `extra`: options for rigctld's command line.
     Station(bool shared, int latencyMs, const QStringList &extra = {})
     {
-        m_sim.setBandChangeMs(BandChangeMs);
-        m_sim.setBandChangeHoldsCommands(true);
-        m_sim.setReplyDelayMs(latencyMs);
-        QString port = m_sim.devicePath();
+        sim.setBandChangeMs(BandChangeMs);
+        sim.setBandChangeHoldsCommands(true);
+        sim.setReplyDelayMs(latencyMs);
+        QString port = sim.devicePath();
         if (shared) {
             m_rigctld.setExtraArguments(extra);
-            if (!m_rigctld.start(m_sim.devicePath()))
+            if (!m_rigctld.start(sim.devicePath()))
                 return;
             port = m_rigctld.address();
         }
-        QObject::connect(&m_link, &TransceiverLink::replyReceived, &m_link,
-                         [this](const QString &r) {
-                             if (r.startsWith(QLatin1String("OM")))
-                                 m_probed = true;
-                         });
-        m_link.openSerPort(port, {});
-        (void)QTest::qWaitFor([this] { return m_probed; }, 20000);
+        openAndProbe(port, 20000);
     }
-
-    bool open() const { return m_sim.isValid() && m_link.isOpen() && m_probed; }
-
-    Result run(const std::function<bool(MemoryTransfer &)> &start)
-    {
-        m_transfer.setPacing(TransferPacing::Quick);
-        m_transfer.setCheckWrites(true);
-        Result r;
-        QEventLoop loop;
-        QObject::connect(&m_transfer, &MemoryTransfer::finished, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
-        if (start(m_transfer))
-            loop.exec();
-        r.seconds = double(timer.nsecsElapsed()) / 1e9;
-        r.ok = m_transfer.lastResult().outcome == TransferOutcome::Done;
-        r.message = m_transfer.lastResult().message;
-        return r;
-    }
-
-    Sim &sim() { return m_sim; }
-    MemoryBank &groups() { return m_groups; }
 
 private:
-    Sim m_sim{Sim::Model::K3};
     Rigctld m_rigctld;
-    TransceiverLink m_link;
-    ReplyParser m_parser;
-    LinkedRadio m_radio{&m_link, &m_parser};
-    EventLoopClock m_clock;
-    MemoryBank m_bands = MemoryBank::emptyBandBank();
-    MemoryBank m_groups = MemoryBank::emptyGpBank();
-    MemoryTransfer m_transfer{m_radio, m_clock, m_bands, m_groups};
-    bool m_probed = false;
 };
 
-void print(const char *what, int latencyMs, const char *over, const Result &r, double direct = 0,
-           double goal = 0)
+void print(const char *what, int latencyMs, const char *over, const BenchResult &r,
+           double direct = 0, double goal = 0)
 {
     if (!r.ok) {
         std::printf("%-26s %3d ms  %-8s   failed after %.1f s: %s\n", what, latencyMs, over,
@@ -175,8 +108,9 @@ int main(int argc, char *argv[])
                     std::printf("FAIL: no %s link\n", way.name);
                     return 1;
                 }
-                fillExampleRadio(station.sim());
-                const Result r = station.run([](MemoryTransfer &t) { return t.readEverything(); });
+                fillExampleRadio(station.sim);
+                const BenchResult r =
+                    station.measure([](MemoryTransfer &t) { return t.readEverything(); });
                 print("Read Everything", latency, way.name, r, way.shared ? direct[0] : 0,
                       way.shared ? 2.5 : 0);
                 if (!way.shared)
@@ -188,9 +122,10 @@ int main(int argc, char *argv[])
                 std::printf("FAIL: no %s link\n", way.name);
                 return 1;
             }
-            fillExampleRadio(station.sim());
-            fillGroup(station.groups(), 3);
-            const Result r = station.run([](MemoryTransfer &t) { return t.writeGpGroup(3); });
+            fillExampleRadio(station.sim);
+            fillGroup(station.groups, 3);
+            const BenchResult r =
+                station.measure([](MemoryTransfer &t) { return t.writeGpGroup(3); });
             print("write one group, checked", latency, way.name, r, way.shared ? direct[1] : 0);
             if (!way.shared)
                 direct[1] = r.seconds;
