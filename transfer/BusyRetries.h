@@ -34,6 +34,7 @@ struct BusyRetry
     int timer = 0;    // the pause under way
     quint64 seen = 0; // "?" answers already handled
     quint64 atLastSend = 0;
+    quint64 bandShownAtSend = 0; // "BN" answers when the band command last went out
     double deadline = 0;
 
     // When to ask again after a "?" at `now`.

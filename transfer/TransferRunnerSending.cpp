@@ -96,6 +96,7 @@ bool TransferRunner::beginStep(const Step &step)
     m_before = answers();
     m_busy = BusyRetry();
     m_busy.seen = m_busy.atLastSend = m_before.busy;
+    m_busy.bandShownAtSend = m_before.bn;
     m_owed = Owed();
     // The query after a recall checks its frequency; any other step ends that.
     if (step.kind != Step::Kind::Query)
