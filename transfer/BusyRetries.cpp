@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/BusyRetries.h"
 
+#include <algorithm>
 #include <cmath>
 
-double BusyRetries::pause(int asked)
+double BusyRetries::pause(int asked, double first)
 {
-    return FirstPause * std::pow(PauseGrowth, asked);
+    return first * std::pow(PauseGrowth, asked);
+}
+
+double BusyRetries::firstPause(double roundTrip)
+{
+    return std::clamp(roundTrip, ShortestFirstPause, FirstPause);
 }

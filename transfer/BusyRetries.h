@@ -23,8 +23,14 @@ struct BusyRetries
     // long its fixed waits.
     static constexpr int LeastBusyRedos = 8;
 
+    // Quick pacing pauses first for the link's round trip, within these:
+    // an answer sooner than that could not tell more.
+    static constexpr double ShortestFirstPause = 0.01;
+
     // The pause before asking again after `asked` earlier tries.
-    static double pause(int asked);
+    static double pause(int asked, double first = FirstPause);
+    // The first pause for a link with this round trip.
+    static double firstPause(double roundTrip);
 };
 
 // A step answered busy, asked again by itself.
@@ -34,10 +40,12 @@ struct BusyRetry
     int timer = 0;    // the pause under way
     quint64 seen = 0; // "?" answers already handled
     quint64 atLastSend = 0;
+    quint64 bandShownAtSend = 0; // "BN" answers when the band command last went out
     double deadline = 0;
+    double first = BusyRetries::FirstPause; // the first pause
 
     // When to ask again after a "?" at `now`.
-    double nextAt(double now) const { return now + BusyRetries::pause(count); }
+    double nextAt(double now) const { return now + BusyRetries::pause(count, first); }
 };
 
 // Why a memory's section is asked again.

@@ -47,7 +47,9 @@ TransferPlan TransferPlanner::readAllBand(const MemoryBank &bands, int band)
     if (!bands.contains(band, 0))
         return noSuchMemory();
     Builder b;
-    b.addLead(bandStep(band, 1.0, false));
+    // A quick memory's recall on another band reads that band's slots, or
+    // moves the radio itself: nothing is recalled until the band is shown.
+    b.addLead(bandStep(band, 1.0, true));
     for (int slot = 0; slot < MemoryBank::BandSlots; ++slot)
         addBandRead(b, band, slot);
     b.plan.doneMessage = TransferMessages::tr("Read %1").arg(bandMemoriesName(band));
@@ -260,7 +262,7 @@ TransferPlan TransferPlanner::compareMemory(const MemoryBank &bands, const Memor
     QString name;
     if (ref.bank == MemoryRef::Bank::Bands && bands.contains(ref.list, ref.slot)) {
         // The recall of a quick memory reaches only the band the radio is on.
-        b.addLead(bandStep(ref.list, 1.0, false));
+        b.addLead(bandStep(ref.list, 1.0, true));
         addBandRead(b, ref.list, ref.slot);
         name = MemoryName::shown(BankKind::Bands, ref.list, ref.slot);
     } else if (ref.bank == MemoryRef::Bank::Groups && groups.contains(ref.list, ref.slot)) {

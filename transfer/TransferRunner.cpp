@@ -227,8 +227,9 @@ bool TransferRunner::redoFrom(int start, RedoWhy why)
         }
     }
     // Busy answers are asked again after pauses that grow, counted from
-    // when nothing is owed any more.
-    double pause = FirstBusyPause;
+    // when nothing is owed any more; in quick pacing from the link's round
+    // trip.
+    double pause = quick() ? BusyRetries::firstPause(m_window.roundTrip()) : FirstBusyPause;
     if (why == RedoWhy::Busy)
         pause *= std::pow(BusyPauseGrowth, m_redo.busy);
     // Asked again for as long as a slow band change may take (the last
@@ -384,8 +385,10 @@ void TransferRunner::replyArrived(const QString &reply)
         // the wait when it comes.
         if (quick()) {
             m_window.open();
-            // A band change's answer waits for the change.
-            if (current().earlyEnd != Step::EarlyEnd::FollowingBn && current().confirmBand < 0)
+            // A band change's answer waits for the change; one asked again
+            // after a "?" came a pause later.
+            if (current().earlyEnd != Step::EarlyEnd::FollowingBn && current().confirmBand < 0 &&
+                m_busy.count == 0 && !m_stepBusy)
                 m_window.learnRoundTrip(m_clock.now() - m_sentAt);
             waitEnded(m_clock.now());
         } else if (m_clock.now() >= m_deadline - Epsilon) {

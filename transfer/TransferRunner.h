@@ -208,6 +208,9 @@ private:
     void waitEnded(double anchor);
     void pauseFor(Phase phase, double seconds);
     bool owedMet() const;
+    // The band command under way was answered "?" and the radio still
+    // shows another band: it is to be sent again.
+    bool bandRefused() const;
     bool lateAnswerCame() const;
 
     void endStep(const TransferStep &step);

@@ -26,7 +26,7 @@ void TransferRunner::stopUnanswered(const Step &step)
     }
     if (busy) {
         QString why = Msg::busyFor(name);
-        if (step.kind != Step::Kind::Query && step.refusable)
+        if (step.kind != Step::Kind::Query && (step.refusable || bandRefused()))
             why = step.earlyEnd == Step::EarlyEnd::FollowingBn
                       ? Msg::refusedBand(TransferPlanner::bandName(step.band))
                       : Msg::refusedRecall(name);

@@ -103,6 +103,9 @@ bool TransferRunner::beginStep(const Step &step)
     m_before = answers();
     m_busy = BusyRetry();
     m_busy.seen = m_busy.atLastSend = m_before.busy;
+    m_busy.bandShownAtSend = m_before.bn;
+    if (quick())
+        m_busy.first = BusyRetries::firstPause(m_window.roundTrip());
     m_owed = Owed();
     // The query after a recall checks its frequency; any other step ends that.
     if (step.kind != Step::Kind::Query)
@@ -139,6 +142,13 @@ bool TransferRunner::beginStep(const Step &step)
     if (m_stepBusy && sectionStart(m_index) < 0)
         busyAnswered();
     sendAhead();
+    // Sent ahead and answered already (the answers matched to it once a
+    // "?" among them was asked again): no answer is left to end the wait.
+    if (quick() && m_owed.any() && !m_owed.query && m_phase == Phase::StepWait && owedMet()) {
+        stopWaiting();
+        m_anchor = m_clock.now();
+        return true;
+    }
     return false;
 }
 

@@ -150,15 +150,22 @@ void TransferRunner::askAgain()
         return;
     }
     const Step &step = current();
+    const bool bandAgain = bandRefused();
     ++m_busy.count;
     m_busy.atLastSend = answers().busy;
     m_busyOn.remove(m_index);
     // A query, a band or a recall is sent again whole; key codes never
     // are (a second press is another key), only the probe behind them.
-    if (step.kind == Step::Kind::Query || step.refusable) {
+    if (step.kind == Step::Kind::Query || step.refusable || bandAgain) {
         for (const QString &c : std::as_const(m_commands)) {
             if (!c.isEmpty())
                 sendCommand(c, m_index);
+        }
+        // A band command sent again is given its change before "BN;" is
+        // asked once more.
+        if (bandAgain) {
+            m_sentAt = m_clock.now();
+            m_busy.bandShownAtSend = answers().bn;
         }
     }
     for (const QString &p : std::as_const(m_owed.probes))
@@ -181,7 +188,20 @@ bool TransferRunner::owedMet() const
     if (!m_owed.query && m_index < m_plan.steps.size() && current().refusable &&
         now.busy > m_busy.atLastSend)
         return false;
-    return true;
+    return !bandRefused();
+}
+
+bool TransferRunner::bandRefused() const
+{
+    // "BN;" asked since the band command went out shows the band before,
+    // and a "?" came meanwhile: the command was refused, not merely slow.
+    if (!m_owed.bn || m_index >= m_plan.steps.size())
+        return false;
+    const Step &step = current();
+    const Answers now = answers();
+    return step.earlyEnd == Step::EarlyEnd::FollowingBn && step.band >= 0 &&
+           now.bn > m_busy.bandShownAtSend && m_tally.lastBand() != step.band &&
+           now.busy > m_busy.atLastSend;
 }
 
 bool TransferRunner::lateAnswerCame() const

@@ -112,10 +112,7 @@ void ScriptedRadio::send(const QString &commands)
     }
     for (const QString &part : parts) {
         const QString command = part.toUpper();
-        bool refused = false;
-        for (const QString &prefix : std::as_const(m_refused))
-            refused = refused || command.startsWith(prefix);
-        if (refused || m_clock.now() < m_bandBusyUntil)
+        if (refuses(command) || m_clock.now() < m_bandBusyUntil)
             reply(QStringLiteral("?"));
         else
             handle(command);
@@ -128,14 +125,24 @@ void ScriptedRadio::send(const QString &commands)
         deliver(answers, m_clock.now() + m_latency);
 }
 
+bool ScriptedRadio::refuses(const QString &command)
+{
+    if (m_refusedTimes.value(command) > 0) {
+        --m_refusedTimes[command];
+        return true;
+    }
+    for (const QString &prefix : std::as_const(m_refused)) {
+        if (command.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
 void ScriptedRadio::take(const QString &command, bool silent)
 {
     if (!m_connected)
         return;
-    bool refused = false;
-    for (const QString &prefix : std::as_const(m_refused))
-        refused = refused || command.startsWith(prefix);
-    if (refused || m_clock.now() < m_bandBusyUntil)
+    if (refuses(command) || m_clock.now() < m_bandBusyUntil)
         reply(QStringLiteral("?"));
     else
         handle(command);

@@ -70,6 +70,8 @@ public:
     int droppedBytes() const { return m_droppedBytes; }
     // Commands starting with these letters get "?" and are not carried out.
     void setRefused(const QStringList &prefixes) { m_refused = prefixes; }
+    // The next `times` sends of exactly `command` ("BN05") get "?".
+    void refuseTimes(const QString &command, int times) { m_refusedTimes[command] = times; }
     // A band change takes this long; commands meanwhile get "?" and are
     // not carried out, as the radio answers while it changes. 0: at once.
     void setBandChangeTime(double seconds) { m_bandChangeTime = seconds; }
@@ -118,6 +120,7 @@ public:
 
 private:
     void handle(const QString &command);
+    bool refuses(const QString &command);
     void take(const QString &command, bool silent);
     void reply(const QString &text) { m_pending.append(text); }
     void handleKey(const QString &key);
@@ -137,6 +140,7 @@ private:
     QList<std::pair<double, int>> m_waiting;
     double m_lastHandled = 0;
     QStringList m_refused;
+    QHash<QString, int> m_refusedTimes;
     bool m_ignoresBand = false;
     double m_bandChangeTime = 0;
     double m_bandBusyUntil = 0;

@@ -11,6 +11,8 @@ class TestBusyRetries : public QObject
 private slots:
     void pausesGrow();
     void aStepAsksAgainAfterTheGrowingPause();
+    void theFirstPauseFollowsTheRoundTrip_data();
+    void theFirstPauseFollowsTheRoundTrip();
     void theBoundsLeaveRoomForTheLeastRedos();
 };
 
@@ -33,6 +35,26 @@ void TestBusyRetries::aStepAsksAgainAfterTheGrowingPause()
     QCOMPARE(r.nextAt(10.0), 10.0 + BusyRetries::FirstPause);
     r.count = 2;
     QVERIFY(qAbs(r.nextAt(10.0) - (10.0 + BusyRetries::FirstPause * 2.25)) < 1e-12);
+}
+
+void TestBusyRetries::theFirstPauseFollowsTheRoundTrip_data()
+{
+    QTest::addColumn<double>("roundTrip");
+    QTest::addColumn<double>("first");
+    QTest::newRow("20 ms") << 0.02 << 0.02;
+    QTest::newRow("none measured") << 0.0 << BusyRetries::ShortestFirstPause;
+    QTest::newRow("slow link") << 0.25 << BusyRetries::FirstPause;
+}
+
+void TestBusyRetries::theFirstPauseFollowsTheRoundTrip()
+{
+    QFETCH(double, roundTrip);
+    QFETCH(double, first);
+    QCOMPARE(BusyRetries::firstPause(roundTrip), first);
+    BusyRetry r;
+    r.first = BusyRetries::firstPause(roundTrip);
+    r.count = 1;
+    QVERIFY(qAbs(r.nextAt(1.0) - (1.0 + first * BusyRetries::PauseGrowth)) < 1e-12);
 }
 
 void TestBusyRetries::theBoundsLeaveRoomForTheLeastRedos()

@@ -24,6 +24,8 @@ private slots:
     void emptiedChannelIsCheckedByNotSet();
     void bandMemoryWithoutFrequencyIsNotCompared();
     void wrongBandStopsTheVfoRead();
+    void bandReadGoesOnOnlyOnItsBand_data();
+    void bandReadGoesOnOnlyOnItsBand();
     void cancelStopsBetweenMemories();
     void linkLostInAStoreSaysTheChannelMayBeEmpty();
     void refusedTransferGivesTheLinksReason_data();
@@ -357,6 +359,49 @@ void TestQuickPacing::wrongBandStopsTheVfoRead()
     QVERIFY2(m.contains(QLatin1String("160 m")) && m.contains(QLatin1String("20 m")),
              qPrintable(m));
     QCOMPARE(rig.radio.commands(), texts({"BN05;", "BN;"}));
+}
+
+void TestQuickPacing::bandReadGoesOnOnlyOnItsBand_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<bool>("ignored");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("band command answered busy once") << 1 << false << int(TransferOutcome::Done);
+    QTest::newRow("busy twice") << 2 << false << int(TransferOutcome::Done);
+    QTest::newRow("band command ignored") << 0 << true << int(TransferOutcome::Refused);
+}
+
+void TestQuickPacing::bandReadGoesOnOnlyOnItsBand()
+{
+    // A band command the radio refused leaves it on the band before: it is
+    // sent again, and no quick memory is recalled until the radio shows
+    // the band asked for.
+    QFETCH(int, refusals);
+    QFETCH(bool, ignored);
+    QFETCH(int, outcome);
+    CoreRig rig;
+    rig.transfer.setPacing(TransferPacing::Quick);
+    rig.radio.setLatency(0.02);
+    rig.radio.setBandChangeTime(0.5);
+    rig.radio.refuseTimes(QStringLiteral("BN05"), refusals);
+    rig.radio.setIgnoresBandCommands(ignored); // stays on 160 m
+    const MemoryBank before = rig.bands;
+    QCOMPARE(int(rig.run([&] { rig.transfer.readAllBand(5); })), outcome);
+    const QStringList commands = rig.radio.commands();
+    const int recall = int(commands.indexOf(QStringLiteral("MC120;")));
+    if (outcome == int(TransferOutcome::Done)) {
+        QVERIFY(recall > 0);
+        QCOMPARE(count(commands.mid(0, recall), QStringLiteral("BN05;")), refusals + 1);
+        QCOMPARE(rig.radio.band(), 5);
+        QCOMPARE(rig.tables, QList<MemoryRef>(4, MemoryRef::bandList(5)));
+        return;
+    }
+    QCOMPARE(recall, -1);
+    QVERIFY(rig.bands == before);
+    QVERIFY(rig.transfer.lastResult().read.isEmpty());
+    const QString m = rig.messages.value(0);
+    QVERIFY2(m.contains(QLatin1String("160 m")) && m.contains(QLatin1String("20 m")),
+             qPrintable(m));
 }
 
 void TestQuickPacing::cancelStopsBetweenMemories()
