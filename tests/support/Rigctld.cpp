@@ -2,10 +2,14 @@
 #include "support/Rigctld.h"
 #include "support/EventWait.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,36 @@ quint16 freePort()
     if (!server.listen(QHostAddress::LocalHost, 0))
         return 0;
     return server.serverPort();
+}
+
+// Whether process `pid` holds the socket listening on the local TCP port:
+// a port picked free may be taken by another test's rigctld in the
+// meantime, and a connection alone would not tell whose it reached.
+bool listensOn(qint64 pid, quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    QString inode;
+    const QString local = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        // local address, state 0A (listening), inode
+        if (f.size() > 9 && f.at(1).endsWith(local.toLatin1()) && f.at(3) == "0A")
+            inode = QString::fromLatin1(f.at(9));
+    }
+    if (inode.isEmpty())
+        return false;
+    const QByteArray socket = "socket:[" + inode.toLatin1() + ']';
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files)) {
+        char target[64] = {};
+        const ssize_t n =
+            ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
+        if (n > 0 && QByteArray(target, int(n)) == socket)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -58,9 +92,7 @@ bool Rigctld::start(const QString &devicePath, int timeoutMs)
             [&] {
                 if (m_process.state() == QProcess::NotRunning)
                     return true;
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, m_port);
-                up = probe.waitForConnected(100);
+                up = listensOn(m_process.processId(), m_port);
                 return up;
             },
             timeoutMs);
