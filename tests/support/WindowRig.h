@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/WinMain.h"
+#include "link/EventLoopClock.h"
 #include "link/SerialPortFacility.h"
 #include "link/TransceiverLink.h"
 #include "ui/files/FilePanels.h"
@@ -64,6 +65,26 @@ public:
         return answer;
     }
 };
+
+// A real window on a real port at real time, in quick pacing with checking
+// off, its settings and backups in `dir`; the test adds what it needs.
+inline WinMain::Dependencies quickRealTimeWindow(const QTemporaryDir &dir, const QString &portName)
+{
+    const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
+    {
+        QSettings s(settingsPath, QSettings::IniFormat);
+        s.setValue(QStringLiteral("PortName"), portName);
+        s.setValue(QStringLiteral("AlertSeen"), true);
+        s.setValue(QStringLiteral("TransferPacing"), QStringLiteral("Quick"));
+        s.setValue(QStringLiteral("CheckWrites"), false);
+    }
+    WinMain::Dependencies deps;
+    deps.settingsFile = settingsPath;
+    deps.backupDir = dir.filePath(QStringLiteral("backups"));
+    deps.clock = std::make_unique<EventLoopClock>();
+    deps.watchDevices = false;
+    return deps;
+}
 
 // The rig for the window: the real window with one isolated settings file
 // per test; nothing touches the user's settings. start() gives it serial

@@ -5,6 +5,7 @@
 
 #include "support/Rigctld.h"
 #include "support/SimulatedRadio.h"
+#include "support/WindowRig.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -48,19 +49,7 @@ void TestSharedRadio::firstTransferTellsOnce()
     QVERIFY2(rigctld.start(radio.devicePath()), qPrintable(rigctld.output()));
 
     QTemporaryDir dir;
-    const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
-    {
-        QSettings s(settingsPath, QSettings::IniFormat);
-        s.setValue(QStringLiteral("PortName"), rigctld.address());
-        s.setValue(QStringLiteral("AlertSeen"), true);
-        s.setValue(QStringLiteral("TransferPacing"), QStringLiteral("Quick"));
-        s.setValue(QStringLiteral("CheckWrites"), false);
-    }
-    WinMain::Dependencies deps;
-    deps.settingsFile = settingsPath;
-    deps.backupDir = dir.filePath(QStringLiteral("backups"));
-    deps.clock = std::make_unique<EventLoopClock>();
-    deps.watchDevices = false;
+    WinMain::Dependencies deps = quickRealTimeWindow(dir, rigctld.address());
     deps.finderRigctld.clear();
     WinMain win(std::move(deps));
     win.showWindow();
@@ -80,7 +69,7 @@ void TestSharedRadio::firstTransferTellsOnce()
     QVERIFY(notices().at(0)->informativeText().contains(QLatin1String("Check writes")));
     notices().at(0)->accept();
     QTRY_VERIFY(notices().isEmpty());
-    QVERIFY(QSettings(settingsPath, QSettings::IniFormat)
+    QVERIFY(QSettings(dir.filePath(QStringLiteral("memdeck.ini")), QSettings::IniFormat)
                 .value(QStringLiteral("SharedRadioNoticeSeen"))
                 .toBool());
 

@@ -8,6 +8,7 @@
 #include "ui/tables/TagScheme.h"
 
 #include "support/SimulatedRadio.h"
+#include "support/WindowRig.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -102,19 +103,7 @@ void TestWinMainRadio::comparesAndWritesChangesThroughThePort()
         radio.setChannel(ch, SimulatedRadio::Channel::stored(v));
     }
     QTemporaryDir dir;
-    const QString settingsPath = dir.filePath(QStringLiteral("memdeck.ini"));
-    {
-        QSettings s(settingsPath, QSettings::IniFormat);
-        s.setValue(QStringLiteral("PortName"), radio.devicePath());
-        s.setValue(QStringLiteral("AlertSeen"), true);
-        s.setValue(QStringLiteral("TransferPacing"), QStringLiteral("Quick"));
-        s.setValue(QStringLiteral("CheckWrites"), false);
-    }
-    WinMain::Dependencies deps;
-    deps.settingsFile = settingsPath;
-    deps.backupDir = dir.filePath(QStringLiteral("backups"));
-    deps.clock = std::make_unique<EventLoopClock>();
-    deps.watchDevices = false;
+    WinMain::Dependencies deps = quickRealTimeWindow(dir, radio.devicePath());
     int beeps = 0;
     deps.beep = [&beeps] { ++beeps; };
     WinMain win(std::move(deps));
